@@ -1,0 +1,81 @@
+// oneroom: the game's one program. Without options it plays the game; the
+// scripted player, the scene checker and the headless mode are options.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/scene_check.h"
+#include "app/script_player.h"
+#include "app/window_player.h"
+#include "engine/engine.h"
+#include "game/game.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+#ifndef ONEROOM_ASSET_ROOT
+#define ONEROOM_ASSET_ROOT "assets"
+#endif
+
+std::string defaultPrefsPath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = data && *data ? data : (home && *home ? std::filesystem::path(home) / ".local/share" : ".");
+    return (base / "oneroom" / "prefs.db").string();
+}
+
+int runScript(engine::Engine& engine, const std::string& script) {
+    app::ScriptPlayer player(engine, std::cout);
+    if (script == "-") return player.run(std::cin, "stdin", std::cerr);
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << script << ": cannot be read\n";
+        return 2;
+    }
+    return player.run(in, script, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"oneroom: a single-room escape game"};
+    bool headless = false, check = false, quiet = false;
+    std::string script, prefsPath, assets = ONEROOM_ASSET_ROOT;
+    double dt = 1.0 / 60;
+    cli.add_flag("--headless", headless, "Run without a window (fixed frame time, no drawing, no sound)");
+    cli.add_option("--script", script, "Run the scripted player on FILE ('-' reads standard input)");
+    cli.add_option("--prefs", prefsPath, "Preferences database (default: on disk in the user's data folder; "
+                                         "headless scripts keep them in memory unless given)");
+    cli.add_flag("--check", check, "Check every scene file and exit");
+    cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--dt", dt, "Frame time in seconds for the headless player")->check(CLI::Range(1e-4, 10.0));
+    cli.add_flag("--quiet", quiet, "Keep error lines off standard error (dumps still carry them)");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (check) return app::checkScenes(assets + "/scenes", game::gameTypes(), std::cout, std::cerr);
+
+    if (!headless) {
+        if (auto result = app::runWindowPlayer({assets, script, prefsPath.empty() ? defaultPrefsPath() : prefsPath}))
+            return *result;
+        std::cerr << "no window could be opened; playing the headless demo instead\n";
+        if (script.empty()) script = assets + "/demo.script";
+    }
+
+    platform::HeadlessPlatform platform(quiet);
+    auto log = [&](const std::string& line) { platform.logLine(line); };
+    std::unique_ptr<engine::Preferences> prefs =
+        !prefsPath.empty() ? engine::makeSqlitePreferences(prefsPath, log)
+        : !script.empty()  ? engine::makeMemoryPreferences()
+                           : engine::makeSqlitePreferences(defaultPrefsPath(), log);
+    engine::Engine engine(game::gameTypes(), platform, *prefs, {assets});
+    engine.setDeltaTime(dt);
+    if (!script.empty()) return runScript(engine, script);
+
+    // No script: play from the splash until the app quits.
+    if (!engine.loadSceneNow("splash")) return 1;
+    while (!engine.quitRequested()) engine.frame(dt);
+    return 0;
+}

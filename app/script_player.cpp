@@ -1,0 +1,396 @@
+#include "app/script_player.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "game/frontend/fade_manager.h"
+#include "game/room/view_strip.h"
+#include "game/sound/bgm_manager.h"
+#include "game/state/flag_stores.h"
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kFirstScene = "splash";
+constexpr const char* kServicesScene = "services";
+constexpr float kCloseupPitch = 2500;
+constexpr int kCloseupCount = 35;
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+void needArgs(const ScriptPlayer::Args& args, size_t n, const char* usage) {
+    if (args.size() != n) ScriptPlayer::fail(std::string("usage: ") + usage);
+}
+
+json flagList(const std::vector<bool>* flags) {
+    json out = json::array();
+    if (flags)
+        for (size_t i = 0; i < flags->size(); ++i)
+            if ((*flags)[i]) out.push_back(i);
+    return out;
+}
+
+// n while the strip sits exactly at its place for n, else null.
+json stripIndex(const engine::GameObject* strip, float pitch, int first, int last, bool negative) {
+    if (!strip) return nullptr;
+    const engine::Vec3 p = strip->localPosition;
+    if (p.y != 0 || p.z != 0) return nullptr;
+    float steps = (negative ? -p.x : p.x) / pitch;
+    float whole = std::round(steps);
+    if (whole != steps) return nullptr;
+    int n = static_cast<int>(whole) + (negative ? 1 : 0);
+    if (n < first || n > last) return nullptr;
+    return n;
+}
+
+double rounded(double t) { return std::round(t * 1e6) / 1e6; }
+
+// Walks a path of keys and indices separated by '/' ("watch/Moves.PanelRooms/pos").
+const json* lookup(const json& root, const std::string& path) {
+    const json* at = &root;
+    std::istringstream parts(path);
+    for (std::string key; std::getline(parts, key, '/');) {
+        if (at->is_object() && at->contains(key)) {
+            at = &(*at)[key];
+        } else if (at->is_array() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos &&
+                   std::stoul(key) < at->size()) {
+            at = &(*at)[std::stoul(key)];
+        } else {
+            return nullptr;
+        }
+    }
+    return at;
+}
+
+}  // namespace
+
+int parseInt(const std::string& s, const char* what) {
+    size_t used = 0;
+    long v = 0;
+    try {
+        v = std::stol(s, &used);
+    } catch (...) {
+        used = 0;
+    }
+    if (used != s.size() || s.empty()) ScriptPlayer::fail(std::string(what) + ": '" + s + "' is not a whole number");
+    return static_cast<int>(v);
+}
+
+double parseNumber(const std::string& s, const char* what) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(s, &used);
+    } catch (...) {
+        used = 0;
+    }
+    if (used != s.size() || s.empty() || !std::isfinite(v))
+        ScriptPlayer::fail(std::string(what) + ": '" + s + "' is not a number");
+    return v;
+}
+
+bool parseOnOff(const std::string& s) {
+    if (s == "on") return true;
+    if (s == "off") return false;
+    ScriptPlayer::fail("expected on or off, found '" + s + "'");
+}
+
+ScriptPlayer::ScriptPlayer(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+    engine_.trace().enabled = true;
+    addBuiltins();
+}
+
+void ScriptPlayer::bootServices() {
+    if (!game::FlagManager::Peek() && !engine_.loadSceneNow(kServicesScene))
+        fail("the long-lived services could not be created");
+}
+
+void ScriptPlayer::runFrames(int count) {
+    for (int i = 0; i < count; ++i) engine_.frame(engine_.deltaTime());
+}
+
+engine::Component& ScriptPlayer::liveComponent(const std::string& typeName) {
+    if (!engine_.types().find(typeName)) fail("unknown component type '" + typeName + "'");
+    engine::Component* c = engine_.findFirst(typeName);
+    if (!c) fail("no live " + typeName + " in scene '" + engine_.sceneName() + "'");
+    return *c;
+}
+
+const engine::FieldInfo& ScriptPlayer::fieldOf(const std::string& spec, engine::Component** owner) {
+    auto dot = spec.find('.');
+    if (dot == std::string::npos) fail("'" + spec + "' is not of the form Type.field");
+    engine::Component& c = liveComponent(spec.substr(0, dot));
+    const engine::FieldInfo* f = c.type().field(spec.substr(dot + 1));
+    if (!f) fail(c.type().name + " has no field '" + spec.substr(dot + 1) + "'");
+    if (!f->objects) fail(spec + " does not refer to scene objects");
+    *owner = &c;
+    return *f;
+}
+
+void ScriptPlayer::addBuiltins() {
+    auto& e = engine_;
+    addCommand("boot", [&](const Args& a, const std::string&) {
+        needArgs(a, 0, "boot");
+        if (!e.loadSceneNow(kFirstScene)) fail("the first scene could not be loaded");
+    });
+    addCommand("load", [&](const Args& a, const std::string&) {
+        needArgs(a, 1, "load SCENE");
+        bootServices();
+        if (!e.loadSceneNow(a[0])) fail("scene '" + a[0] + "' could not be loaded");
+    });
+    addCommand("call", [&](const Args& a, const std::string&) {
+        if (a.empty() || a.size() > 2) fail("usage: call Type.Handler [ARG]");
+        auto dot = a[0].find('.');
+        if (dot == std::string::npos) fail("'" + a[0] + "' is not of the form Type.Handler");
+        engine::HandlerBinding b{a[0].substr(0, dot), a[0].substr(dot + 1), std::nullopt, ""};
+        const engine::TypeInfo* type = e.types().find(b.type);
+        if (!type) fail("unknown component type '" + b.type + "'");
+        const engine::MethodInfo* m = type->method(b.method);
+        if (!m || !m->isPublic) fail("unknown handler '" + a[0] + "'");
+        if (a.size() == 2) {
+            if (m->arg == engine::ArgKind::None) fail(a[0] + " takes no argument");
+            b.arg = m->arg == engine::ArgKind::Int ? parseInt(a[1], "argument") : parseNumber(a[1], "argument");
+        } else if (m->arg != engine::ArgKind::None) {
+            fail(a[0] + " needs an argument");
+        }
+        std::string why;
+        if (!e.callHandler(b, nullptr, std::nullopt, &why)) fail(why);
+    });
+    addCommand("tap", [&](const Args& a, const std::string&) {
+        engine::Vec2 p;
+        if (a.size() == 2) {
+            p = {static_cast<float>(parseNumber(a[0], "x")), static_cast<float>(parseNumber(a[1], "y"))};
+        } else {
+            needArgs(a, 1, "tap NAME | tap X Y");
+            engine::GameObject* o = e.find(a[0]);
+            if (!o || !o->activeInHierarchy()) fail("tap: no live object '" + a[0] + "'");
+            if (!o->button) fail("tap: '" + a[0] + "' is not a button");
+            p = o->canvasRect().centre();
+            bool onScreen = p.x >= 0 && p.y >= 0 && p.x < engine::kCanvasWidth && p.y < engine::kCanvasHeight;
+            engine::GameObject* hit = onScreen ? e.hitTest(p) : nullptr;
+            bool reached = false;
+            for (const engine::GameObject* h = hit; h && !reached; h = h->parent()) reached = h == o;
+            if (!onScreen) fail("tap: '" + a[0] + "' is off the screen");
+            if (!reached)
+                fail("tap: '" + a[0] + "' is covered by '" + (hit ? hit->name() : std::string("nothing")) + "'");
+        }
+        e.queuePointer({engine::PointerEvent::Kind::Down, p});
+        e.queuePointer({engine::PointerEvent::Kind::Up, p});
+    });
+    addCommand("frames", [&](const Args& a, const std::string&) {
+        needArgs(a, 1, "frames N");
+        int n = parseInt(a[0], "frames");
+        if (n < 0) fail("frames: N must not be negative");
+        runFrames(n);
+    });
+    addCommand("seconds", [&](const Args& a, const std::string&) {
+        needArgs(a, 1, "seconds S");
+        double s = parseNumber(a[0], "seconds");
+        if (s < 0) fail("seconds: S must not be negative");
+        const double until = e.time() + s - 1e-9;
+        while (e.time() < until) runFrames(1);
+    });
+    addCommand("dt", [&](const Args& a, const std::string&) {
+        needArgs(a, 1, "dt S");
+        double s = parseNumber(a[0], "dt");
+        if (s <= 0 || s > 10) fail("dt: expected a frame time above 0 and at most 10 seconds");
+        e.setDeltaTime(s);
+    });
+    addCommand("flag", [&](const Args& a, const std::string&) {
+        needArgs(a, 2, "flag N on|off");
+        int n = parseInt(a[0], "flag");
+        game::FlagManager* store = game::FlagManager::Peek();
+        if (!store) fail("flag: no progress store lives (boot or load a scene first)");
+        if (n < 0 || n >= static_cast<int>(store->flags.size())) fail("flag: index outside 0-255");
+        store->flags[n] = parseOnOff(a[1]);
+    });
+    addCommand("consent", [&](const Args& a, const std::string&) {
+        needArgs(a, 2, "consent N on|off");
+        int n = parseInt(a[0], "consent");
+        game::GdManager* store = game::GdManager::Peek();
+        if (!store) fail("consent: no consent store lives (boot or load a scene first)");
+        if (n < 0 || n >= static_cast<int>(store->flags.size())) fail("consent: index outside 0-1");
+        store->flags[n] = parseOnOff(a[1]);
+    });
+    addCommand("prefs", [&](const Args& a, const std::string&) {
+        needArgs(a, 2, "prefs KEY VALUE");
+        e.prefs().setInt(a[0], parseInt(a[1], "prefs value"));
+        e.prefs().commit();
+    });
+    addCommand("net", [&](const Args& a, const std::string&) {
+        needArgs(a, 1, "net on|off");
+        e.device().reachable = parseOnOff(a[0]);
+    });
+    addCommand("language", [&](const Args& a, const std::string&) {
+        needArgs(a, 1, "language NAME");
+        e.device().language = a[0];
+    });
+    addCommand("model", [&](const Args&, const std::string& rest) {
+        if (rest.empty()) fail("usage: model TEXT");
+        e.device().model = rest;
+    });
+    addCommand("platform", [&](const Args& a, const std::string&) {
+        needArgs(a, 1, "platform android|desktop");
+        if (a[0] != "android" && a[0] != "desktop") fail("platform: expected android or desktop");
+        e.device().platform = a[0];
+    });
+    addCommand("back", [&](const Args& a, const std::string&) {
+        needArgs(a, 0, "back");
+        e.queueBackKey();
+    });
+    addCommand("pause", [&](const Args& a, const std::string&) {
+        needArgs(a, 0, "pause");
+        e.setPaused(true);
+    });
+    addCommand("resume", [&](const Args& a, const std::string&) {
+        needArgs(a, 0, "resume");
+        e.setPaused(false);
+    });
+    addCommand("choose", [&](const Args& a, const std::string&) {
+        needArgs(a, 2, "choose Type.field INDEX");
+        engine::Component* owner = nullptr;
+        const engine::FieldInfo& f = fieldOf(a[0], &owner);
+        int index = parseInt(a[1], "choose");
+        for (engine::GameObject* o : f.objects(*owner)) {
+            if (!o || !o->dropdown) continue;
+            if (index < 0 || index >= static_cast<int>(o->dropdown->options.size()))
+                fail("choose: option " + a[1] + " outside 0-" + std::to_string(o->dropdown->options.size() - 1));
+            e.chooseOption(*o, index);
+            return;
+        }
+        fail("choose: " + a[0] + " does not refer to a drop-down");
+    });
+    addCommand("watch", [&](const Args& a, const std::string&) {
+        if (a.empty()) fail("usage: watch Type.field ...");
+        for (const auto& spec : a) {
+            engine::Component* owner = nullptr;
+            const engine::FieldInfo& f = fieldOf(spec, &owner);
+            Watch w{spec, {}, f.kind == engine::FieldKind::ObjectList};
+            for (engine::GameObject* o : f.objects(*owner)) w.objects.push_back(o ? o->id() : 0);
+            std::erase_if(watches_, [&](const Watch& old) { return old.key == spec; });
+            watches_.push_back(std::move(w));
+        }
+    });
+    addCommand("shot", [&](const Args& a, const std::string&) {
+        needArgs(a, 1, "shot FILE");
+        if (!e.platform().screenshot(a[0])) fail("shot: this build does not draw (run the window player)");
+    });
+    addCommand("dump", [&](const Args& a, const std::string&) {
+        needArgs(a, 0, "dump");
+        out_ << snapshot(true).dump() << '\n' << std::flush;
+    });
+    // expect KEY JSON: the dump's value at KEY (a path such as watch/Moves.PanelRooms/pos) equals JSON.
+    // It reads without emptying the since-last-dump channels.
+    addCommand("expect", [&](const Args& a, const std::string& rest) {
+        if (a.size() < 2) fail("usage: expect KEY JSON");
+        json want;
+        try {
+            want = json::parse(rest.substr(rest.find(a[0]) + a[0].size()));
+        } catch (const json::parse_error&) {
+            fail("expect: the value is not valid JSON");
+        }
+        json state = snapshot(false);
+        const json* got = lookup(state, a[0]);
+        if (!got) fail("expect " + a[0] + ": no such key in the dump", 1);
+        bool same = *got == want;
+        // Numbers compare by value, so 2 and 2.0 agree.
+        if (!same && got->is_number() && want.is_number())
+            same = std::fabs(got->get<double>() - want.get<double>()) < 1e-6;
+        if (!same) fail("expect " + a[0] + ": wanted " + want.dump() + ", got " + got->dump(), 1);
+    });
+}
+
+json ScriptPlayer::describe(uint64_t id) const {
+    const engine::GameObject* o = engine_.findById(id);
+    if (!o) return {{"destroyed", true}};
+    json d = {{"active", o->activeSelf()}, {"pos", {o->localPosition.x, o->localPosition.y, o->localPosition.z}}};
+    if (o->text) d["text"] = o->text->text;
+    if (o->image) d["picture"] = o->image->picture;
+    if (o->slider) d["value"] = o->slider->value;
+    if (o->dropdown) d["value"] = o->dropdown->value;
+    if (o->image) d["drawn"] = o->image->drawn;
+    return d;
+}
+
+json ScriptPlayer::snapshot(bool take) {
+    auto& e = engine_;
+    auto channel = [&](const char* name) -> json {
+        if (take) return e.trace().take(name);
+        const json* j = e.trace().peek(name);
+        return j ? *j : json::array();
+    };
+    game::FlagManager* progress = game::FlagManager::Peek();
+    game::GdManager* consent = game::GdManager::Peek();
+    game::FadeManager* fade = game::FadeManager::Peek();
+    game::BgmManager* music = game::BgmManager::Peek();
+
+    json d;
+    d["scene"] = e.sceneName();
+    d["time"] = rounded(e.time());
+    d["flags"] = flagList(progress ? &progress->flags : nullptr);
+    d["consent"] = flagList(consent ? &consent->flags : nullptr);
+    d["view"] = stripIndex(e.find("PanelRooms"), game::kViewPitch, 1, game::kViewCount, true);
+    d["closeup"] = stripIndex(e.find("PanelItems"), kCloseupPitch, 0, kCloseupCount - 1, false);
+    d["sounds"] = channel("sounds");
+    if (music && music->AudioSource_BGM && music->AudioSource_BGM->audio) {
+        const auto& a = *music->AudioSource_BGM->audio;
+        d["music"] = {{"playing", a.playing}, {"volume", a.volume}};
+    } else {
+        d["music"] = nullptr;
+    }
+    d["links"] = channel("links");
+    d["fades"] = channel("fades");
+    d["loads"] = channel("loads");
+    d["ads"] = channel("ads");
+    d["fading"] = fade ? fade->fading() : false;
+    d["quit"] = e.quitRequested();
+    d["log"] = channel("log");
+    if (take) e.trace().take("quit");
+    json w = json::object();
+    for (const auto& watch : watches_) {
+        if (watch.list) {
+            json list = json::array();
+            for (uint64_t id : watch.objects) list.push_back(describe(id));
+            w[watch.key] = list;
+        } else {
+            w[watch.key] = describe(watch.objects.empty() ? 0 : watch.objects[0]);
+        }
+    }
+    d["watch"] = w;
+    return d;
+}
+
+int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostream& err) {
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::vector<std::string> w = words(line);
+        if (w.empty()) continue;
+        auto it = commands_.find(w[0]);
+        try {
+            if (it == commands_.end()) fail("unknown command '" + w[0] + "'");
+            Args args(w.begin() + 1, w.end());
+            std::string rest = line.substr(line.find(w[0]) + w[0].size());
+            rest.erase(0, rest.find_first_not_of(" \t"));
+            rest.erase(rest.find_last_not_of(" \t\r") + 1);
+            it->second(args, rest);
+        } catch (const ScriptError& e) {
+            err << scriptName << ":" << number << ": " << e.message << '\n';
+            return e.exitCode;
+        }
+    }
+    engine_.prefs().commit();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+// The scripted player: reads one command per line and drives the engine with
+// them, printing state as one JSON line per dump. Its commands and dump keys
+// are a stable interface for tests and QA; extend them, never rename them.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+
+namespace app {
+
+struct ScriptError {
+    int exitCode;  // 2: the script is at fault; 1: an expectation failed
+    std::string message;
+};
+
+class ScriptPlayer {
+public:
+    using Args = std::vector<std::string>;
+    // rest: the line after the command word, for commands that take free text.
+    using Command = std::function<void(const Args& args, const std::string& rest)>;
+
+    ScriptPlayer(engine::Engine& engine, std::ostream& out);
+
+    // Runs every line; returns the process exit code (0, 1 or 2). Messages go to err.
+    int run(std::istream& in, const std::string& scriptName, std::ostream& err);
+
+    // Adds a command; a later layer (adverts, say) brings its own.
+    void addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+    // The state as printed by dump; take: empty the since-last-dump channels.
+    nlohmann::json snapshot(bool take);
+
+    [[noreturn]] static void fail(const std::string& message, int exitCode = 2) { throw ScriptError{exitCode, message}; }
+
+private:
+    struct Watch {
+        std::string key;
+        std::vector<uint64_t> objects;
+        bool list;
+    };
+    void addBuiltins();
+    void bootServices();
+    void runFrames(int count);
+    engine::Component& liveComponent(const std::string& typeName);
+    const engine::FieldInfo& fieldOf(const std::string& spec, engine::Component** owner);
+    nlohmann::json describe(uint64_t id) const;
+
+    engine::Engine& engine_;
+    std::ostream& out_;
+    std::map<std::string, Command> commands_;
+    std::vector<Watch> watches_;
+};
+
+int parseInt(const std::string& s, const char* what);
+double parseNumber(const std::string& s, const char* what);
+bool parseOnOff(const std::string& s);
+
+}  // namespace app

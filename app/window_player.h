@@ -1,0 +1,17 @@
+#pragma once
+// The game in a window. Builds without a window platform answer nullopt, as
+// does a machine on which no window can be opened.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct WindowOptions {
+    std::string assets;
+    std::string script;  // empty: play by hand
+    std::string prefsPath;
+};
+
+std::optional<int> runWindowPlayer(const WindowOptions& options);
+
+}  // namespace app

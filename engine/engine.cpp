@@ -1,0 +1,450 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/scene_data.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+// Game time is a sum of frame steps; this absorbs the rounding of that sum.
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
+
+Engine& Component::engine() const { return object_->engine(); }
+
+bool Component::live() const { return enabled && !destroying_ && object_->activeInHierarchy(); }
+
+void Component::invoke(const std::string& method, double delaySeconds) {
+    engine().invoke(*this, method, delaySeconds);
+}
+
+void Component::startRoutine(RoutineStep step) { engine().startRoutine(*this, std::move(step)); }
+
+Vec2 GameObject::canvasCentre() const {
+    Vec2 c{kCanvasWidth / 2, kCanvasHeight / 2};
+    for (const GameObject* o = this; o; o = o->parent_) c.x += o->localPosition.x, c.y += o->localPosition.y;
+    return c;
+}
+
+Engine::Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs, EngineOptions options)
+    : types_(types), platform_(platform), prefs_(prefs), options_(std::move(options)) {
+    if (g_current) throw std::logic_error("only one engine may run at a time");
+    g_current = this;
+    device_ = platform_.deviceInfo();
+}
+
+Engine::~Engine() {
+    // Components end with their objects; the kept ones too.
+    for (auto& root : roots_) forgetTree(*root);
+    roots_.clear();
+    prefs_.commit();
+    g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(g_current);
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- scenes
+
+std::string Engine::scenePath(const std::string& name) const { return options_.assetRoot + "/scenes/" + name + ".json"; }
+
+void Engine::requestLoad(const std::string& name) {
+    trace_.record("loads", name);
+    pendingLoad_ = name;
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+    if (name.empty() || name.find_first_of("/\\.") != std::string::npos) {
+        logError("scene '" + name + "': not a scene name");
+        return false;
+    }
+    SceneReadResult read = readScene(scenePath(name), types_);
+    if (!read.scene) {
+        logError(read.error);
+        return false;
+    }
+    // Everything not kept goes, in creation order, before the new scene is built.
+    std::vector<std::unique_ptr<GameObject>> kept;
+    for (auto& root : roots_) {
+        if (root->keepAcrossLoads_) {
+            kept.push_back(std::move(root));
+        } else {
+            forgetTree(*root);
+        }
+    }
+    roots_ = std::move(kept);
+    removeDeadComponents();
+    sceneName_ = read.scene->name;
+    instantiate(*read.scene);
+    return true;
+}
+
+void Engine::instantiate(const SceneDesc& scene) {
+    std::unordered_map<std::string, GameObject*> byName;
+    struct Pending {
+        Component* component;
+        const ComponentDesc* desc;
+    };
+    std::vector<Pending> created;
+
+    auto build = [&](auto&& self, const ObjectDesc& d, GameObject* parent) -> void {
+        auto obj = std::make_unique<GameObject>(*this, nextId_++, d.name);
+        GameObject* o = obj.get();
+        o->parent_ = parent;
+        o->localPosition = d.position;
+        o->rotation = d.rotation;
+        o->size = d.size;
+        o->active_ = d.active;
+        o->image = d.image;
+        o->text = d.text;
+        o->button = d.button;
+        o->slider = d.slider;
+        o->dropdown = d.dropdown;
+        o->audio = d.audio;
+        byId_[o->id_] = o;
+        byName.emplace(d.name, o);
+        for (const auto& cd : d.components) {
+            auto c = cd.type->create();
+            c->object_ = o;
+            c->type_ = cd.type;
+            created.push_back({c.get(), &cd});
+            o->components_.push_back(std::move(c));
+        }
+        if (parent) {
+            parent->children_.push_back(std::move(obj));
+        } else {
+            roots_.push_back(std::move(obj));
+        }
+        for (const auto& child : d.children) self(self, child, o);
+    };
+    for (const auto& root : scene.roots) build(build, root, nullptr);
+
+    ObjectResolver resolve = [&](const std::string& name) {
+        auto it = byName.find(name);
+        return it == byName.end() ? nullptr : it->second;
+    };
+    for (auto& p : created) {
+        for (const auto& [key, value] : p.desc->fields.items()) p.desc->type->field(key)->assign(*p.component, value, resolve);
+        components_.push_back(p.component);
+        if (p.desc->type->hasUpdate) updaters_.push_back(p.component);
+        if (p.desc->type->hasGui) guiPass_.push_back(p.component);
+        unstarted_.push_back(p.component);
+    }
+    for (auto& p : created)
+        if (!p.component->destroying_) p.component->awake();
+    auto playOnAwake = [&](auto&& self, GameObject& o) -> void {
+        if (o.audio && o.audio->playOnAwake && o.activeInHierarchy()) play(*o.audio);
+        for (auto& c : o.children_) self(self, *c);
+    };
+    for (auto& root : roots_) playOnAwake(playOnAwake, *root);
+    runStarts();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::frame(double dt) {
+    dt_ = dt;
+    time_ += dt;
+    ++frameCount_;
+
+    input_ = std::move(queued_);
+    queued_.clear();
+    platform_.pollInput(input_);
+    if (input_.quitRequested) quit();
+    if (input_.paused) setPaused(true);
+    if (input_.resumed) setPaused(false);
+    backKeyDown_ = input_.backKey;
+
+    runStarts();
+    dispatchInput(input_);  // 1
+    for (size_t i = 0; i < updaters_.size(); ++i)  // 2
+        if (Component* c = updaters_[i]; c && c->started_ && c->live()) c->update();
+    stepTweens();
+    runDueCalls();    // 3
+    stepRoutines();   // 4
+    gui_.clear();     // 5
+    for (size_t i = 0; i < guiPass_.size(); ++i)
+        if (Component* c = guiPass_[i]; c && c->live()) c->onGui();
+    runDestructions();  // 6
+    if (!pendingLoad_.empty()) {  // 7
+        std::string name = std::move(pendingLoad_);
+        pendingLoad_.clear();
+        loadSceneNow(name);
+    }
+    prefs_.commit();  // 8
+    platform_.present(*this);
+    backKeyDown_ = false;
+}
+
+void Engine::runStarts() {
+    if (unstarted_.empty()) return;
+    // start() may create or activate more; those wait for the next pass.
+    std::vector<Component*> batch;
+    batch.swap(unstarted_);
+    for (Component* c : batch) {
+        if (!c || c->destroying_) continue;
+        if (c->live()) {
+            c->started_ = true;
+            c->start();
+        } else {
+            unstarted_.push_back(c);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::find(const std::string& name) const {
+    auto search = [&](auto&& self, GameObject& o) -> GameObject* {
+        if (!o.destroying_ && o.name_ == name) return &o;
+        for (auto& c : o.children_)
+            if (GameObject* hit = self(self, *c)) return hit;
+        return nullptr;
+    };
+    for (auto& root : roots_)
+        if (GameObject* hit = search(search, *root)) return hit;
+    return nullptr;
+}
+
+GameObject* Engine::findById(uint64_t id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() || it->second->destroying_ ? nullptr : it->second;
+}
+
+Component* Engine::findFirst(std::type_index type) const {
+    for (Component* c : components_)
+        if (c && c->type_->cppType == type && c->live()) return c;
+    return nullptr;
+}
+
+Component* Engine::findFirst(const std::string& typeName) const {
+    for (Component* c : components_)
+        if (c && c->type_->name == typeName && c->live()) return c;
+    return nullptr;
+}
+
+void Engine::destroy(GameObject& object, double delaySeconds) {
+    if (delaySeconds <= 0) object.destroying_ = true;
+    destroyQueue_.push_back({object.id_, time_ + delaySeconds});
+}
+
+void Engine::destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    componentDestroyQueue_.push_back(&component);
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->keepAcrossLoads_ = true;
+}
+
+void Engine::runDestructions() {
+    std::vector<Component*> components;
+    components.swap(componentDestroyQueue_);
+    for (Component* c : components) {
+        GameObject& o = *c->object_;
+        forget(*c);
+        auto& list = o.components_;
+        list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    }
+
+    std::vector<uint64_t> due;
+    for (auto it = destroyQueue_.begin(); it != destroyQueue_.end();) {
+        if (it->due <= time_ + kTimeSlack) {
+            due.push_back(it->objectId);
+            it = destroyQueue_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (uint64_t id : due) {
+        auto it = byId_.find(id);
+        if (it != byId_.end()) destroyNow(*it->second);
+    }
+    removeDeadComponents();
+}
+
+void Engine::destroyNow(GameObject& object) {
+    forgetTree(object);
+    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; }),
+                   siblings.end());
+}
+
+void Engine::forget(Component& c) {
+    c.destroying_ = true;
+    c.onDestroy();
+    std::erase(componentDestroyQueue_, &c);
+    for (auto& list : {&components_, &updaters_, &guiPass_, &unstarted_})
+        std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
+    for (auto& call : calls_)
+        if (call.target == &c) call.target = nullptr;
+    for (auto& r : routines_)
+        if (r.owner == &c) r.owner = nullptr;
+    componentsDirty_ = true;
+}
+
+void Engine::forgetTree(GameObject& object) {
+    object.destroying_ = true;
+    for (auto& c : object.components_) forget(*c);
+    for (auto& child : object.children_) forgetTree(*child);
+    if (object.audio) platform_.audio().release(*object.audio);
+    byId_.erase(object.id_);
+    if (pressedId_ == object.id_) pressedId_ = 0;
+}
+
+void Engine::removeDeadComponents() {
+    if (!componentsDirty_) return;
+    for (auto& list : {&components_, &updaters_, &guiPass_, &unstarted_}) std::erase(*list, nullptr);
+    std::erase_if(calls_, [](const DelayedCall& c) { return !c.target; });
+    std::erase_if(routines_, [](const Routine& r) { return !r.owner; });
+    componentsDirty_ = false;
+}
+
+// ---------------------------------------------------------------- calls
+
+void Engine::invoke(Component& component, const std::string& method, double delaySeconds) {
+    const MethodInfo* m = component.type().method(method);
+    if (!m) {
+        logError(component.type().name + ": no method '" + method + "' to call later");
+        return;
+    }
+    calls_.push_back({&component, m, time_ + delaySeconds, callSeq_++});
+}
+
+void Engine::runDueCalls() {
+    // Calls scheduled while these run wait for the next frame, even with no delay.
+    const uint64_t seqLimit = callSeq_;
+    for (;;) {
+        auto next = calls_.end();
+        for (auto it = calls_.begin(); it != calls_.end(); ++it) {
+            if (!it->target || it->seq >= seqLimit || it->due > time_ + kTimeSlack) continue;
+            if (next == calls_.end() || it->due < next->due || (it->due == next->due && it->seq < next->seq)) next = it;
+        }
+        if (next == calls_.end()) break;
+        DelayedCall call = *next;
+        calls_.erase(next);
+        if (call.target && !call.target->destroying_) call.method->call(*call.target, 0);
+    }
+}
+
+void Engine::startRoutine(Component& component, RoutineStep step) {
+    if (!step()) return;
+    routines_.push_back({&component, std::move(step), frameCount_});
+}
+
+void Engine::stepRoutines() {
+    const size_t count = routines_.size();  // routines started by these steps begin next frame
+    for (size_t i = 0; i < count; ++i) {
+        if (!routines_[i].owner || routines_[i].startedFrame == frameCount_) continue;
+        // The step may start routines, which can move the vector: call through a copy.
+        RoutineStep step = routines_[i].step;
+        if (!step()) routines_[i].owner = nullptr;
+    }
+    std::erase_if(routines_, [](const Routine& r) { return !r.owner; });
+}
+
+bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optional<double> eventValue,
+                         std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const TypeInfo* type = types_.find(b.type);
+    if (!type) return fail("unknown component type '" + b.type + "'");
+    const MethodInfo* m = type->method(b.method);
+    if (!m) return fail("unknown handler '" + b.type + "." + b.method + "'");
+    Component* target = nullptr;
+    GameObject* holder = b.target.empty() ? source : find(b.target);
+    if (holder) {
+        for (auto& c : holder->components_)
+            if (c->type_ == type && !c->destroying_) target = c.get();
+    }
+    if (!target && b.target.empty()) target = findFirst(type->cppType);
+    if (!target) return fail("no live " + b.type + " for " + b.type + "." + b.method);
+    if (m->arg != ArgKind::None && !b.arg && !eventValue) return fail(b.type + "." + b.method + " needs an argument");
+    m->call(*target, b.arg ? *b.arg : eventValue.value_or(0));
+    return true;
+}
+
+// ---------------------------------------------------------------- tweens
+
+void Engine::moveLocal(GameObject& object, Vec3 target, double durationSeconds) {
+    std::erase_if(tweens_, [&](const Tween& t) { return t.objectId == object.id_; });
+    if (durationSeconds <= 0) {
+        object.localPosition = target;
+        return;
+    }
+    tweens_.push_back({object.id_, object.localPosition, target, durationSeconds, 0});
+}
+
+void Engine::stepTweens() {
+    for (auto& t : tweens_) {
+        GameObject* o = findById(t.objectId);
+        if (!o) {
+            t.duration = -1;
+            continue;
+        }
+        t.elapsed += dt_;
+        double u = std::min(1.0, t.elapsed / t.duration);
+        double e = 1 - (1 - u) * (1 - u);  // ease-out
+        auto lerp = [e](float a, float b) { return static_cast<float>(a + (b - a) * e); };
+        o->localPosition = u >= 1 ? t.to : Vec3{lerp(t.from.x, t.to.x), lerp(t.from.y, t.to.y), lerp(t.from.z, t.to.z)};
+        if (u >= 1) t.duration = -1;
+    }
+    std::erase_if(tweens_, [](const Tween& t) { return t.duration < 0; });
+}
+
+// ---------------------------------------------------------------- services
+
+void Engine::setPaused(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && !c->destroying_) c->onPause(paused);
+}
+
+void Engine::openUrl(const std::string& url) {
+    trace_.record("links", url);
+    platform_.openUrl(url);
+}
+
+void Engine::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    trace_.record("quit", true);
+    platform_.quit();
+}
+
+void Engine::logError(const std::string& line) {
+    trace_.record("log", line);
+    platform_.logLine(line);
+}
+
+void Engine::play(AudioSource& s) {
+    s.playing = true;
+    platform_.audio().play(s);
+}
+
+void Engine::stop(AudioSource& s) {
+    s.playing = false;
+    platform_.audio().stop(s);
+}
+
+void Engine::setVolume(AudioSource& s, float volume) {
+    s.volume = std::clamp(volume, 0.0f, 1.0f);
+    platform_.audio().setVolume(s);
+}
+
+void Engine::playOneShot(const AudioSource& s, const std::string& clip) { platform_.audio().playOneShot(clip, s.volume); }
+
+void Engine::guiDrawTexture(Rect pixels, const Texture& texture, Color tint) { gui_.push_back({pixels, &texture, tint}); }
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#pragma once
+// The engine: one scene of objects at a time (plus the objects kept across
+// loads), and the frame that drives them. One frame, in this order:
+//   1. input events to handlers (buttons, sliders, drop-downs)
+//   2. update() of every live component, then the running tweens
+//   3. delayed calls that are due
+//   4. one step of every routine
+//   5. the GUI pass
+//   6. pending destructions
+//   7. a requested scene load
+//   8. the frame's preference writes committed, then drawing
+// start() runs before a component's first update: right after its scene
+// loads, or at the top of the first frame in which it is active.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/platform.h"
+#include "engine/preferences.h"
+#include "engine/texture.h"
+#include "engine/trace.h"
+#include "engine/type_registry.h"
+
+namespace engine {
+
+struct SceneDesc;
+
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+
+struct EngineOptions {
+    std::string assetRoot = "assets";
+};
+
+class Engine {
+public:
+    Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs, EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this run, for single-instance lookups.
+    static Engine& current();
+    static bool exists();
+
+    // ---- scenes
+    // Replaces the current scene at once; on bad data logs one line and keeps the old one.
+    bool loadSceneNow(const std::string& name);
+    // Loads at the end of this frame (step 7).
+    void requestLoad(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    std::string scenePath(const std::string& name) const;
+
+    // ---- the frame
+    void frame(double dt);
+    uint64_t frameCount() const { return frameCount_; }
+    double time() const { return time_; }
+    double deltaTime() const { return dt_; }
+    // dt used by calls made between frames (the scripted player's call command).
+    void setDeltaTime(double dt) { dt_ = dt; }
+
+    // ---- objects
+    GameObject* find(const std::string& name) const;
+    GameObject* findById(uint64_t id) const;
+    Component* findFirst(std::type_index type) const;
+    Component* findFirst(const std::string& typeName) const;
+    template <class T>
+    T* findFirst() const {
+        return static_cast<T*>(findFirst(std::type_index(typeid(T))));
+    }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    void destroy(GameObject& object, double delaySeconds = 0);
+    void destroy(Component& component);
+    void keepAcrossLoads(GameObject& object);
+
+    // ---- calls
+    void invoke(Component& component, const std::string& method, double delaySeconds);
+    void startRoutine(Component& component, RoutineStep step);
+    // Runs a bound handler now. source: the object whose event it is. False with
+    // a reason when the target does not live.
+    bool callHandler(const HandlerBinding& binding, GameObject* source, std::optional<double> eventValue,
+                     std::string* error = nullptr);
+
+    // ---- tweening: moves a local position to target with ease-out; 0 s puts it there at once.
+    void moveLocal(GameObject& object, Vec3 target, double durationSeconds);
+
+    // ---- input
+    void queuePointer(PointerEvent event) { queued_.pointers.push_back(event); }
+    void queueBackKey() { queued_.backKey = true; }
+    bool backKeyDown() const { return backKeyDown_; }
+    void setPaused(bool paused);
+    // Topmost object that takes a touch at point, or null.
+    GameObject* hitTest(Vec2 point) const;
+    // Selects option index of the drop-down on object, as a finger would.
+    void chooseOption(GameObject& object, int index);
+
+    // ---- services
+    Preferences& prefs() { return prefs_; }
+    DeviceInfo& device() { return device_; }
+    Platform& platform() { return platform_; }
+    const TypeRegistry& types() const { return types_; }
+    Trace& trace() { return trace_; }
+    void openUrl(const std::string& url);
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+    void logError(const std::string& line);
+    Vec2 screenSize() const { return platform_.screenSize(); }
+    void setFullScreen(bool on) { platform_.setFullScreen(on); }
+
+    // ---- audio
+    void play(AudioSource& source);
+    void stop(AudioSource& source);
+    void setVolume(AudioSource& source, float volume);
+    void playOneShot(const AudioSource& source, const std::string& clip);
+
+    // ---- GUI pass
+    void guiDrawTexture(Rect pixels, const Texture& texture, Color tint);
+    const std::vector<GuiCommand>& guiCommands() const { return gui_; }
+
+private:
+    struct DelayedCall {
+        Component* target;
+        const MethodInfo* method;
+        double due;
+        uint64_t seq;
+    };
+    struct Routine {
+        Component* owner;
+        RoutineStep step;
+        uint64_t startedFrame;
+    };
+    struct Tween {
+        uint64_t objectId;
+        Vec3 from, to;
+        double duration, elapsed;
+    };
+    struct PendingDestroy {
+        uint64_t objectId;
+        double due;
+    };
+
+    void instantiate(const SceneDesc& scene);
+    void runStarts();
+    void dispatchInput(const InputBatch& input);
+    void pointerDown(Vec2 p);
+    void pointerMove(Vec2 p);
+    void pointerUp(Vec2 p);
+    void fire(GameObject& source, const std::vector<HandlerBinding>& bindings, std::optional<double> value);
+    void stepTweens();
+    void runDueCalls();
+    void stepRoutines();
+    void runDestructions();
+    void destroyNow(GameObject& object);
+    void forget(Component& component);
+    void forgetTree(GameObject& object);
+    void removeDeadComponents();
+
+    const TypeRegistry& types_;
+    Platform& platform_;
+    Preferences& prefs_;
+    EngineOptions options_;
+    DeviceInfo device_;
+    Trace trace_;
+
+    std::string sceneName_;
+    std::string pendingLoad_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::unordered_map<uint64_t, GameObject*> byId_;
+    uint64_t nextId_ = 1;
+
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> updaters_, guiPass_, unstarted_;
+    bool componentsDirty_ = false;
+
+    std::vector<DelayedCall> calls_;
+    uint64_t callSeq_ = 0;
+    std::vector<Routine> routines_;
+    std::vector<Tween> tweens_;
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<GuiCommand> gui_;
+
+    InputBatch queued_, input_;
+    uint64_t pressedId_ = 0;  // object under the finger since pointer down
+    uint64_t draggedSliderId_ = 0;
+    Vec2 dropdownGrab_;
+    float dropdownGrabScroll_ = 0;
+    bool dropdownDragged_ = false;
+    bool backKeyDown_ = false;
+    bool quitRequested_ = false;
+
+    double time_ = 0, dt_ = 1.0 / 60;
+    uint64_t frameCount_ = 0;
+};
+
+}  // namespace engine

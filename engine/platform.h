@@ -1,0 +1,67 @@
+#pragma once
+// The one interface between the engine and the machine it runs on. A platform
+// turns the machine's events into input, draws a frame, makes sources audible,
+// and answers the device queries. platform/headless, platform/sdl and
+// platform/web each implement it.
+#include <string>
+#include <vector>
+
+#include "engine/audio_source.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Engine;
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind;
+    Vec2 point;  // logical canvas points
+};
+
+// What one poll of the platform collected since the last one.
+struct InputBatch {
+    std::vector<PointerEvent> pointers;
+    bool backKey = false;      // the Android back key (Escape on a desktop)
+    bool paused = false;       // the app went to the background
+    bool resumed = false;      // the app came back
+    bool quitRequested = false;
+    void clear() { *this = InputBatch{}; }
+};
+
+struct DeviceInfo {
+    std::string language = "English";
+    std::string model = "Desktop";
+    bool reachable = true;
+    std::string platform = "desktop";  // "android", "desktop", "web"
+};
+
+class AudioOut {
+public:
+    virtual ~AudioOut() = default;
+    virtual void playOneShot(const std::string& clip, float volume) = 0;
+    virtual void play(const AudioSource& source) = 0;
+    virtual void stop(const AudioSource& source) = 0;
+    virtual void setVolume(const AudioSource& source) = 0;
+    // The source is going away; forget anything kept for it.
+    virtual void release(const AudioSource& source) = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual void pollInput(InputBatch& into) = 0;
+    // Draws the frame the engine holds (scene, then GUI commands). Headless: nothing.
+    virtual void present(const Engine& engine) = 0;
+    virtual AudioOut& audio() = 0;
+    virtual DeviceInfo deviceInfo() const = 0;
+    virtual void openUrl(const std::string& url) = 0;
+    virtual void quit() = 0;
+    virtual void logLine(const std::string& line) = 0;
+    // Screen size in pixels.
+    virtual Vec2 screenSize() const = 0;
+    virtual void setFullScreen(bool on) = 0;
+    // Writes the last presented frame as PNG; false when this platform does not draw.
+    virtual bool screenshot(const std::string& /*path*/) { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,405 @@
+#include "engine/scene_data.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// A fault in scene data; where() names the file and object it was found in.
+struct SceneError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Context {
+    const TypeRegistry& types;
+    std::string file;
+    std::string object;
+    [[noreturn]] void fail(const std::string& what) const {
+        std::string line = file;
+        if (!object.empty()) line += ": object '" + object + "'";
+        throw SceneError(line + ": " + what);
+    }
+};
+
+const std::set<std::string> kObjectKeys = {"name",   "pos",    "rot",      "size",  "active",     "image", "text",
+                                           "button", "slider", "dropdown", "audio", "components", "children"};
+
+float number(const Context& cx, const json& v, const std::string& what) {
+    if (!v.is_number()) cx.fail(what + ": expected a number");
+    return v.get<float>();
+}
+
+bool boolean(const Context& cx, const json& v, const std::string& what) {
+    if (!v.is_boolean()) cx.fail(what + ": expected true or false");
+    return v.get<bool>();
+}
+
+std::string text(const Context& cx, const json& v, const std::string& what) {
+    if (!v.is_string()) cx.fail(what + ": expected a text");
+    return v.get<std::string>();
+}
+
+void onlyKeys(const Context& cx, const json& obj, const std::set<std::string>& allowed, const std::string& what) {
+    if (!obj.is_object()) cx.fail(what + ": expected an object");
+    for (const auto& [key, _] : obj.items())
+        if (!allowed.count(key)) cx.fail(what + ": unknown key '" + key + "'");
+}
+
+Color color(const Context& cx, const json& v, const std::string& what) {
+    if (v.is_string()) {
+        std::string s = v.get<std::string>();
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+            auto byte = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f; };
+            return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+        }
+    }
+    cx.fail(what + ": expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+}
+
+Vec3 vec3(const Context& cx, const json& v, const std::string& what) {
+    if (!v.is_array() || v.size() < 2 || v.size() > 3) cx.fail(what + ": expected [x, y] or [x, y, z]");
+    return {number(cx, v[0], what), number(cx, v[1], what), v.size() == 3 ? number(cx, v[2], what) : 0.0f};
+}
+
+HandlerBinding binding(const Context& cx, const json& v, const std::string& what) {
+    HandlerBinding b;
+    std::string spec;
+    if (v.is_string()) {
+        spec = v.get<std::string>();
+    } else if (v.is_object()) {
+        onlyKeys(cx, v, {"call", "arg", "target"}, what);
+        if (!v.contains("call")) cx.fail(what + ": a binding needs \"call\": \"Type.Handler\"");
+        spec = text(cx, v["call"], what);
+        if (v.contains("arg")) b.arg = number(cx, v["arg"], what + " arg");
+        if (v.contains("target")) b.target = text(cx, v["target"], what + " target");
+    } else {
+        cx.fail(what + ": expected \"Type.Handler\" or {\"call\": ...}");
+    }
+    auto dot = spec.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size())
+        cx.fail(what + ": '" + spec + "' is not of the form Type.Handler");
+    b.type = spec.substr(0, dot);
+    b.method = spec.substr(dot + 1);
+    return b;
+}
+
+std::vector<HandlerBinding> bindings(const Context& cx, const json& v, const std::string& what) {
+    if (!v.is_array()) cx.fail(what + ": expected a list of handlers");
+    std::vector<HandlerBinding> out;
+    for (const auto& item : v) out.push_back(binding(cx, item, what));
+    return out;
+}
+
+ObjectDesc readObject(Context cx, const json& j);
+
+void readParts(const Context& cx, const json& j, ObjectDesc& o) {
+    if (j.contains("image")) {
+        const json& v = j["image"];
+        onlyKeys(cx, v, {"picture", "drawn", "color", "raycast"}, "image");
+        Image im;
+        if (v.contains("picture")) im.picture = text(cx, v["picture"], "image.picture");
+        if (v.contains("drawn")) im.drawn = boolean(cx, v["drawn"], "image.drawn");
+        if (v.contains("color")) im.color = color(cx, v["color"], "image.color");
+        if (v.contains("raycast")) im.raycast = boolean(cx, v["raycast"], "image.raycast");
+        o.image = im;
+    }
+    if (j.contains("text")) {
+        const json& v = j["text"];
+        onlyKeys(cx, v, {"text", "fontSize", "color", "align"}, "text");
+        Text t;
+        if (v.contains("text")) t.text = text(cx, v["text"], "text.text");
+        if (v.contains("fontSize")) {
+            if (!v["fontSize"].is_number_integer() || v["fontSize"].get<int>() <= 0)
+                cx.fail("text.fontSize: expected a whole number above 0");
+            t.fontSize = v["fontSize"].get<int>();
+        }
+        if (v.contains("color")) t.color = color(cx, v["color"], "text.color");
+        if (v.contains("align")) {
+            std::string a = text(cx, v["align"], "text.align");
+            if (a == "left") t.align = Text::Align::Left;
+            else if (a == "centre" || a == "center") t.align = Text::Align::Centre;
+            else if (a == "right") t.align = Text::Align::Right;
+            else cx.fail("text.align: expected left, centre or right");
+        }
+        o.text = t;
+    }
+    if (j.contains("button")) {
+        const json& v = j["button"];
+        onlyKeys(cx, v, {"onClick", "interactable"}, "button");
+        Button b;
+        if (v.contains("onClick")) b.onClick = bindings(cx, v["onClick"], "button.onClick");
+        if (v.contains("interactable")) b.interactable = boolean(cx, v["interactable"], "button.interactable");
+        o.button = b;
+    }
+    if (j.contains("slider")) {
+        const json& v = j["slider"];
+        onlyKeys(cx, v, {"value", "min", "max", "onValueChanged"}, "slider");
+        Slider s;
+        if (v.contains("min")) s.min = number(cx, v["min"], "slider.min");
+        if (v.contains("max")) s.max = number(cx, v["max"], "slider.max");
+        if (v.contains("value")) s.value = number(cx, v["value"], "slider.value");
+        if (!(s.min < s.max) || s.value < s.min || s.value > s.max)
+            cx.fail("slider: expected min < max and min <= value <= max");
+        if (v.contains("onValueChanged")) s.onValueChanged = bindings(cx, v["onValueChanged"], "slider.onValueChanged");
+        o.slider = s;
+    }
+    if (j.contains("dropdown")) {
+        const json& v = j["dropdown"];
+        onlyKeys(cx, v, {"options", "value", "onValueChanged", "caption"}, "dropdown");
+        Dropdown d;
+        if (v.contains("options")) {
+            if (!v["options"].is_array()) cx.fail("dropdown.options: expected a list");
+            for (const auto& opt : v["options"]) {
+                onlyKeys(cx, opt, {"text", "picture"}, "dropdown.options");
+                DropdownOption option;
+                if (opt.contains("text")) option.text = text(cx, opt["text"], "dropdown.options.text");
+                if (opt.contains("picture")) option.picture = text(cx, opt["picture"], "dropdown.options.picture");
+                d.options.push_back(option);
+            }
+        }
+        if (v.contains("value")) {
+            if (!v["value"].is_number_integer()) cx.fail("dropdown.value: expected a whole number");
+            d.value = v["value"].get<int>();
+        }
+        if (v.contains("onValueChanged"))
+            d.onValueChanged = bindings(cx, v["onValueChanged"], "dropdown.onValueChanged");
+        if (v.contains("caption")) d.caption = text(cx, v["caption"], "dropdown.caption");
+        o.dropdown = d;
+    }
+    if (j.contains("audio")) {
+        const json& v = j["audio"];
+        onlyKeys(cx, v, {"clip", "loop", "volume", "playOnAwake"}, "audio");
+        AudioSource a;
+        if (v.contains("clip")) a.clip = text(cx, v["clip"], "audio.clip");
+        if (v.contains("loop")) a.loop = boolean(cx, v["loop"], "audio.loop");
+        if (v.contains("volume")) a.volume = number(cx, v["volume"], "audio.volume");
+        if (v.contains("playOnAwake")) a.playOnAwake = boolean(cx, v["playOnAwake"], "audio.playOnAwake");
+        if (a.volume < 0 || a.volume > 1) cx.fail("audio.volume: expected 0 to 1");
+        o.audio = a;
+    }
+}
+
+ObjectDesc readObject(Context cx, const json& j) {
+    if (!j.is_object()) cx.fail("expected an object description");
+    if (!j.contains("name")) cx.fail("an object without \"name\"");
+    ObjectDesc o;
+    o.name = text(cx, j["name"], "name");
+    cx.object = o.name;
+    if (o.name.empty()) cx.fail("name: must not be empty");
+    for (const auto& [key, _] : j.items())
+        if (!kObjectKeys.count(key)) cx.fail("unknown key '" + key + "'");
+    if (j.contains("pos")) o.position = vec3(cx, j["pos"], "pos");
+    if (j.contains("rot")) o.rotation = number(cx, j["rot"], "rot");
+    if (j.contains("size")) {
+        Vec3 s = vec3(cx, j["size"], "size");
+        o.size = {s.x, s.y};
+    }
+    if (j.contains("active")) o.active = boolean(cx, j["active"], "active");
+    readParts(cx, j, o);
+    if (j.contains("components")) {
+        if (!j["components"].is_array()) cx.fail("components: expected a list");
+        for (const auto& c : j["components"]) {
+            onlyKeys(cx, c, {"type", "fields"}, "component");
+            if (!c.contains("type")) cx.fail("a component without \"type\"");
+            std::string typeName = text(cx, c["type"], "component type");
+            ComponentDesc desc;
+            desc.type = cx.types.find(typeName);
+            if (!desc.type) cx.fail("unknown component type '" + typeName + "'");
+            desc.fields = c.contains("fields") ? c["fields"] : json::object();
+            if (!desc.fields.is_object()) cx.fail(typeName + ".fields: expected an object");
+            o.components.push_back(std::move(desc));
+        }
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) cx.fail("children: expected a list");
+        for (const auto& child : j["children"]) o.children.push_back(readObject(cx, child));
+    }
+    return o;
+}
+
+// Where each object came from, for messages about references found later.
+struct Indexed {
+    const ObjectDesc* desc;
+    std::string file;
+};
+
+void index(const ObjectDesc& o, const std::string& file, std::multimap<std::string, Indexed>& names,
+           std::vector<Indexed>& all) {
+    names.insert({o.name, {&o, file}});
+    all.push_back({&o, file});
+    for (const auto& c : o.children) index(c, file, names, all);
+}
+
+const ObjectDesc* reference(const Context& cx, const std::multimap<std::string, Indexed>& names,
+                            const std::string& name, const std::string& what) {
+    auto n = names.count(name);
+    if (n == 0) cx.fail(what + ": no object named '" + name + "' in the scene");
+    if (n > 1) cx.fail(what + ": '" + name + "' names " + std::to_string(n) + " objects; references need a unique name");
+    return names.find(name)->second.desc;
+}
+
+void checkNeeds(const Context& cx, const ObjectDesc& target, Needs needs, const std::string& what) {
+    struct Need {
+        Needs needs;
+        bool has;
+        const char* name;
+    } table[] = {{Needs::Image, target.image.has_value(), "an image"},
+                 {Needs::Text, target.text.has_value(), "a text"},
+                 {Needs::Button, target.button.has_value(), "a button"},
+                 {Needs::Slider, target.slider.has_value(), "a slider"},
+                 {Needs::Dropdown, target.dropdown.has_value(), "a drop-down"},
+                 {Needs::Audio, target.audio.has_value(), "an audio source"}};
+    for (const auto& n : table)
+        if (n.needs == needs && !n.has) cx.fail(what + ": object '" + target.name + "' has no " + n.name);
+}
+
+void checkField(const Context& cx, const FieldInfo& f, const json& v,
+                const std::multimap<std::string, Indexed>& names) {
+    const std::string what = "field '" + f.name + "'";
+    auto checkList = [&](auto&& isElement, const char* expected) {
+        if (!v.is_array()) cx.fail(what + ": expected a list of " + expected);
+        if (f.exactLength && v.size() != f.exactLength)
+            cx.fail(what + ": expected " + std::to_string(f.exactLength) + " entries, found " + std::to_string(v.size()));
+        for (const auto& item : v)
+            if (!isElement(item)) cx.fail(what + ": expected a list of " + expected);
+    };
+    switch (f.kind) {
+    case FieldKind::Object:
+        if (v.is_null()) return;
+        if (!v.is_string()) cx.fail(what + ": expected an object name");
+        checkNeeds(cx, *reference(cx, names, v.get<std::string>(), what), f.needs, what);
+        return;
+    case FieldKind::ObjectList:
+        checkList([](const json& e) { return e.is_string() || e.is_null(); }, "object names");
+        for (const auto& item : v)
+            if (item.is_string()) checkNeeds(cx, *reference(cx, names, item.get<std::string>(), what), f.needs, what);
+        return;
+    case FieldKind::Int:
+        if (!v.is_number_integer()) cx.fail(what + ": expected a whole number");
+        return;
+    case FieldKind::Float:
+        if (!v.is_number()) cx.fail(what + ": expected a number");
+        return;
+    case FieldKind::Bool:
+        if (!v.is_boolean()) cx.fail(what + ": expected true or false");
+        return;
+    case FieldKind::Text:
+        if (!v.is_string()) cx.fail(what + ": expected a text");
+        return;
+    case FieldKind::TextList:
+        checkList([](const json& e) { return e.is_string(); }, "texts");
+        return;
+    case FieldKind::IntList:
+        checkList([](const json& e) { return e.is_number_integer(); }, "whole numbers");
+        return;
+    }
+}
+
+// Events that hand their value to the handler: a slider's value, a drop-down's index.
+enum class EventKind { Click, Value };
+
+void checkBindings(const Context& cx, const std::vector<HandlerBinding>& list, EventKind event,
+                   const std::multimap<std::string, Indexed>& names, const std::string& what) {
+    for (const auto& b : list) {
+        const std::string name = b.type + "." + b.method;
+        const TypeInfo* type = cx.types.find(b.type);
+        if (!type) cx.fail(what + ": unknown component type '" + b.type + "' in '" + name + "'");
+        const MethodInfo* m = type->method(b.method);
+        if (!m) cx.fail(what + ": unknown handler '" + name + "'");
+        if (!m->isPublic) cx.fail(what + ": '" + name + "' is not a public handler");
+        bool takesArg = m->arg != ArgKind::None;
+        if (b.arg && !takesArg) cx.fail(what + ": '" + name + "' takes no argument");
+        if (!b.arg && takesArg && event == EventKind::Click) cx.fail(what + ": '" + name + "' needs an argument");
+        if (b.arg && m->arg == ArgKind::Int && *b.arg != static_cast<double>(static_cast<long long>(*b.arg)))
+            cx.fail(what + ": '" + name + "' needs a whole-number argument");
+        if (!b.target.empty()) reference(cx, names, b.target, what + " target");
+    }
+}
+
+void readInto(const TypeRegistry& types, const std::string& path, SceneDesc& scene,
+              std::vector<std::pair<std::string, size_t>>& rootFiles, int depth) {
+    Context cx{types, path, ""};
+    if (depth > 8) cx.fail("includes nest too deep");
+    std::ifstream in(path);
+    if (!in) cx.fail("cannot be read");
+    json j;
+    try {
+        j = json::parse(in);
+    } catch (const json::parse_error& e) {
+        cx.fail(std::string("not valid JSON: ") + e.what());
+    }
+    onlyKeys(cx, j, {"scene", "include", "objects"}, "file");
+    if (depth == 0) {
+        if (!j.contains("scene")) cx.fail("missing \"scene\": the scene's name");
+        scene.name = text(cx, j["scene"], "scene");
+    } else if (j.contains("scene")) {
+        cx.fail("an included fragment must not name a scene");
+    }
+    if (j.contains("objects")) {
+        if (!j["objects"].is_array()) cx.fail("objects: expected a list");
+        for (const auto& o : j["objects"]) {
+            scene.roots.push_back(readObject(cx, o));
+            rootFiles.push_back({path, scene.roots.size() - 1});
+        }
+    }
+    if (j.contains("include")) {
+        if (!j["include"].is_array()) cx.fail("include: expected a list of file names");
+        auto dir = std::filesystem::path(path).parent_path();
+        for (const auto& inc : j["include"]) {
+            std::string name = text(cx, inc, "include");
+            if (name.find("..") != std::string::npos || std::filesystem::path(name).is_absolute())
+                cx.fail("include: '" + name + "' must name a file beside the scene");
+            readInto(types, (dir / name).string(), scene, rootFiles, depth + 1);
+        }
+    }
+}
+
+}  // namespace
+
+SceneReadResult readScene(const std::string& path, const TypeRegistry& types) {
+    SceneReadResult result;
+    try {
+        SceneDesc scene;
+        std::vector<std::pair<std::string, size_t>> rootFiles;
+        readInto(types, path, scene, rootFiles, 0);
+
+        std::multimap<std::string, Indexed> names;
+        std::vector<Indexed> all;
+        for (const auto& [file, i] : rootFiles) index(scene.roots[i], file, names, all);
+
+        for (const auto& [o, file] : all) {
+            Context cx{types, file, o->name};
+            for (const auto& c : o->components) {
+                for (const auto& [key, value] : c.fields.items()) {
+                    const FieldInfo* f = c.type->field(key);
+                    if (!f) cx.fail(c.type->name + ": unknown field '" + key + "'");
+                    checkField(cx, *f, value, names);
+                }
+            }
+            if (o->button) checkBindings(cx, o->button->onClick, EventKind::Click, names, "button.onClick");
+            if (o->slider) checkBindings(cx, o->slider->onValueChanged, EventKind::Value, names, "slider.onValueChanged");
+            if (o->dropdown) {
+                checkBindings(cx, o->dropdown->onValueChanged, EventKind::Value, names, "dropdown.onValueChanged");
+                if (!o->dropdown->caption.empty())
+                    checkNeeds(cx, *reference(cx, names, o->dropdown->caption, "dropdown.caption"), Needs::Text,
+                               "dropdown.caption");
+                if (!o->dropdown->options.empty() &&
+                    (o->dropdown->value < 0 || o->dropdown->value >= static_cast<int>(o->dropdown->options.size())))
+                    cx.fail("dropdown.value: outside the option list");
+            }
+        }
+        result.scene = std::move(scene);
+    } catch (const SceneError& e) {
+        result.error = e.what();
+    }
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Scene files: JSON read and checked as a whole before anything is created,
+// so a bad file changes nothing and is reported in one line naming the file,
+// the object and the field.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object.h"
+#include "engine/type_registry.h"
+
+namespace engine {
+
+struct ComponentDesc {
+    const TypeInfo* type = nullptr;
+    nlohmann::json fields;  // checked against the type's fields
+};
+
+struct ObjectDesc {
+    std::string name;
+    Vec3 position;
+    float rotation = 0;
+    Vec2 size;
+    bool active = true;
+    std::optional<Image> image;
+    std::optional<Text> text;
+    std::optional<Button> button;
+    std::optional<Slider> slider;
+    std::optional<Dropdown> dropdown;
+    std::optional<AudioSource> audio;
+    std::vector<ComponentDesc> components;
+    std::vector<ObjectDesc> children;
+};
+
+struct SceneDesc {
+    std::string name;
+    std::vector<ObjectDesc> roots;
+};
+
+struct SceneReadResult {
+    std::optional<SceneDesc> scene;
+    std::string error;  // one line when scene is empty
+};
+
+// Reads path (and the fragments it includes) and checks every type, field,
+// handler and reference.
+SceneReadResult readScene(const std::string& path, const TypeRegistry& types);
+
+}  // namespace engine

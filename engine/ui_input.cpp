@@ -1,0 +1,142 @@
+// Touches: hit testing in draw order and the button, slider and drop-down
+// behaviour that follows from them.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/ui_layout.h"
+
+namespace engine {
+namespace {
+
+bool takesTouches(const GameObject& o) {
+    bool drawnImage = o.image && o.image->drawn;
+    if (o.button || o.slider || o.dropdown) return !o.image || drawnImage;
+    return drawnImage && o.image->raycast;
+}
+
+// Reverse draw order: later siblings and children lie on top.
+GameObject* topmost(const GameObject& o, Vec2 p) {
+    if (!o.activeSelf() || o.destroying()) return nullptr;
+    const auto& kids = o.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (GameObject* hit = topmost(**it, p)) return hit;
+    if (takesTouches(o) && o.canvasRect().contains(p)) return const_cast<GameObject*>(&o);
+    return nullptr;
+}
+
+GameObject* openDropdown(const std::vector<std::unique_ptr<GameObject>>& roots) {
+    auto search = [](auto&& self, const GameObject& o) -> GameObject* {
+        if (!o.activeSelf() || o.destroying()) return nullptr;
+        if (o.dropdown && o.dropdown->open) return const_cast<GameObject*>(&o);
+        for (const auto& c : o.children())
+            if (GameObject* hit = self(self, *c)) return hit;
+        return nullptr;
+    };
+    for (const auto& r : roots)
+        if (GameObject* hit = search(search, *r)) return hit;
+    return nullptr;
+}
+
+float sliderValueAt(const GameObject& o, Vec2 p) {
+    Rect r = o.canvasRect();
+    float u = r.w > 0 ? std::clamp((p.x - r.x) / r.w, 0.0f, 1.0f) : 0;
+    return o.slider->min + u * (o.slider->max - o.slider->min);
+}
+
+}  // namespace
+
+GameObject* Engine::hitTest(Vec2 point) const {
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        if (GameObject* hit = topmost(**it, point)) return hit;
+    return nullptr;
+}
+
+void Engine::dispatchInput(const InputBatch& input) {
+    for (const PointerEvent& e : input.pointers) {
+        switch (e.kind) {
+        case PointerEvent::Kind::Down: pointerDown(e.point); break;
+        case PointerEvent::Kind::Move: pointerMove(e.point); break;
+        case PointerEvent::Kind::Up: pointerUp(e.point); break;
+        }
+    }
+}
+
+void Engine::pointerDown(Vec2 p) {
+    pressedId_ = draggedSliderId_ = 0;
+    // An open list lies over everything and takes every touch until it closes.
+    if (GameObject* dd = openDropdown(roots_)) {
+        pressedId_ = dd->id();
+        dropdownGrab_ = p;
+        dropdownGrabScroll_ = dd->dropdown->scroll;
+        dropdownDragged_ = false;
+        return;
+    }
+    GameObject* hit = hitTest(p);
+    if (!hit) return;
+    pressedId_ = hit->id();
+    if (hit->button && hit->button->interactable) hit->button->pressed = true;
+    if (hit->slider) {
+        draggedSliderId_ = hit->id();
+        pointerMove(p);
+    }
+}
+
+void Engine::pointerMove(Vec2 p) {
+    if (GameObject* s = findById(draggedSliderId_); s && s->slider) {
+        float v = sliderValueAt(*s, p);
+        if (v != s->slider->value) {
+            s->slider->value = v;
+            fire(*s, s->slider->onValueChanged, v);
+        }
+        return;
+    }
+    if (GameObject* dd = findById(pressedId_); dd && dd->dropdown && dd->dropdown->open) {
+        float dy = p.y - dropdownGrab_.y;
+        if (std::fabs(dy) > kDragSlop) dropdownDragged_ = true;
+        if (dropdownDragged_) dd->dropdown->scroll = clampDropdownScroll(*dd, dropdownGrabScroll_ - dy);
+    }
+}
+
+void Engine::pointerUp(Vec2 p) {
+    GameObject* o = findById(pressedId_);
+    pressedId_ = 0;
+    draggedSliderId_ = 0;
+    if (!o) return;
+    if (o->button) o->button->pressed = false;
+    if (o->dropdown && o->dropdown->open) {
+        if (dropdownDragged_) return;
+        Dropdown& d = *o->dropdown;
+        int index = dropdownOptionAt(*o, p);
+        d.open = false;
+        if (index >= 0) chooseOption(*o, index);
+        return;
+    }
+    if (!o->canvasRect().contains(p) || !o->activeInHierarchy()) return;
+    if (o->button && o->button->interactable) {
+        fire(*o, o->button->onClick, std::nullopt);
+    } else if (o->dropdown) {
+        o->dropdown->open = true;
+        o->dropdown->scroll = clampDropdownScroll(*o, dropdownScrollToShow(*o, o->dropdown->value));
+    }
+}
+
+void Engine::chooseOption(GameObject& o, int index) {
+    Dropdown& d = *o.dropdown;
+    if (index < 0 || index >= static_cast<int>(d.options.size())) return;
+    d.value = index;
+    if (!d.caption.empty())
+        if (GameObject* cap = find(d.caption); cap && cap->text) cap->text->text = d.options[index].text;
+    fire(o, d.onValueChanged, index);
+}
+
+void Engine::fire(GameObject& source, const std::vector<HandlerBinding>& bindings, std::optional<double> value) {
+    uint64_t id = source.id();
+    for (const auto& b : bindings) {
+        std::string why;
+        if (!callHandler(b, &source, value, &why)) logError(source.name() + ": " + why);
+        if (!findById(id)) return;  // the handler destroyed its own button
+    }
+}
+
+}  // namespace engine

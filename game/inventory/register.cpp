@@ -1,0 +1,7 @@
+#include "game/subsystems.h"
+
+namespace game {
+
+void registerInventoryTypes(engine::TypeRegistry&) {}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/sound/bgm_manager.h"
+
+#include "game/sound/audio_manager.h"
+#include "game/state/flag_stores.h"
+
+namespace game {
+namespace {
+
+constexpr float kWindowSlideSeconds = 0.8f;
+const engine::Vec3 kWindowShown{0, 0, 0};
+const engine::Vec3 kWindowHidden{-4500, 0, 0};
+
+engine::AudioSource* source(engine::GameObject* o) { return o && o->audio ? &*o->audio : nullptr; }
+
+}  // namespace
+
+void BgmManager::start() {
+    if (slider3 && slider3->slider)
+        if (auto* s = source(AudioSource_BGM)) slider3->slider->value = s->volume;
+    BgmManager* music = Instance();
+    if (!music) return;
+    if (flag(kMusicOffFlag)) {
+        music->BgmStop();
+    } else {
+        music->BgmPlay();
+    }
+}
+
+void BgmManager::BgmPlay() {
+    if (auto* s = source(AudioSource_BGM)) engine().play(*s);
+    setFlag(kMusicOffFlag, false);
+}
+
+void BgmManager::BgmStop() {
+    if (auto* s = source(AudioSource_BGM)) engine().stop(*s);
+    setFlag(kMusicOffFlag, true);
+}
+
+void BgmManager::SetVolume(float vol) {
+    if (auto* s = source(AudioSource_BGM)) engine().setVolume(*s, vol);
+}
+
+void BgmManager::click_slider() {
+    if (slider3 && slider3->slider) SetVolume(slider3->slider->value);
+}
+
+void BgmManager::OpenBgmWindow() {
+    playSE(8);
+    if (BgmWindow) engine().moveLocal(*BgmWindow, kWindowShown, kWindowSlideSeconds);
+}
+
+void BgmManager::CloseBgmWindow() {
+    playSE(8);
+    if (BgmWindow) engine().moveLocal(*BgmWindow, kWindowHidden, kWindowSlideSeconds);
+}
+
+void SEmizu::BgmPlay() {
+    if (auto* s = source(Taki_BGM)) engine().play(*s);
+}
+
+void SEmizu::BgmStop() {
+    if (auto* s = source(Taki_BGM)) engine().stop(*s);
+}
+
+void Se_go::Sego() { playSE(noSE); }
+void Se_go2::Sego2() { playSE(noSE); }
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The two flag stores: 256 progress flags (the whole state of a game) and two
+// consent flags (the answers of the first-start consent screen).
+#include <vector>
+
+#include "game/state/singleton_component.h"
+
+namespace game {
+
+constexpr int kProgressFlagCount = 256;
+constexpr int kConsentFlagCount = 2;
+
+// Survives every scene load; a copy brought by a later scene removes its own object.
+class FlagManager : public SingletonComponent<FlagManager> {
+public:
+    std::vector<bool> flags = std::vector<bool>(kProgressFlagCount, false);
+    void awake() override;
+    void ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
+};
+
+class GdManager : public SingletonComponent<GdManager> {
+public:
+    std::vector<bool> flags = std::vector<bool>(kConsentFlagCount, false);
+    void awake() override;
+    void ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
+};
+
+// Flag access through the stores' single instances. Without a store (bad scene
+// data) the lookup has logged why; reads give false and writes are dropped.
+bool flag(int index);
+void setFlag(int index, bool value);
+bool consent(int index);
+void setConsent(int index, bool value);
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/type_registry.h"
+
+namespace game {
+
+void registerStateTypes(engine::TypeRegistry& types);      // state/
+void registerSoundTypes(engine::TypeRegistry& types);      // sound/
+void registerRoomTypes(engine::TypeRegistry& types);       // room/
+void registerInventoryTypes(engine::TypeRegistry& types);  // inventory/
+void registerPuzzleTypes(engine::TypeRegistry& types);     // puzzles/
+void registerFrontendTypes(engine::TypeRegistry& types);   // frontend/
+void registerAdsTypes(engine::TypeRegistry& types);        // ads/
+
+}  // namespace game
