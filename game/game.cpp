@@ -11,6 +11,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
     registerRoomTypes(types);
     registerInventoryTypes(types);
     registerPuzzleTypes(types);
+    registerEndingTypes(types);
     registerFrontendTypes(types);
     registerAdsTypes(types);
 }

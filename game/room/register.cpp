@@ -1,3 +1,4 @@
+#include "game/puzzles/ending.h"
 #include "game/room/moves.h"
 #include "game/room/view_strip.h"
 #include "game/subsystems.h"
@@ -12,6 +13,7 @@ void registerRoomTypes(engine::TypeRegistry& types) {
     for (int view = 1; view <= kViewCount; ++view)
         moves.handler(engine::familyName("STAGE%03d", view), [view](Moves& m) { m.STAGE(view); });
     moves.handler("Save", &Moves::Save);
+    registerMovesEnding(moves);
 }
 
 }  // namespace game
