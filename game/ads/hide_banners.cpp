@@ -1,0 +1,7 @@
+#include "game/ads/hide_banners.h"
+
+namespace game {
+
+void hideBanners() {}
+
+}  // namespace game
