@@ -72,7 +72,9 @@ void Engine::pointerDown(Vec2 p) {
         dropdownDragged_ = false;
         return;
     }
+    // The touch goes to the first control at or above the picture it landed on.
     GameObject* hit = hitTest(p);
+    while (hit && !(hit->button || hit->slider || hit->dropdown)) hit = hit->parent();
     if (!hit) return;
     pressedId_ = hit->id();
     if (hit->button && hit->button->interactable) hit->button->pressed = true;
@@ -112,7 +114,11 @@ void Engine::pointerUp(Vec2 p) {
         if (index >= 0) chooseOption(*o, index);
         return;
     }
-    if (!o->canvasRect().contains(p) || !o->activeInHierarchy()) return;
+    if (!o->activeInHierarchy()) return;
+    // Lifting the finger elsewhere cancels, unless it is still over one of the control's own pictures.
+    GameObject* under = hitTest(p);
+    while (under && under != o) under = under->parent();
+    if (!under) return;
     if (o->button && o->button->interactable) {
         fire(*o, o->button->onClick, std::nullopt);
     } else if (o->dropdown) {

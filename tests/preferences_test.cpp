@@ -137,9 +137,9 @@ TEST_P(PreferencesContract, OverwriteReplacesOnlyThatKey) {
     EXPECT_EQ(prefs->getInt("flag001"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, PreferencesContract,
+INSTANTIATE_TEST_SUITE_P(PrefsStores, PreferencesContract,
                          ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Durability of the on-disk store ---------------------------------------
 
@@ -266,9 +266,9 @@ const DamagedFile kDamagedFiles[] = {
      }},
 };
 
-class DamagedFileTest : public ScratchDirTest, public ::testing::WithParamInterface<DamagedFile> {};
+class PrefsDamagedFileTest : public ScratchDirTest, public ::testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedFileTest, IsMovedAsideWithOneLineAndAnEmptyStoreStarts) {
+TEST_P(PrefsDamagedFileTest, IsMovedAsideWithOneLineAndAnEmptyStoreStarts) {
     GetParam().make(dbPath_);
     const std::string original = readFile(dbPath_);
     const std::string aside = dbPath_ + ".damaged";
@@ -289,8 +289,8 @@ TEST_P(DamagedFileTest, IsMovedAsideWithOneLineAndAnEmptyStoreStarts) {
     EXPECT_TRUE(reopenLog.lines.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrefsDamage, PrefsDamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SqlitePreferencesTest, DamagedFileTakesItsCompanionsAndTheNextFreeName) {
     writeFile(dbPath_, "not a database");
