@@ -55,6 +55,7 @@ public:
     void requestLoad(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
     std::string scenePath(const std::string& name) const;
+    const std::string& assetRoot() const { return options_.assetRoot; }
 
     // ---- the frame
     void frame(double dt);

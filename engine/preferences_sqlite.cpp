@@ -181,7 +181,8 @@ void createDirectories(const fs::path& dir) {
 
 std::optional<std::string> freeAsideName(const std::string& path) {
     for (int n = 0; n < 1000; ++n) {
-        std::string candidate = path + ".damaged" + (n == 0 ? "" : "." + std::to_string(n));
+        std::string candidate = path + ".damaged";
+        if (n > 0) candidate.append(".").append(std::to_string(n));
         bool taken = isPresent(candidate);
         for (const char* suffix : kCompanionSuffixes) taken = taken || isPresent(candidate + suffix);
         if (!taken) return candidate;
