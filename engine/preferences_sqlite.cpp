@@ -171,10 +171,11 @@ void syncDirectory(const fs::path& dir) {
 // parent, so that a power cut cannot take the store's folder away later. SQLite
 // itself syncs only the database's own directory.
 void createDirectories(const fs::path& dir) {
+    std::error_code ec;
+    if (dir.empty() || fs::is_directory(dir, ec)) return;
     fs::path partial;
     for (const fs::path& part : dir) {
         partial /= part;
-        std::error_code ec;
         if (fs::create_directory(partial, ec)) syncDirectory(partial.parent_path());
     }
 }
