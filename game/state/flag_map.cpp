@@ -1,5 +1,7 @@
 #include "game/state/flag_map.h"
 
+#include "engine/type_registry.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -288,7 +290,7 @@ const std::vector<ItemFlagWriters>& itemFlagWriters() {
     return items;
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) { return engine::familyName("%02d", n); }
 
 std::string slotHandler(int item, const char* suffix = "") {
     return "ItemWaku.ITEM" + twoDigits(item) + "waku" + suffix;
