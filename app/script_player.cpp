@@ -197,7 +197,7 @@ void ScriptPlayer::addBuiltins() {
         needArgs(a, 1, "seconds S");
         double s = parseNumber(a[0], "seconds");
         if (s < 0) fail("seconds: S must not be negative");
-        const double until = e.time() + s - 1e-9;
+        const double until = e.time() + s - 1e-6;  // the clock is a sum of frame steps
         while (e.time() < until) runFrames(1);
     });
     addCommand("dt", [&](const Args& a, const std::string&) {

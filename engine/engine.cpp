@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 // Game time is a sum of frame steps; this absorbs the rounding of that sum.
-constexpr double kTimeSlack = 1e-9;
+constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 Engine& Component::engine() const { return object_->engine(); }
@@ -395,7 +395,7 @@ void Engine::stepTweens() {
             continue;
         }
         t.elapsed += dt_;
-        double u = std::min(1.0, t.elapsed / t.duration);
+        double u = t.elapsed + kTimeSlack >= t.duration ? 1.0 : t.elapsed / t.duration;
         double e = 1 - (1 - u) * (1 - u);  // ease-out
         auto lerp = [e](float a, float b) { return static_cast<float>(a + (b - a) * e); };
         o->localPosition = u >= 1 ? t.to : Vec3{lerp(t.from.x, t.to.x), lerp(t.from.y, t.to.y), lerp(t.from.z, t.to.z)};

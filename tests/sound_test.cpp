@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "game/sound/audio_manager.h"
+#include "game/sound/bgm_manager.h"
+#include "game/state/flag_stores.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::GameFixture;
+
+// A scene with music: its source, the music window and the volume slider.
+json musicScene(float authoredVolume) {
+    return json::array({
+        {{"name", "Music"}, {"audio", {{"clip", "bgm/room"}, {"loop", true}, {"volume", authoredVolume}}}},
+        {{"name", "BgmWindow"}, {"pos", {-4500, 0}}, {"size", {800, 600}}},
+        {{"name", "Volume"}, {"size", {600, 80}}, {"slider", {{"value", 1.0}}}},
+        {{"name", "BgmControl"},
+         {"components",
+          {{{"type", "BgmManager"},
+            {"fields", {{"BgmWindow", "BgmWindow"}, {"AudioSource_BGM", "Music"}, {"slider3", "Volume"}}}}}}},
+    });
+}
+
+class Sound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.scene("services", GameFixture::services());
+        world.scene("room", musicScene(0.6f));
+        world.scene("title", musicScene(0.3f));
+        world.load("services");
+    }
+    const engine::AudioSource& music() { return *world.engine().find("Music")->audio; }
+    GameFixture world;
+};
+
+TEST_F(Sound, EffectsOverlapAndOnlyPlayWhenOnAndListed) {
+    game::playSE(8);
+    game::playSE(8);
+    EXPECT_EQ(world.take("sounds"), json({8, 8}));
+
+    game::playSE(46);  // beyond the clip list
+    game::playSE(-1);
+    EXPECT_EQ(world.take("sounds"), json::array());
+
+    game::AudioManager::Instance()->se = false;
+    game::playSE(3);
+    EXPECT_EQ(world.take("sounds"), json::array());
+}
+
+TEST_F(Sound, MusicStartsByTheFlagAndTheSliderShowsTheAuthoredVolume) {
+    world.load("room");
+    EXPECT_TRUE(music().playing);
+    EXPECT_FLOAT_EQ(world.engine().find("Volume")->slider->value, 0.6f);
+
+    game::BgmManager::Instance()->BgmStop();
+    EXPECT_TRUE(game::flag(game::kMusicOffFlag));
+    world.load("title");  // the choice carries over through the flag; the volume does not
+    EXPECT_FALSE(music().playing);
+    EXPECT_TRUE(game::flag(game::kMusicOffFlag));
+    EXPECT_FLOAT_EQ(music().volume, 0.3f);
+
+    game::BgmManager::Instance()->BgmPlay();
+    EXPECT_TRUE(music().playing);
+    EXPECT_FALSE(game::flag(game::kMusicOffFlag));
+}
+
+TEST_F(Sound, TheSliderSetsTheVolumeAtOnce) {
+    world.load("room");
+    world.engine().find("Volume")->slider->value = 0.25f;
+    game::BgmManager::Instance()->click_slider();
+    EXPECT_FLOAT_EQ(music().volume, 0.25f);
+    game::BgmManager::Instance()->SetVolume(0.9f);
+    EXPECT_FLOAT_EQ(music().volume, 0.9f);
+}
+
+TEST_F(Sound, TheMusicWindowSlidesInAndOutWithAClick) {
+    world.load("room");
+    world.engine().setDeltaTime(0.1);
+    game::BgmManager::Instance()->OpenBgmWindow();
+    EXPECT_EQ(world.take("sounds"), json({8}));
+    world.frames(4);
+    const engine::Vec3 halfway = world.engine().find("BgmWindow")->localPosition;
+    EXPECT_GT(halfway.x, -4500);
+    EXPECT_LT(halfway.x, 0);
+    world.frames(4);
+    EXPECT_EQ(world.engine().find("BgmWindow")->localPosition, (engine::Vec3{0, 0, 0}));
+
+    game::BgmManager::Instance()->CloseBgmWindow();
+    world.frames(8);
+    EXPECT_EQ(world.engine().find("BgmWindow")->localPosition, (engine::Vec3{-4500, 0, 0}));
+    EXPECT_EQ(world.take("sounds"), json({8}));
+}
+
+TEST_F(Sound, ALaterAudioManagerRemovesOnlyItself) {
+    world.scene("copy", json::array({{{"name", "Copy"},
+                                      {"audio", json::object()},
+                                      {"components", {{{"type", "AudioManager"}, {"fields", {{"AudioSource_SE", "Copy"}}}}}}}}));
+    game::AudioManager* first = game::AudioManager::Instance();
+    world.load("copy");
+    world.frames(1);
+    EXPECT_EQ(game::AudioManager::Instance(), first);
+    ASSERT_NE(world.engine().find("Copy"), nullptr);
+    EXPECT_TRUE(world.engine().find("Copy")->components().empty());
+    game::playSE(4);
+    EXPECT_EQ(world.take("sounds"), json({4}));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "game/state/flag_stores.h"
+#include "game/state/saved_flags.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using testing_support::GameFixture;
+
+class SavedFlags : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.scene("services", GameFixture::services());
+        world.load("services");
+    }
+    std::vector<bool>& progress() { return game::FlagManager::Instance()->flags; }
+    GameFixture world;
+};
+
+TEST_F(SavedFlags, KeysAreThreeDigitIndicesAfterTheirPrefix) {
+    EXPECT_EQ(game::flagKey("flag", 0), "flag000");
+    EXPECT_EQ(game::flagKey("flag", 7), "flag007");
+    EXPECT_EQ(game::flagKey("flag", 255), "flag255");
+    EXPECT_EQ(game::flagKey("gd", 1), "gd001");
+}
+
+TEST_F(SavedFlags, ASaveWritesEveryIndexAndLoadsBackExactly) {
+    progress()[5] = true;
+    progress()[255] = true;
+    game::saveProgress();
+    for (int i = 0; i < 256; ++i) {
+        ASSERT_TRUE(world.prefs().hasKey(game::flagKey("flag", i))) << i;
+        EXPECT_EQ(world.prefs().getInt(game::flagKey("flag", i)), (i == 5 || i == 255) ? 1 : 0) << i;
+    }
+    game::FlagManager::Instance()->ResetFlags();
+    game::loadProgress();
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(progress()[i], i == 5 || i == 255) << i;
+}
+
+TEST_F(SavedFlags, AnyNonZeroValueLoadsSetAndMissingKeysLoadClear) {
+    world.prefs().setInt("flag010", 2);
+    world.prefs().setInt("flag011", -1);
+    world.prefs().setInt("flag012", 0);
+    progress()[13] = true;  // no key: the load clears it
+    game::loadProgress();
+    EXPECT_TRUE(progress()[10]);
+    EXPECT_TRUE(progress()[11]);
+    EXPECT_FALSE(progress()[12]);
+    EXPECT_FALSE(progress()[13]);
+}
+
+TEST_F(SavedFlags, NewGameClearsMemoryOnlyAndContinueRestoresTheSave) {
+    progress()[159] = true;
+    progress()[74] = true;
+    game::saveProgress();
+    game::FlagManager::Instance()->ResetFlags();  // new game
+    EXPECT_FALSE(progress()[159]);
+    EXPECT_EQ(world.prefs().getInt("flag159"), 1);
+    game::loadProgress();  // continue without saving in between
+    EXPECT_TRUE(progress()[159]);
+    EXPECT_TRUE(progress()[74]);
+}
+
+TEST_F(SavedFlags, ConsentFlagsHaveTheirOwnKeysAndSurviveANewGame) {
+    game::GdManager::Instance()->flags[0] = true;
+    game::saveConsent();
+    EXPECT_EQ(world.prefs().getInt("gd000"), 1);
+    EXPECT_EQ(world.prefs().getInt("gd001"), 0);
+    EXPECT_FALSE(world.prefs().hasKey("gd002"));
+    game::FlagManager::Instance()->ResetFlags();
+    game::GdManager::Instance()->flags[0] = false;
+    game::loadConsent();
+    EXPECT_TRUE(game::consent(0));
+    EXPECT_FALSE(game::consent(1));
+}
+
+TEST_F(SavedFlags, ResetKeepsTheLengthAndEveryReaderSeesTheNewArray) {
+    progress()[42] = true;
+    game::FlagManager::Instance()->ResetFlags();
+    EXPECT_EQ(progress().size(), 256u);
+    EXPECT_FALSE(game::flag(42));
+}
+
+}  // namespace
