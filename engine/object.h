@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio_source.h"
+#include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 
