@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/script_ads.h"
 #include "game/frontend/fade_manager.h"
 #include "game/room/view_strip.h"
 #include "game/sound/bgm_manager.h"
@@ -139,6 +140,7 @@ const engine::FieldInfo& ScriptPlayer::fieldOf(const std::string& spec, engine::
 
 void ScriptPlayer::addBuiltins() {
     auto& e = engine_;
+    addAdCommands(*this);
     addCommand("boot", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "boot");
         if (!e.loadSceneNow(kFirstScene)) fail("the first scene could not be loaded");

@@ -30,7 +30,8 @@ public:
     GameObject& gameObject() const { return *object_; }
     Engine& engine() const;
     const TypeInfo& type() const { return *type_; }
-    bool destroying() const { return destroying_; }
+    // Destroyed, or on an object that is being destroyed.
+    bool destroying() const;
     // Active in the hierarchy, enabled and not being destroyed.
     bool live() const;
 

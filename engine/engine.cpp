@@ -15,7 +15,9 @@ constexpr double kTimeSlack = 1e-6;
 
 Engine& Component::engine() const { return object_->engine(); }
 
-bool Component::live() const { return enabled && !destroying_ && object_->activeInHierarchy(); }
+bool Component::destroying() const { return destroying_ || object_->destroying(); }
+
+bool Component::live() const { return enabled && !destroying() && object_->activeInHierarchy(); }
 
 void Component::invoke(const std::string& method, double delaySeconds) {
     engine().invoke(*this, method, delaySeconds);
@@ -171,7 +173,7 @@ void Engine::frame(double dt) {
     stepRoutines();   // 4
     gui_.clear();     // 5
     for (size_t i = 0; i < guiPass_.size(); ++i)
-        if (Component* c = guiPass_[i]; c && c->live()) c->onGui();
+        if (Component* c = guiPass_[i]; c && c->started_ && c->live()) c->onGui();
     runDestructions();  // 6
     if (!pendingLoad_.empty()) {  // 7
         std::string name = std::move(pendingLoad_);
@@ -189,7 +191,7 @@ void Engine::runStarts() {
     std::vector<Component*> batch;
     batch.swap(unstarted_);
     for (Component* c : batch) {
-        if (!c || c->destroying_) continue;
+        if (!c || c->destroying()) continue;
         if (c->live()) {
             c->started_ = true;
             c->start();
@@ -203,7 +205,8 @@ void Engine::runStarts() {
 
 GameObject* Engine::find(const std::string& name) const {
     auto search = [&](auto&& self, GameObject& o) -> GameObject* {
-        if (!o.destroying_ && o.name_ == name) return &o;
+        if (o.destroying_) return nullptr;
+        if (o.name_ == name) return &o;
         for (auto& c : o.children_)
             if (GameObject* hit = self(self, *c)) return hit;
         return nullptr;
@@ -231,7 +234,12 @@ Component* Engine::findFirst(const std::string& typeName) const {
 }
 
 void Engine::destroy(GameObject& object, double delaySeconds) {
-    if (delaySeconds <= 0) object.destroying_ = true;
+    // Gone from lookups, touches and the rest of the frame at once; freed in step 6.
+    auto mark = [](auto&& self, GameObject& o) -> void {
+        o.destroying_ = true;
+        for (auto& child : o.children_) self(self, *child);
+    };
+    if (delaySeconds <= 0) mark(mark, object);
     destroyQueue_.push_back({object.id_, time_ + delaySeconds});
 }
 
@@ -333,7 +341,7 @@ void Engine::runDueCalls() {
         if (next == calls_.end()) break;
         DelayedCall call = *next;
         calls_.erase(next);
-        if (call.target && !call.target->destroying_) call.method->call(*call.target, 0);
+        if (call.target && !call.target->destroying()) call.method->call(*call.target, 0);
     }
 }
 
@@ -367,7 +375,7 @@ bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optio
     GameObject* holder = b.target.empty() ? source : find(b.target);
     if (holder) {
         for (auto& c : holder->components_)
-            if (c->type_ == type && !c->destroying_) target = c.get();
+            if (c->type_ == type && !c->destroying()) target = c.get();
     }
     if (!target && b.target.empty()) target = findFirst(type->cppType);
     if (!target) return fail("no live " + b.type + " for " + b.type + "." + b.method);
@@ -408,7 +416,7 @@ void Engine::stepTweens() {
 
 void Engine::setPaused(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; c && !c->destroying_) c->onPause(paused);
+        if (Component* c = components_[i]; c && !c->destroying()) c->onPause(paused);
 }
 
 void Engine::openUrl(const std::string& url) {

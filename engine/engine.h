@@ -9,8 +9,8 @@
 //   6. pending destructions
 //   7. a requested scene load
 //   8. the frame's preference writes committed, then drawing
-// start() runs before a component's first update: right after its scene
-// loads, or at the top of the first frame in which it is active.
+// start() runs before a component's first update and GUI pass: right after
+// its scene loads, or at the top of the first frame in which it is active.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +66,7 @@ public:
     void setDeltaTime(double dt) { dt_ = dt; }
 
     // ---- objects
+    // The first object named name that is not being destroyed, active or not.
     GameObject* find(const std::string& name) const;
     GameObject* findById(uint64_t id) const;
     Component* findFirst(std::type_index type) const;

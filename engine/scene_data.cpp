@@ -1,7 +1,10 @@
 #include "engine/scene_data.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -30,8 +33,19 @@ struct Context {
 const std::set<std::string> kObjectKeys = {"name",   "pos",    "rot",      "size",  "active",     "image", "text",
                                            "button", "slider", "dropdown", "audio", "components", "children"};
 
+// Scene numbers are floats; anything beyond a float's range is a typo, not a value.
+bool fitsFloat(const json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool fitsInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    return v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+           v.get<int64_t>() <= std::numeric_limits<int>::max();
+}
+
 float number(const Context& cx, const json& v, const std::string& what) {
-    if (!v.is_number()) cx.fail(what + ": expected a number");
+    if (!fitsFloat(v)) cx.fail(what + ": expected a number");
     return v.get<float>();
 }
 
@@ -116,7 +130,7 @@ void readParts(const Context& cx, const json& j, ObjectDesc& o) {
         Text t;
         if (v.contains("text")) t.text = text(cx, v["text"], "text.text");
         if (v.contains("fontSize")) {
-            if (!v["fontSize"].is_number_integer() || v["fontSize"].get<int>() <= 0)
+            if (!fitsInt(v["fontSize"]) || v["fontSize"].get<int>() <= 0)
                 cx.fail("text.fontSize: expected a whole number above 0");
             t.fontSize = v["fontSize"].get<int>();
         }
@@ -165,7 +179,7 @@ void readParts(const Context& cx, const json& j, ObjectDesc& o) {
             }
         }
         if (v.contains("value")) {
-            if (!v["value"].is_number_integer()) cx.fail("dropdown.value: expected a whole number");
+            if (!fitsInt(v["value"])) cx.fail("dropdown.value: expected a whole number");
             d.value = v["value"].get<int>();
         }
         if (v.contains("onValueChanged"))
@@ -250,12 +264,12 @@ void checkNeeds(const Context& cx, const ObjectDesc& target, Needs needs, const 
         Needs needs;
         bool has;
         const char* name;
-    } table[] = {{Needs::Image, target.image.has_value(), "an image"},
-                 {Needs::Text, target.text.has_value(), "a text"},
-                 {Needs::Button, target.button.has_value(), "a button"},
-                 {Needs::Slider, target.slider.has_value(), "a slider"},
-                 {Needs::Dropdown, target.dropdown.has_value(), "a drop-down"},
-                 {Needs::Audio, target.audio.has_value(), "an audio source"}};
+    } table[] = {{Needs::Image, target.image.has_value(), "image"},
+                 {Needs::Text, target.text.has_value(), "text"},
+                 {Needs::Button, target.button.has_value(), "button"},
+                 {Needs::Slider, target.slider.has_value(), "slider"},
+                 {Needs::Dropdown, target.dropdown.has_value(), "drop-down"},
+                 {Needs::Audio, target.audio.has_value(), "audio source"}};
     for (const auto& n : table)
         if (n.needs == needs && !n.has) cx.fail(what + ": object '" + target.name + "' has no " + n.name);
 }
@@ -282,10 +296,10 @@ void checkField(const Context& cx, const FieldInfo& f, const json& v,
             if (item.is_string()) checkNeeds(cx, *reference(cx, names, item.get<std::string>(), what), f.needs, what);
         return;
     case FieldKind::Int:
-        if (!v.is_number_integer()) cx.fail(what + ": expected a whole number");
+        if (!fitsInt(v)) cx.fail(what + ": expected a whole number");
         return;
     case FieldKind::Float:
-        if (!v.is_number()) cx.fail(what + ": expected a number");
+        if (!fitsFloat(v)) cx.fail(what + ": expected a number");
         return;
     case FieldKind::Bool:
         if (!v.is_boolean()) cx.fail(what + ": expected true or false");
@@ -297,7 +311,7 @@ void checkField(const Context& cx, const FieldInfo& f, const json& v,
         checkList([](const json& e) { return e.is_string(); }, "texts");
         return;
     case FieldKind::IntList:
-        checkList([](const json& e) { return e.is_number_integer(); }, "whole numbers");
+        checkList([](const json& e) { return fitsInt(e); }, "whole numbers");
         return;
     }
 }
@@ -319,7 +333,13 @@ void checkBindings(const Context& cx, const std::vector<HandlerBinding>& list, E
         if (!b.arg && takesArg && event == EventKind::Click) cx.fail(what + ": '" + name + "' needs an argument");
         if (b.arg && m->arg == ArgKind::Int && *b.arg != static_cast<double>(static_cast<long long>(*b.arg)))
             cx.fail(what + ": '" + name + "' needs a whole-number argument");
-        if (!b.target.empty()) reference(cx, names, b.target, what + " target");
+        if (!b.target.empty()) {
+            // The call would find nothing to run on; say so now rather than at the first touch.
+            const ObjectDesc* target = reference(cx, names, b.target, what + " target");
+            bool holds = false;
+            for (const auto& c : target->components) holds = holds || c.type == type;
+            if (!holds) cx.fail(what + " target: object '" + b.target + "' has no " + b.type + " for '" + name + "'");
+        }
     }
 }
 
@@ -356,6 +376,7 @@ void readInto(const TypeRegistry& types, const std::string& path, SceneDesc& sce
             std::string name = text(cx, inc, "include");
             if (name.find("..") != std::string::npos || std::filesystem::path(name).is_absolute())
                 cx.fail("include: '" + name + "' must name a file beside the scene");
+            if (!std::ifstream(dir / name)) cx.fail("include: '" + name + "' cannot be read");
             readInto(types, (dir / name).string(), scene, rootFiles, depth + 1);
         }
     }

@@ -1,7 +1,13 @@
 #include "game/ads/hide_banners.h"
 
+#include "game/ads/admob_banners.h"
+
 namespace game {
 
-void hideBanners() {}
+// A handle that does not exist yet (no banner placement has started) hides nothing.
+void hideBanners() {
+    if (AdmobHeader::bannerView) AdmobHeader::bannerView->hide();
+    if (AdmobFooter::bannerView) AdmobFooter::bannerView->hide();
+}
 
 }  // namespace game

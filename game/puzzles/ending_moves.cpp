@@ -1,12 +1,28 @@
+#include "engine/engine.h"
+#include "game/ads/hide_banners.h"
+#include "game/frontend/scene_change.h"
+#include "game/frontend/scene_names.h"
 #include "game/puzzles/ending.h"
-
 #include "game/room/moves.h"
-#include "game/subsystems.h"
+#include "game/sound/audio_manager.h"
 
 namespace game {
+namespace {
 
-void registerMovesEnding(engine::TypeBuilder<Moves>&) {}
+constexpr float kEscapeFadeSeconds = 2;
+constexpr int kEscapeSound = 39;
 
-void registerEndingTypes(engine::TypeRegistry&) {}
+}  // namespace
+
+void GameEnding1(Moves& moves) {
+    changeScene(kEndingScene, kEscapeFadeSeconds);
+    playSE(kEscapeSound);
+    hideBanners();
+    moves.engine().destroy(moves);
+}
+
+void registerMovesEnding(engine::TypeBuilder<Moves>& moves) {
+    moves.handler("GameEnding1", [](Moves& m) { GameEnding1(m); });
+}
 
 }  // namespace game

@@ -1,0 +1,30 @@
+#include "game/ads/ad_requests.h"
+
+#include "game/state/flag_stores.h"
+
+namespace game {
+
+bool nonPersonalisedAds() { return consent(kAgreedInConsentArea); }
+
+AdRequest advertRequest(bool nonPersonalised) {
+    AdRequestBuilder builder;
+    if (nonPersonalised) builder.addExtra("npa", "1");
+    return builder.build();
+}
+
+void requestInterstitial(std::shared_ptr<Interstitial>& held, const std::string& unit, bool nonPersonalised,
+                         std::function<void()> onClosed) {
+    dropInterstitial(held);
+    held = adSdk().createInterstitial(unit);
+    held->setClosedHandler(std::move(onClosed));
+    held->load(advertRequest(nonPersonalised));
+}
+
+void dropInterstitial(std::shared_ptr<Interstitial>& held) {
+    if (!held) return;
+    held->setClosedHandler(nullptr);
+    held->destroy();
+    held.reset();
+}
+
+}  // namespace game

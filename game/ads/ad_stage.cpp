@@ -1,0 +1,48 @@
+#include "game/ads/ad_stage.h"
+
+#include <string>
+
+#include "game/ads/ad_sdk.h"
+
+namespace game {
+namespace {
+
+void setShown(engine::GameObject* o, bool shown) {
+    if (o && o->activeSelf() != shown) o->setActive(shown);
+}
+
+}  // namespace
+
+void AdStage::start() {
+    adSdk().pump(engine().time());
+    follow();
+}
+
+void AdStage::update() {
+    adSdk().pump(engine().time());
+    follow();
+}
+
+void AdStage::follow() {
+    const ShownAdverts s = adSdk().shown();
+    setShown(TopBanner, s.topBanner);
+    setShown(BottomBanner, s.bottomBanner);
+    setShown(InterstitialAdvert, s.interstitial);
+    setShown(VideoAdvert, s.videoNetwork != 0);
+    if (s.videoNetwork != 0 && s.videoNetwork != captionNetwork_ && VideoCaption && VideoCaption->text) {
+        captionNetwork_ = s.videoNetwork;
+        VideoCaption->text->text = "AD · test video · network " + std::to_string(captionNetwork_);
+    }
+}
+
+void AdStage::CloseInterstitial() {
+    adSdk().closeInterstitial();
+    follow();
+}
+
+void AdStage::CloseVideo() {
+    adSdk().closeVideo();
+    follow();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/ads/country_flags.h"
+
+#include <cctype>
+
+#include "engine/asset_paths.h"
+#include "engine/engine.h"
+
+namespace game {
+
+std::string flagPicture(std::string_view code, std::vector<std::string>* missing) {
+    std::string name = "flags/";
+    for (char c : code) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (engine::resolvePicture(engine::Engine::current().assetRoot(), name)) return name;
+    if (missing) missing->emplace_back(code);
+    return kGenericFlagPicture;
+}
+
+std::vector<std::string> flagPictures(const std::vector<std::string_view>& codes) {
+    std::vector<std::string> pictures, missing;
+    pictures.reserve(codes.size());
+    for (std::string_view code : codes) pictures.push_back(flagPicture(code, &missing));
+    if (!missing.empty()) {
+        std::string line = "no flag picture for";
+        for (const auto& code : missing) line += " " + code;
+        engine::Engine::current().logError(line + "; showing the generic flag");
+    }
+    return pictures;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/ads/gdpr_system.h"
+
+#include "game/ads/country_list.h"
+#include "game/frontend/fade_manager.h"
+#include "game/frontend/scene_names.h"
+#include "game/state/flag_stores.h"
+#include "game/state/saved_flags.h"
+#include "game/state/settings.h"
+
+namespace game {
+namespace {
+
+constexpr int kConsentDone = 0;    // G0: a country was chosen
+constexpr int kConsentAgreed = 1;  // G1: agreed inside the consent area
+constexpr float kLeaveFadeSeconds = 3;
+
+void show(engine::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+void gdprSystem::Selectbutton() {
+    const std::string chosen = KUNI && KUNI->text ? KUNI->text->text : std::string();
+    if (inConsentArea(chosen)) {
+        setConsent(kConsentDone, true);
+        show(GDAD, true);
+        return;
+    }
+    show(TANK, true);
+    setConsent(kConsentDone, true);
+    Save();
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(kTitleScene, kLeaveFadeSeconds);
+}
+
+void gdprSystem::YesButton() {
+    setConsent(kConsentAgreed, true);
+    show(TANK, true);
+    Save();
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(kTitleScene, kLeaveFadeSeconds);
+}
+
+void gdprSystem::NoButton() { show(APPEND, true); }
+
+void gdprSystem::AppYes() { engine().quit(); }
+
+void gdprSystem::AppNo() { show(APPEND, false); }
+
+void gdprSystem::PrivacyPolicyPUSH() {
+    const bool japanese = engine().device().language == "Japanese";
+    const std::string url =
+        settingText(japanese ? "links/privacyPolicyJapanese" : "links/privacyPolicyEnglish");
+    if (!url.empty()) engine().openUrl(url);
+}
+
+void gdprSystem::Save() { saveConsent(); }
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// The advertising SDK and video networks as the game runs them without a
+// phone: every request fills or not as set, after a load time in game seconds,
+// and every event lands in the engine's "ads" trace channel. The adverts are
+// placeholders that each scene's AdStage draws.
+#include <memory>
+
+#include "game/ads/ad_sdk.h"
+
+namespace game {
+
+struct SimulatedAdSettings {
+    bool fill = true;          // whether requests get an advert
+    double loadSeconds = 1.0;  // how long a request takes to come back
+};
+
+class SimulatedAdSdk : public AdSdk {
+public:
+    explicit SimulatedAdSdk(SimulatedAdSettings settings = {});
+    ~SimulatedAdSdk() override;
+
+    std::shared_ptr<BannerView> createBanner(const std::string& adUnit, BannerPosition position) override;
+    std::shared_ptr<Interstitial> createInterstitial(const std::string& adUnit) override;
+    VideoNetworkOne& videoNetworkOne() override;
+    VideoNetworkTwo& videoNetworkTwo() override;
+    void pump(double now) override;
+    ShownAdverts shown() const override;
+    void closeInterstitial() override;
+    void closeVideo() override;
+
+    // Takes effect for requests that come back (fill) or start (load time) from now on.
+    void setFill(bool fill);
+    void setLoadSeconds(double seconds);
+    // Closes the full-screen advert shown last; false when none is showing.
+    bool closeFullScreen();
+
+    struct Core;
+
+private:
+    std::shared_ptr<Core> core_;
+};
+
+// The SDK in use when it is the simulated one, else null.
+SimulatedAdSdk* simulatedAdSdk();
+
+// The simulated SDK with the settings of assets/config/settings.json.
+std::unique_ptr<SimulatedAdSdk> makeConfiguredSimulatedAdSdk();
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// Buttons that open one of the maker's pages. The addresses are settings under
+// "links" (assets/config/settings.json); a missing one has been logged and
+// opens nothing.
+#include <functional>
+#include <span>
+
+#include "engine/type_registry.h"
+
+namespace game {
+
+struct LinkButton {
+    const char* handler;     // the public handler's name
+    const char* settingKey;  // the address under links/
+};
+
+void openLink(const char* settingKey);
+
+template <class T>
+void registerLinks(engine::TypeBuilder<T>& type, std::span<const LinkButton> links) {
+    for (const LinkButton& link : links)
+        type.handler(link.handler, std::function<void(T&)>([key = link.settingKey](T&) { openLink(key); }));
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/frontend/moves_title.h"
+
+#include "engine/engine.h"
+#include "game/ads/hide_banners.h"
+#include "game/frontend/external_links.h"
+#include "game/frontend/network_check.h"
+#include "game/frontend/scene_change.h"
+#include "game/frontend/scene_names.h"
+#include "game/sound/audio_manager.h"
+#include "game/state/flag_stores.h"
+#include "game/state/saved_flags.h"
+
+namespace game {
+namespace {
+
+constexpr double kLoadingCoverSeconds = 9;
+constexpr float kStartFadeSeconds = 2;
+constexpr float kPlainStartFadeSeconds = 1.5f;
+constexpr int kStartSound = 2;
+
+void resetProgress() {
+    if (FlagManager* store = FlagManager::Instance()) store->ResetFlags();
+}
+
+}  // namespace
+
+void MovesTitle::start() {
+    if (NetworkWindow) NetworkWindow->setActive(false);
+    if (NowLoding1) engine().destroy(*NowLoding1, kLoadingCoverSeconds);
+}
+
+void MovesTitle::update() { checkNetwork(engine(), NetworkWindow); }
+
+void MovesTitle::NewScene() {
+    hideBanners();
+    changeScene(kRoomScene, kStartFadeSeconds);
+    resetProgress();
+    playSE(kStartSound);
+    engine().destroy(*this);
+}
+
+void MovesTitle::LoadScene() {
+    hideBanners();
+    changeScene(kRoomScene, kStartFadeSeconds);
+    resetProgress();  // indices never saved come back clear
+    playSE(kStartSound);
+    Load();
+    engine().destroy(*this);
+}
+
+void MovesTitle::StartScene() {
+    changeScene(kRoomScene, kPlainStartFadeSeconds);
+    engine().destroy(*this);
+}
+
+void MovesTitle::PrivacyPolicyPUSH() {
+    openLink(engine().device().language == "Japanese" ? "privacyPolicyJapanese" : "privacyPolicyEnglish");
+}
+
+void MovesTitle::Load() { loadProgress(); }
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// Scene changes go through the fade service; without one (bad scene data) the
+// lookup has logged why and nothing changes.
+#include "game/frontend/fade_manager.h"
+
+namespace game {
+
+inline void changeScene(const char* scene, float interval) {
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(scene, interval);
+}
+
+}  // namespace game

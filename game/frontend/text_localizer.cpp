@@ -1,0 +1,24 @@
+#include "game/frontend/text_localizer.h"
+
+#include "engine/engine.h"
+
+namespace game {
+namespace {
+
+void apply(engine::Text& text, const std::string& translation, int fontSize) {
+    // A translation the scene left out keeps the authored text rather than blanking it.
+    if (!translation.empty()) text.text = translation;
+    if (fontSize != 0) text.fontSize = fontSize;
+}
+
+}  // namespace
+
+void TextLocalizer::start() {
+    auto& text = gameObject().text;
+    if (!text) return;
+    const std::string& language = engine().device().language;
+    if (language == "Korean") apply(*text, koreanText, koreanFontSize);
+    if (language == "Japanese") apply(*text, JapaneseText, JapaneseFontSize);
+}
+
+}  // namespace game

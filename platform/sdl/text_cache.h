@@ -1,0 +1,61 @@
+#pragma once
+// Rendered texts kept as textures, one per place a text is shown (an object's
+// text, a placeholder's label, a drop-down row). A text is set again only when
+// its words, size, width or alignment change; colour is the texture's tint.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui.h"
+#include "platform/sdl/text_layout.h"
+
+namespace platform {
+
+struct TextSlot {
+    uint64_t object;
+    uint32_t part;  // which of the object's texts
+    bool operator==(const TextSlot&) const = default;
+};
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, const std::string& mainFont, const std::string& fallbackFont);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Shown {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    // Null when there is nothing to draw.
+    const Shown* get(TextSlot slot, const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align);
+
+    // Called once a frame: texts not shown for a while let their textures go.
+    void endFrame();
+    void clear();
+
+    int rendersThisFrame() const { return renders_; }
+
+private:
+    struct SlotHash {
+        size_t operator()(const TextSlot& s) const { return std::hash<uint64_t>()(s.object * 131 + s.part); }
+    };
+    struct Entry {
+        std::string text;
+        int size = 0, wrap = 0;
+        engine::Text::Align align = engine::Text::Align::Centre;
+        Shown shown;
+        uint64_t lastUsed = 0;
+        bool made = false;
+    };
+    SDL_Renderer* renderer_;
+    TextLayout layout_;
+    std::unordered_map<TextSlot, Entry, SlotHash> entries_;
+    uint64_t frame_ = 1;
+    int renders_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,238 @@
+#include "platform/sdl/text_layout.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+constexpr int kOpenSize = 32;
+
+// Scripts written without spaces: a line may break before any of their characters.
+bool breaksAnywhere(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Closing marks stay with the character before them.
+bool mayNotStartLine(char32_t c) {
+    switch (c) {
+    case U'、': case U'。': case U'，': case U'．': case U'」': case U'』': case U'）': case U'！': case U'？':
+    case U'ー': case U'っ': case U'ッ': case U'ゃ': case U'ゅ': case U'ょ': case U'…':
+    case '.': case ',': case '!': case '?': case ')': case ':': case ';':
+        return true;
+    default: return false;
+    }
+}
+
+bool isSpace(char32_t c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+char32_t nextCodePoint(const std::string& text, size_t& i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char b = byte(i);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    if (extra == 0) {
+        ++i;
+        return b;
+    }
+    if (extra < 0 || i + extra >= text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t c = extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k <= extra; ++k) {
+        unsigned char next = byte(i + k);
+        if ((next & 0xC0) != 0x80) {
+            i += k;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    i += extra + 1;
+    return c;
+}
+
+TextLayout::TextLayout(const std::string& mainFont, const std::string& fallbackFont) {
+    main_ = TTF_OpenFont(mainFont.c_str(), kOpenSize);
+    if (!main_) std::fprintf(stderr, "font %s cannot be opened: %s; texts are not drawn\n", mainFont.c_str(), TTF_GetError());
+    fallback_ = TTF_OpenFont(fallbackFont.c_str(), kOpenSize);
+    if (!fallback_)
+        std::fprintf(stderr, "font %s cannot be opened: %s; Japanese and Korean show as boxes\n", fallbackFont.c_str(),
+                     TTF_GetError());
+    size_ = kOpenSize;
+}
+
+TextLayout::~TextLayout() {
+    if (main_) TTF_CloseFont(main_);
+    if (fallback_) TTF_CloseFont(fallback_);
+}
+
+void TextLayout::setSize(int pixelSize) {
+    if (pixelSize == size_) return;
+    TTF_SetFontSize(main_, pixelSize);
+    if (fallback_) TTF_SetFontSize(fallback_, pixelSize);
+    size_ = pixelSize;
+}
+
+// Null for spaces: they join whichever run they lie in.
+TTF_Font* TextLayout::fontFor(char32_t c) const {
+    if (isSpace(c)) return nullptr;
+    if (c < 0x80 || !fallback_ || TTF_GlyphIsProvided32(main_, c)) return main_;
+    return TTF_GlyphIsProvided32(fallback_, c) ? fallback_ : main_;
+}
+
+template <class F>
+void TextLayout::eachRun(const std::string& text, size_t begin, size_t end, F&& f) const {
+    size_t runStart = begin;
+    TTF_Font* runFont = nullptr;  // null until the first glyph; leading spaces join its run
+    for (size_t i = begin; i < end;) {
+        size_t at = i;
+        TTF_Font* font = fontFor(nextCodePoint(text, i));
+        if (!font || font == runFont) continue;
+        if (runFont) {
+            f(runFont, runStart, at);
+            runStart = at;
+        }
+        runFont = font;
+    }
+    if (end > runStart) f(runFont ? runFont : main_, runStart, end);
+}
+
+int TextLayout::measure(const std::string& text, size_t begin, size_t end) {
+    int total = 0;
+    eachRun(text, begin, end, [&](TTF_Font* font, size_t b, size_t e) {
+        scratch_.assign(text, b, e - b);
+        int w = 0;
+        if (TTF_SizeUTF8(font, scratch_.c_str(), &w, nullptr) == 0) total += w;
+    });
+    return total;
+}
+
+std::vector<TextLayout::Line> TextLayout::wrap(const std::string& text, int pixelSize, int wrapWidth) {
+    std::vector<Line> lines;
+    if (!main_ || text.empty()) return lines;
+    setSize(pixelSize);
+
+    // Pieces: words (a run of letters, or one character of a script without
+    // spaces), runs of spaces, and line feeds.
+    enum class Kind { Word, Space, Newline };
+    struct Piece {
+        size_t begin, end;
+        Kind kind;
+    };
+    std::vector<Piece> pieces;
+    bool lastBreaksAnywhere = false;
+    for (size_t i = 0; i < text.size();) {
+        size_t at = i;
+        char32_t c = nextCodePoint(text, i);
+        Kind kind = c == '\n' ? Kind::Newline : isSpace(c) ? Kind::Space : Kind::Word;
+        bool anywhere = kind == Kind::Word && breaksAnywhere(c);
+        bool joins = !pieces.empty() && pieces.back().kind == kind && kind != Kind::Newline &&
+                     (kind == Kind::Space || mayNotStartLine(c) || (!anywhere && !lastBreaksAnywhere));
+        if (joins) {
+            pieces.back().end = i;
+        } else {
+            pieces.push_back({at, i, kind});
+        }
+        lastBreaksAnywhere = anywhere;
+    }
+
+    constexpr size_t kNone = std::string::npos;
+    size_t lineBegin = kNone, lineEnd = 0;
+    int x = 0;
+    bool wrapped = false;  // the line was begun by wrapping, so its leading spaces go
+    const Piece* space = nullptr;
+    auto finish = [&] {
+        lines.push_back({lineBegin, lineEnd, x});
+        lineBegin = kNone;
+        x = 0;
+        space = nullptr;
+    };
+    for (const Piece& p : pieces) {
+        if (p.kind == Kind::Newline) {
+            if (lineBegin == kNone) lineBegin = lineEnd = p.begin;
+            finish();
+            wrapped = false;
+            continue;
+        }
+        if (p.kind == Kind::Space) {
+            if (!(lineBegin == kNone && wrapped)) space = &p;
+            continue;
+        }
+        int w = measure(text, p.begin, p.end);
+        int gap = space ? measure(text, space->begin, space->end) : 0;
+        if (lineBegin != kNone && wrapWidth > 0 && x + gap + w > wrapWidth) {
+            finish();
+            wrapped = true;
+            gap = 0;
+        }
+        if (lineBegin == kNone) lineBegin = space ? space->begin : p.begin;
+        x += gap;
+        space = nullptr;
+        if (wrapWidth > 0 && x + w > wrapWidth) {
+            // A word wider than the line breaks between its characters.
+            for (size_t i = p.begin; i < p.end;) {
+                size_t at = i;
+                nextCodePoint(text, i);
+                int cw = measure(text, at, i);
+                if (x > 0 && x + cw > wrapWidth) {
+                    lineEnd = at;
+                    finish();
+                    wrapped = true;
+                    lineBegin = at;
+                }
+                x += cw;
+                lineEnd = i;
+            }
+            continue;
+        }
+        x += w;
+        lineEnd = p.end;
+    }
+    if (lineBegin != kNone) finish();
+    return lines;
+}
+
+SDL_Surface* TextLayout::render(const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align) {
+    std::vector<Line> lines = wrap(text, pixelSize, wrapWidth);
+    if (lines.empty()) return nullptr;
+    bool mixed = false;
+    for (const Line& l : lines)
+        eachRun(text, l.begin, l.end, [&](TTF_Font* f, size_t, size_t) { mixed = mixed || f == fallback_; });
+    int ascent = TTF_FontAscent(main_), skip = TTF_FontLineSkip(main_);
+    if (mixed) ascent = std::max(ascent, TTF_FontAscent(fallback_)), skip = std::max(skip, TTF_FontLineSkip(fallback_));
+
+    int width = 1;
+    for (Line& l : lines) width = std::max(width, l.width = measure(text, l.begin, l.end));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, skip * static_cast<int>(lines.size()), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    const SDL_Color white{255, 255, 255, 255};
+    int top = 0;
+    for (const Line& l : lines) {
+        int x = align == engine::Text::Align::Left ? 0
+                : align == engine::Text::Align::Right ? width - l.width
+                                                      : (width - l.width) / 2;
+        eachRun(text, l.begin, l.end, [&](TTF_Font* font, size_t b, size_t e) {
+            scratch_.assign(text, b, e - b);
+            int advance = 0;
+            TTF_SizeUTF8(font, scratch_.c_str(), &advance, nullptr);
+            if (SDL_Surface* run = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white)) {
+                // Copied, not blended: blending onto transparency would darken the glyphs' edges.
+                SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_NONE);
+                SDL_Rect at{x, top + ascent - TTF_FontAscent(font), run->w, run->h};
+                SDL_BlitSurface(run, nullptr, out, &at);
+                SDL_FreeSurface(run);
+            }
+            x += advance;
+        });
+        top += skip;
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,225 @@
+// The handler tables against the flag map and against what the engine
+// registered: a wrong index in any row, a misspelt handler or one left
+// unregistered fails here.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/inventory/closeup_viewer.h"
+#include "game/inventory/inventory_bar.h"
+#include "game/inventory/item_rules.h"
+#include "game/puzzles/number_locks.h"
+#include "game/puzzles/room_animations.h"
+#include "game/room/movement_rules.h"
+#include "game/room/room_images.h"
+#include "game/state/flag_map.h"
+
+namespace {
+
+using game::Access;
+using game::HandlerRules;
+using game::Op;
+using game::RuleFamily;
+
+std::vector<const RuleFamily*> everyFamily() {
+    std::vector<const RuleFamily*> out = {
+        &game::movementRules(),       &game::startViewRules(),  &game::pickUpRules(),
+        &game::useRules(),            &game::roomImageRules(),  &game::openItemRules(),
+        &game::slotVisibilityRules(), &game::iconVariantRules(), &game::selectionRules(),
+    };
+    for (const auto& f : game::lockRules()) out.push_back(&f);
+    for (const auto& f : game::animationRules()) out.push_back(&f);
+    return out;
+}
+
+// (flag, role) pairs: what a handler reads, sets and clears.
+enum class Role { Reads, Sets, Clears };
+using Touches = std::set<std::pair<int, Role>>;
+
+std::map<std::string, Touches> touchesFromTables() {
+    std::map<std::string, Touches> out;
+    for (const RuleFamily* family : everyFamily()) {
+        for (const HandlerRules& h : family->handlers) {
+            Touches& t = out[family->qualifiedName(h)];
+            for (const auto& rule : h.rules) {
+                for (const auto& c : rule.when)
+                    if (c.flag != game::kDialsShowCode) t.insert({c.flag, Role::Reads});
+                for (const auto& e : rule.then) {
+                    if (e.op == Op::Set) t.insert({e.n, Role::Sets});
+                    if (e.op == Op::Clear) t.insert({e.n, Role::Clears});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::string typeOf(const std::string& qualified) { return qualified.substr(0, qualified.find_first_of(".:")); }
+
+// What the flag map says of the operations of the types these tables cover.
+std::map<std::string, Touches> touchesFromMap(const std::set<std::string>& types) {
+    std::map<std::string, Touches> out;
+    auto add = [&](const std::vector<std::string>& names, int flag, Role role) {
+        for (const auto& name : names)
+            if (types.count(typeOf(name))) out[name].insert({flag, role});
+    };
+    for (const game::FlagUse& use : game::flagMap()) {
+        add(use.readBy, use.flag, Role::Reads);
+        add(use.setBy, use.flag, Role::Sets);
+        add(use.clearedBy, use.flag, Role::Clears);
+    }
+    return out;
+}
+
+std::string describe(const Touches& touches) {
+    static const char* roles[] = {"reads", "sets", "clears"};
+    std::string out;
+    for (const auto& [flag, role] : touches) out += std::string(roles[static_cast<int>(role)]) + " F" + std::to_string(flag) + "; ";
+    return out.empty() ? "nothing" : out;
+}
+
+TEST(HandlerTables, TouchExactlyTheFlagsTheFlagMapLists) {
+    const auto tables = touchesFromTables();
+    std::set<std::string> types;
+    for (const auto& [name, touches] : tables) types.insert(typeOf(name));
+    const auto map = touchesFromMap(types);
+
+    for (const auto& [name, touches] : tables) {
+        // The per-frame passes' private operations and the animation steps that
+        // only hide pictures touch no flag; the map has no row for them.
+        auto listed = map.find(name);
+        EXPECT_EQ(describe(touches), listed == map.end() ? "nothing" : describe(listed->second)) << name;
+    }
+    for (const auto& [name, touches] : map)
+        EXPECT_TRUE(tables.count(name)) << "the flag map lists " << name << " (" << describe(touches)
+                                        << ") but no table has it";
+}
+
+TEST(HandlerTables, HoldTheHandlerFamiliesByName) {
+    auto names = [](const RuleFamily& f) {
+        std::set<std::string> out;
+        for (const auto& h : f.handlers) out.insert(h.name);
+        return out;
+    };
+    std::set<std::string> movement = {"LRbox1zarn", "LRbox2vesk"};
+    for (int n = 1; n <= 43; ++n) movement.insert(engine::familyName(n == 23 ? "Idou%02dvesk" : "Idou%02dzarn", n));
+    EXPECT_EQ(names(game::movementRules()), movement);
+
+    const std::map<int, int> pickUps = {{1, 3}, {2, 4}, {3, 1}, {4, 2}, {5, 1},
+                                        {6, 3}, {7, 2}, {8, 2}, {9, 2}, {10, 4}};
+    std::set<std::string> expectedPickUps;
+    for (auto [item, count] : pickUps)
+        for (int k = 1; k <= count; ++k) expectedPickUps.insert("Item" + std::to_string(item) + "get" + std::to_string(k) + "zarn");
+    EXPECT_EQ(names(game::pickUpRules()), expectedPickUps);
+
+    const std::map<int, int> uses = {{1, 4}, {2, 4}, {3, 8}, {4, 3}, {5, 4}, {6, 3}, {7, 3}, {8, 5}, {9, 3}, {10, 3}};
+    std::set<std::string> expectedUses;
+    for (auto [item, count] : uses)
+        for (int k = 1; k <= count; ++k) {
+            const bool vesk = (item == 1 && k == 3) || (item == 6 && k == 2);
+            expectedUses.insert("Item" + std::to_string(item) + "use" + std::to_string(k) + (vesk ? "vesk" : "zarn"));
+        }
+    EXPECT_EQ(names(game::useRules()), expectedUses);
+
+    std::set<std::string> images;
+    for (int n = 1; n <= 19; ++n)
+        if (n != 5) images.insert("Del" + std::to_string(n) + "Zarn");
+    EXPECT_EQ(names(game::roomImageRules()), images);
+}
+
+// Every row's numbers lie where the room has something to show.
+TEST(HandlerTables, RowsNameOnlyViewsSoundsCloseupsAndObjectsThatExist) {
+    std::map<std::string, size_t> objectCount = {
+        {"Moves", 10}, {"ImageDel", 24}, {"IconShowDel", 10}, {"ItemIcon", 24}, {"ItemWaku", 10},
+        {"MoveAboutItems", 0}};
+    for (const auto& a : game::animationSpecs()) objectCount[a.type] = a.parts.size();
+    for (const auto& l : game::lockSpecs()) objectCount[l.type] = 0;
+
+    for (const RuleFamily* family : everyFamily()) {
+        ASSERT_TRUE(objectCount.count(family->type)) << family->type;
+        for (const HandlerRules& h : family->handlers) {
+            SCOPED_TRACE(family->qualifiedName(h));
+            EXPECT_FALSE(h.rules.empty());
+            for (const auto& rule : h.rules) {
+                EXPECT_FALSE(rule.then.empty()) << "a row that does nothing";
+                for (const auto& c : rule.when)
+                    EXPECT_TRUE(c.flag == game::kDialsShowCode || (c.flag >= 0 && c.flag < 256));
+                for (const auto& e : rule.then) {
+                    switch (e.op) {
+                    case Op::View: EXPECT_TRUE(e.n >= 1 && e.n <= 200) << e.n; break;
+                    case Op::Sound: EXPECT_TRUE(e.n >= 0 && e.n <= 45) << e.n; break;
+                    case Op::Closeup: EXPECT_TRUE(e.n >= 0 && e.n < 35) << e.n; break;
+                    case Op::Show:
+                    case Op::Hide:
+                        EXPECT_TRUE(e.n >= 1 && e.n <= static_cast<int>(objectCount[family->type])) << e.n;
+                        EXPECT_FALSE(family->type == "ImageDel" && e.n == 6) << "there is no Kesi6";
+                        break;
+                    case Op::Run: EXPECT_NE(family->find(e.name), nullptr) << e.name; break;
+                    case Op::Later: {
+                        const HandlerRules* step = family->find(e.name);
+                        ASSERT_NE(step, nullptr) << e.name;
+                        EXPECT_EQ(step->access, Access::Private);
+                        break;
+                    }
+                    default: break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(HandlerTables, AreRegisteredWithTheirAccess) {
+    const engine::TypeRegistry& types = game::gameTypes();
+    for (const RuleFamily* family : everyFamily()) {
+        const engine::TypeInfo* type = types.find(family->type);
+        ASSERT_NE(type, nullptr) << family->type;
+        for (const HandlerRules& h : family->handlers) {
+            const engine::MethodInfo* m = type->method(h.name);
+            if (h.access == Access::Moment) {
+                EXPECT_EQ(m, nullptr) << family->qualifiedName(h) << " is not a method";
+                continue;
+            }
+            ASSERT_NE(m, nullptr) << family->qualifiedName(h);
+            EXPECT_EQ(m->isPublic, h.access == Access::Public) << family->qualifiedName(h);
+        }
+    }
+}
+
+TEST(HandlerTables, RegisterTheViewAndCloseupCopies) {
+    const engine::TypeRegistry& types = game::gameTypes();
+    struct Copy {
+        const char* type;
+        const char* method;
+        bool isPublic;
+    };
+    const Copy copies[] = {
+        {"Moves", "STAGE001", true},          {"Moves", "STAGE200", true},
+        {"Moves", "ITEM8_4", true},           {"Moves", "Save", true},
+        {"MoveAboutItems", "ITEM10_4", true}, {"MoveAboutItems", "ITEM1_1", true},
+        {"ZarnAmime1", "STAGE020", true},     {"ZarnAmime1", "STAGE019", true},
+        {"ZarnAnime2", "STAGE069", true},     {"ZarnAnime2", "STAGE068", true},
+        {"ZarnAnime3", "STAGE075", true},     {"ZarnAnime4", "STAGE124", true},
+        {"ZarnAnime5", "STAGE195", true},     {"Zarnbox2Answer", "STAGE112", false},
+        {"Zarnbox3Answer", "STAGE147", true}, {"Zarnbox4Answer", "STAGE173", true},
+        {"Zarnbox5Answer", "STAGE176", true}, {"Zarnbox6Answer", "STAGE188", false},
+        {"Zarnbox1Answer", "PushBotton12", true}, {"Zarnbox2Answer", "PushBotton4", true},
+        {"Zarnbox4Answer", "PushBotton3", true},  {"ItemWaku", "ITEM_CLOSE", true},
+    };
+    for (const Copy& c : copies) {
+        const engine::TypeInfo* type = types.find(c.type);
+        ASSERT_NE(type, nullptr) << c.type;
+        const engine::MethodInfo* m = type->method(c.method);
+        ASSERT_NE(m, nullptr) << c.type << "." << c.method;
+        EXPECT_EQ(m->isPublic, c.isPublic) << c.type << "." << c.method;
+    }
+    EXPECT_EQ(types.find("Zarnbox1Answer")->method("STAGE112"), nullptr) << "lock 1 never moves the strip";
+    EXPECT_EQ(types.find("Zarnbox1Answer")->method("PushBotton13"), nullptr);
+    EXPECT_EQ(types.find("Moves")->method("ITEM11_1"), nullptr);
+}
+
+}  // namespace

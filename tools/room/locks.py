@@ -1,0 +1,37 @@
+"""The number locks: where their dials sit, their expected codes, and the clue
+that gives each code away (kept together so that art and code change together)."""
+from dataclasses import dataclass
+
+
+@dataclass
+class Lock:
+    number: int
+    view: int            # the view the dials and the answer button are on
+    values: int          # values per dial
+    code: list           # what the dials must show, dial by dial
+    pictures: str        # picture family of the dial faces: PICTURES/v
+    clue_view: int
+    clue: str
+    opens: int = 0       # the view its success shows (0: lock 1 only sets its flag)
+    columns: int = 0     # dials per row (0: all in one row)
+
+
+LOCKS = [
+    Lock(1, 49, 2, [1, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0], "lock/switch", 62,
+         "Scratched in three rows:\n| - | |\n- - | -\n- | | -\n(| up, - down)", columns=4),
+    Lock(2, 110, 10, [3, 8, 1, 6], "lock/digit", 118,
+         "A photo of four clocks, left to right: 3:00, 8:00, 1:00, 6:00", opens=112),
+    Lock(3, 146, 10, [5, 0, 2], "lock/digit", 141,
+         "Glowing under the torch: 5 0 2", opens=147),
+    Lock(4, 172, 6, [3, 1, 5], "lock/pips", 157,
+         "Three dice on the ledge, left to right: 3, 1 and 5 pips", opens=173),
+    Lock(6, 187, 10, [7, 4, 9], "lock/digit", 166,
+         "Engraved inside the door: 7 - 4 - 9", opens=188),
+]
+
+# Lock 5 has no dials: its lever opens once three sockets on its panel are filled.
+LOCK5_VIEW = 178
+
+
+def lock_type(number):
+    return "Zarnbox%dAnswer" % number

@@ -1,0 +1,39 @@
+"""The vocabulary of the room map: views, their hotspots and the pictures laid on them."""
+from dataclasses import dataclass, field
+
+
+@dataclass
+class Spot:
+    label: str          # short placeholder text; also names the button object
+    calls: list         # handlers in the order one tap runs them ("Idou05zarn" means Moves.Idou05zarn)
+
+
+@dataclass
+class Pic:
+    name: str                 # object name, unique in the scene (Kesi7, Bed1, …)
+    label: str
+    covers: str = ""          # label of the hotspot it lies over and blocks while shown
+
+
+@dataclass
+class View:
+    n: int
+    title: str
+    left: int = 0             # turn arrows and the back arrow: plain view switches
+    right: int = 0
+    back: int = 0
+    spots: list = field(default_factory=list)
+    pics: list = field(default_factory=list)
+
+
+def go(label, view):
+    """A hotspot that only walks to another view."""
+    return Spot(label, ["STAGE%03d" % view])
+
+
+def spot(label, *calls):
+    return Spot(label, list(calls))
+
+
+def pic(name, label, covers=""):
+    return Pic(name, label, covers)
