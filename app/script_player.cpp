@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -83,7 +84,9 @@ int parseInt(const std::string& s, const char* what) {
     } catch (...) {
         used = 0;
     }
-    if (used != s.size() || s.empty()) ScriptPlayer::fail(std::string(what) + ": '" + s + "' is not a whole number");
+    // Out of int range would wrap (frames 99999999999 running a billion frames).
+    if (used != s.size() || s.empty() || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        ScriptPlayer::fail(std::string(what) + ": '" + s + "' is not a whole number");
     return static_cast<int>(v);
 }
 
@@ -183,8 +186,8 @@ void ScriptPlayer::addBuiltins() {
             bool reached = false;
             for (const engine::GameObject* h = hit; h && !reached; h = h->parent()) reached = h == o;
             if (!onScreen) fail("tap: '" + a[0] + "' is off the screen");
-            if (!reached)
-                fail("tap: '" + a[0] + "' is covered by '" + (hit ? hit->name() : std::string("nothing")) + "'");
+            if (!hit) fail("tap: '" + a[0] + "' takes no touches (hidden picture or no size)");
+            if (!reached) fail("tap: '" + a[0] + "' is covered by '" + hit->name() + "'");
         }
         e.queuePointer({engine::PointerEvent::Kind::Down, p});
         e.queuePointer({engine::PointerEvent::Kind::Up, p});

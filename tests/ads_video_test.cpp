@@ -100,7 +100,9 @@ TEST_P(MoviePlay, UsesTheFirstNetworkOnlyWithoutG1) {
     world.engine().findFirst<game::AdVideo>()->MoviePlay();
 
     EXPECT_EQ(sdk->one.shownZones.size(), c.network == 1 ? 1u : 0u);
-    if (c.network == 1) EXPECT_EQ(sdk->one.shownZones[0], settings["ads"]["videoZoneId"]);
+    if (c.network == 1) {
+        EXPECT_EQ(sdk->one.shownZones[0], settings["ads"]["videoZoneId"]);
+    }
     EXPECT_EQ(sdk->two.shows, c.network == 2 ? 1 : 0);
     EXPECT_EQ(game::flag(160), c.network != 0);
     EXPECT_EQ(footer->hides, c.network != 0 ? 1 : 0);
@@ -109,6 +111,11 @@ TEST_P(MoviePlay, UsesTheFirstNetworkOnlyWithoutG1) {
 INSTANTIATE_TEST_SUITE_P(Cases, MoviePlay,
                          ::testing::Values(VideoCase{false, true, true, 1}, VideoCase{false, false, true, 2},
                                            VideoCase{false, false, false, 0}, VideoCase{true, true, true, 2},
-                                           VideoCase{true, true, false, 0}, VideoCase{true, false, true, 2}));
+                                           VideoCase{true, true, false, 0}, VideoCase{true, false, true, 2}),
+                         [](const ::testing::TestParamInfo<VideoCase>& v) {
+                             return std::string(v.param.agreed ? "G1" : "NoG1") + (v.param.firstCan ? "_FirstCan" : "") +
+                                    (v.param.secondReady ? "_SecondReady" : "") + "_Network" +
+                                    std::to_string(v.param.network);
+                         });
 
 }  // namespace

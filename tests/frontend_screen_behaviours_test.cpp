@@ -62,10 +62,8 @@ json coverScene(bool coverInsideDoomedParent) {
 
 TEST_F(ScreenBehaviours, TheLoadingCoverStaysUntilItsTimeIsExceeded) {
     show(coverScene(false));
-    for (auto& r : world.engine().roots()) fprintf(stderr, "root %s\n", r->name().c_str());
     world.engine().setDeltaTime(0.25);
     world.frames(12);  // exactly 3 s counted
-    for (auto& r : world.engine().roots()) fprintf(stderr, "after %s %d %p\n", r->name().c_str(), r->destroying(), (void*)world.engine().find(r->name()));
     EXPECT_TRUE(object("NowLoading").activeSelf());
     world.frames(1);
     EXPECT_FALSE(object("NowLoading").activeSelf());

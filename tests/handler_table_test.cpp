@@ -78,7 +78,8 @@ std::map<std::string, Touches> touchesFromMap(const std::set<std::string>& types
 std::string describe(const Touches& touches) {
     static const char* roles[] = {"reads", "sets", "clears"};
     std::string out;
-    for (const auto& [flag, role] : touches) out += std::string(roles[static_cast<int>(role)]) + " F" + std::to_string(flag) + "; ";
+    for (const auto& [flag, role] : touches)
+        out += std::string(roles[static_cast<int>(role)]) + " F" + std::to_string(flag) + "; ";
     return out.empty() ? "nothing" : out;
 }
 
@@ -113,7 +114,8 @@ TEST(HandlerTables, HoldTheHandlerFamiliesByName) {
                                         {6, 3}, {7, 2}, {8, 2}, {9, 2}, {10, 4}};
     std::set<std::string> expectedPickUps;
     for (auto [item, count] : pickUps)
-        for (int k = 1; k <= count; ++k) expectedPickUps.insert("Item" + std::to_string(item) + "get" + std::to_string(k) + "zarn");
+        for (int k = 1; k <= count; ++k)
+            expectedPickUps.insert("Item" + std::to_string(item) + "get" + std::to_string(k) + "zarn");
     EXPECT_EQ(names(game::pickUpRules()), expectedPickUps);
 
     const std::map<int, int> uses = {{1, 4}, {2, 4}, {3, 8}, {4, 3}, {5, 4}, {6, 3}, {7, 3}, {8, 5}, {9, 3}, {10, 3}};

@@ -24,7 +24,8 @@ std::string type(int lock) { return "Zarnbox" + std::to_string(lock) + "Answer";
 void dialIn(RoomWorld& world, const Lock& lock, const std::vector<int>& values) {
     auto& dials = static_cast<game::DialLock&>(*world.engine().findFirst(type(lock.number)));
     for (int d = 0; d < lock.dials; ++d)
-        while (dials.buttonNumber[d] != values[d]) world.call(type(lock.number) + ".PushBotton" + std::to_string(d + 1));
+        while (dials.buttonNumber[d] != values[d])
+            world.call(type(lock.number) + ".PushBotton" + std::to_string(d + 1));
     world.sounds();
 }
 

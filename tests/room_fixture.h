@@ -49,7 +49,8 @@ inline json services() {
         {{"name", "FlagManager"}, {"components", {{{"type", "FlagManager"}}}}},
         {{"name", "AudioManager"},
          {"audio", {{"volume", 1.0}}},
-         {"components", {{{"type", "AudioManager"}, {"fields", {{"AudioSource_SE", "AudioManager"}, {"clip", clips}}}}}}},
+         {"components",
+          {{{"type", "AudioManager"}, {"fields", {{"AudioSource_SE", "AudioManager"}, {"clip", clips}}}}}}},
     });
 }
 

@@ -138,17 +138,20 @@ void ItemWaku::start() { runMoment(selectionRules(), "start", *this); }
 void registerInventoryBar(engine::TypeRegistry& types) {
     auto slots = types.add<IconShowDel>("IconShowDel");
     for (int n = 1; n <= kItemCount; ++n)
-        slots.objectSlot("Item" + std::to_string(n), [n](IconShowDel& s) -> engine::GameObject*& { return s.Item[n - 1]; });
+        slots.objectSlot("Item" + std::to_string(n),
+                         [n](IconShowDel& s) -> engine::GameObject*& { return s.Item[n - 1]; });
     registerRules(slots, slotVisibilityRules());
 
     auto icons = types.add<ItemIcon>("ItemIcon");
     for (int k = 1; k <= kIconVariantCount; ++k)
-        icons.objectSlot(iconVariants()[k - 1].field, [k](ItemIcon& i) -> engine::GameObject*& { return i.Icon[k - 1]; });
+        icons.objectSlot(iconVariants()[k - 1].field,
+                         [k](ItemIcon& i) -> engine::GameObject*& { return i.Icon[k - 1]; });
     registerRules(icons, iconVariantRules());
 
     auto selection = types.add<ItemWaku>("ItemWaku");
     for (int n = 1; n <= kItemCount; ++n)
-        selection.objectSlot("Waku" + std::to_string(n), [n](ItemWaku& w) -> engine::GameObject*& { return w.Waku[n - 1]; });
+        selection.objectSlot("Waku" + std::to_string(n),
+                             [n](ItemWaku& w) -> engine::GameObject*& { return w.Waku[n - 1]; });
     selection.field("PanelItems", &ItemWaku::PanelItems);
     registerRules(selection, selectionRules());
 }

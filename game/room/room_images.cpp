@@ -39,7 +39,8 @@ void registerRoomImages(engine::TypeRegistry& types) {
     auto images = types.add<ImageDel>("ImageDel");
     for (int n = 1; n <= 24; ++n)
         if (n != 6)
-            images.objectSlot("Kesi" + std::to_string(n), [n](ImageDel& d) -> engine::GameObject*& { return d.Kesi[n - 1]; });
+            images.objectSlot("Kesi" + std::to_string(n),
+                              [n](ImageDel& d) -> engine::GameObject*& { return d.Kesi[n - 1]; });
     registerRules(images, roomImageRules());
 }
 

@@ -8,6 +8,7 @@ import sys
 from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # keep the source folder clean
 
 from animations import ANIMATIONS  # noqa: E402
 from handler_views import (BUTTON_ONLY, MOVES_SHOWS, OTHER_SHOWS, PASSAGE_VIEWS, START_VIEWS,  # noqa: E402

@@ -1,225 +1,66 @@
 #!/usr/bin/env python3
 """Writes the room scene, assets/scenes/room1.json, from the level data beside
 this file: the map (views.py), the items and close-ups (items.py), the locks
-(locks.py) and the animations (animations.py). The map is checked first
-(check_map.py); a faulty map writes nothing."""
+(locks.py) and the animations (animations.py); and the arrow test that goes
+with the map. The map is checked first (check_map.py); a fault writes nothing."""
 import argparse
 import json
 import os
 import sys
-from collections import Counter
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # keep the source folder clean
 
 import check_map  # noqa: E402
-from animations import ANIMATIONS  # noqa: E402
-from handler_views import qualified  # noqa: E402
-from items import CLOSEUPS, ITEM_COLOURS, ITEM_FORMS, icon_variants  # noqa: E402
-from layout import (ARROW_COLOUR, ARROWS, DARK_TEXT, INVENTORY_POS, INVENTORY_SIZE, ROOM_AREA_POS,  # noqa: E402
-                    SLOT_SIZE, SPOT_COLOUR, TITLE_Y, VIEW_PITCH, VIEW_SIZE, band, grid, image_part, node,
-                    object_name, shade, text_part)
-from locks import LOCKS, lock_type  # noqa: E402
-from views import AREAS, SHOWN_LATER, VIEWS  # noqa: E402
+from arrow_test import arrow_test  # noqa: E402
+from room_scene import build_scene  # noqa: E402
+from scene_checks import duplicate_names, overlapping_buttons  # noqa: E402
 
-SCENE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes", "room1.json")
-INCLUDES = ["room1.frontend.fragment.json", "ads_room.fragment.json"]
+SCENE_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "scenes", "room1.json"))
+ARROW_TEST_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "scripts", "scene_arrows.script"))
 
 
-def area_of(n):
-    return next(a for a in AREAS if a[0] <= n <= a[1])
-
-
-def view_colour(n):
-    # Neighbouring views differ in brightness so that a view change is visible on placeholders.
-    return shade(area_of(n)[3], 0.75 + 0.5 * ((n * 7) % 10) / 10)
-
-
-def hotspot(name, pos, size, label, calls, colour=SPOT_COLOUR, font=34):
-    return node(name, pos, size, image=image_part("ui/hotspot", colour), text=text_part(label, font),
-                onclick=[qualified(c) for c in calls])
-
-
-def view_pictures(v, spot_rects):
-    """The pictures laid on a view: decorations in a band under the title, and covers over their hotspot."""
-    decorations = [p for p in v.pics if not p.covers]
-    out, covers = [], []
-    for p, pos in zip(decorations, band(len(decorations))):
-        out.append(node(p.name, pos, [190, 110], image=image_part("room/" + p.name.lower(), "#e0e0d0c0", raycast=False),
-                        text=text_part(p.label, 24, DARK_TEXT), active=p.name not in SHOWN_LATER))
-    for p in v.pics:
-        if p.covers:
-            pos, size = spot_rects[p.covers]
-            covers.append(node(p.name, pos, size, image=image_part("room/" + p.name.lower(), "#c8d8e8f0"),
-                               text=text_part(p.label, 28, DARK_TEXT), active=p.name not in SHOWN_LATER))
-    return out, covers
-
-
-def lock_objects(lock):
-    dials = len(lock.code)
-    columns = lock.columns or dials
-    rows = (dials + columns - 1) // columns
-    out = []
-    for i in range(dials):
-        c, r = i % columns, i // columns
-        pos = [(c - (columns - 1) / 2) * 170, -60 + (r - (rows - 1) / 2) * 190]
-        out.append(node("Lock%dDial%02d" % (lock.number, i + 1), pos, [140, 160],
-                        image=image_part(lock.pictures + "0", "#e8e8e8"),
-                        onclick=["%s.PushBotton%d" % (lock_type(lock.number), i + 1)]))
-    out.append(hotspot("Lock%dAnswer" % lock.number, [0, 330], [320, 100], "Open",
-                       ["%s.AnswerButton" % lock_type(lock.number)], colour="#ffffffa0"))
+def faults(scene):
+    out = ["room map: " + p for p in check_map.problems()]
+    twice = duplicate_names(scene["objects"])
+    if twice:
+        out.append("room scene: object names used more than once: " + ", ".join(twice))
+    out += ["room scene: buttons overlap: " + o for o in overlapping_buttons(scene["objects"])]
     return out
 
 
-def clue_object(lock):
-    return node("Clue%d" % lock.number, [0, -20], [760, 420],
-                image=image_part("clue/lock%d" % lock.number, "#f0e8d0e0", raycast=False),
-                text=text_part(lock.clue, 36, DARK_TEXT))
-
-
-def animation_objects(parts):
-    centres, size = grid(len(parts), max_size=(300, 300))
-    return [node(obj, pos, size, image=image_part("room/" + obj.lower(), "#d0e0f0e0", raycast=False),
-                 text=text_part(label, 28, DARK_TEXT)) for (_, obj, label), pos in zip(parts, centres)]
-
-
-def build_view(v):
-    tag = "V%03d" % v.n
-    children = [node(tag + "Title", [0, TITLE_Y], [1000, 60], text=text_part("%d  %s" % (v.n, v.title), 34))]
-    for lock in LOCKS:
-        if lock.clue_view == v.n:
-            children.append(clue_object(lock))
-    for anim_type, view, parts in ANIMATIONS:
-        if view == v.n:
-            children += animation_objects(parts)
-    centres, size = grid(len(v.spots)) if v.spots else ([], None)
-    spot_rects = {s.label: (pos, size) for s, pos in zip(v.spots, centres)}
-    decorations, covers = view_pictures(v, spot_rects)
-    children += decorations
-    children += [hotspot(tag + object_name(s.label), pos, size, s.label, s.calls) for s, pos in zip(v.spots, centres)]
-    for lock in LOCKS:
-        if lock.view == v.n:
-            children += lock_objects(lock)
-    children += covers
-    for way in ("left", "right", "back"):
-        target = getattr(v, way)
-        if target:
-            pos, asize, label = ARROWS[way]
-            children.append(hotspot(tag + way.capitalize(), pos, asize, label, ["STAGE%03d" % target],
-                                    colour=ARROW_COLOUR, font=40))
-    return node("View%03d" % v.n, [(v.n - 1) * VIEW_PITCH, 0], VIEW_SIZE,
-                image=image_part("room/v%03d" % v.n, view_colour(v.n)), children=children)
-
-
-def build_closeup(c, show, label, spots):
-    name = "Closeup" + show[len("ITEM"):]
-    item = int(show[len("ITEM"):].split("_")[0])
-    children = [node(name + "Title", [0, TITLE_Y], [1000, 60], text=text_part(label, 36)),
-                node(name + "Item", [0, -40], [560, 560],
-                     image=image_part("items/" + show.lower(), ITEM_COLOURS[item], raycast=False),
-                     text=text_part(ITEM_FORMS[item][0].split(" ")[-1], 44, DARK_TEXT))]
-    if spots:
-        centres, size = grid(len(spots), area=(-260, -300, 260, 220), max_size=(300, 260))
-        children += [hotspot(name + object_name(s.label), pos, size, s.label, s.calls)
-                     for s, pos in zip(spots, centres)]
-    children.append(hotspot(name + "Close", [0, 440], [360, 110], "Close", ["ItemWaku.ITEM_CLOSE"],
-                            colour="#ffffffa0"))
-    return node(name, [-VIEW_PITCH * c, 0], VIEW_SIZE, image=image_part("closeup/" + show.lower(), "#101820f0"),
-                children=children)
-
-
-def build_room_area():
-    strip = node("PanelRooms", [0, 0], children=[build_view(v) for v in VIEWS])
-    closeups = node("PanelItems", [-VIEW_PITCH, 0],
-                    children=[build_closeup(c, *entry) for c, entry in enumerate(CLOSEUPS)])
-    return node("RoomArea", ROOM_AREA_POS, children=[strip, closeups])
-
-
-def build_slot(n, pos):
-    forms = ITEM_FORMS[n]
-    colour = ITEM_COLOURS[n]
-    # Earlier forms lie in front: the highest variant first, so that form 1 is drawn last.
-    variants = [node("Icon%d_%d" % (n, k), [0, 0], SLOT_SIZE,
-                     image=image_part("items/icon%d_%d" % (n, k), shade(colour, 0.6 + 0.15 * k), raycast=False),
-                     text=text_part(forms[k - 1], 26))
-                for k in range(len(forms) - 1, 0, -1)]
-    zoom = node("Zoom%d" % n, [60, -50], [80, 80], image=image_part("ui/zoom", "#ffffffd0"),
-                text=text_part("Look", 22, DARK_TEXT), onclick=["MoveAboutItems.OpenItem%d" % n])
-    frame = node("Waku%d" % n, [0, 0], SLOT_SIZE, image=image_part("ui/waku", "#ffd70070", raycast=False),
-                 active=False, children=[zoom])
-    return node("Item%d" % n, pos, SLOT_SIZE,
-                image=image_part("items/icon%d_%d" % (n, len(forms)), shade(colour, 0.6 + 0.15 * len(forms))),
-                text=text_part(forms[-1], 26), onclick=["ItemWaku.ITEM%02dwaku" % n], active=False,
-                children=variants + [frame])
-
-
-def build_inventory():
-    slots = [build_slot(n, [-432 + 216 * ((n - 1) % 5), -92 + 184 * ((n - 1) // 5)]) for n in range(1, 11)]
-    return node("InventoryBar", INVENTORY_POS, INVENTORY_SIZE, image=image_part("ui/inventory", "#1c2330"),
-                children=slots)
-
-
-def components():
-    wakus = {"Waku%d" % n: "Waku%d" % n for n in range(1, 11)}
-    kesi = {p.name: p.name for v in VIEWS for p in v.pics if p.name.startswith("Kesi")}
-    out = [
-        {"type": "Moves", "fields": {"PanelRooms": "PanelRooms", "PanelItems": "PanelItems", **wakus}},
-        {"type": "ImageDel", "fields": dict(sorted(kesi.items(), key=lambda kv: int(kv[0][4:])))},
-        {"type": "IconShowDel", "fields": {"Item%d" % n: "Item%d" % n for n in range(1, 11)}},
-        {"type": "ItemIcon", "fields": {"Icon%d_%d" % (n, k): "Icon%d_%d" % (n, k) for n, k, _ in icon_variants()}},
-        {"type": "ItemWaku", "fields": {**wakus, "PanelItems": "PanelItems"}},
-        {"type": "MoveAboutItems", "fields": {"PanelItems": "PanelItems"}},
-    ]
-    dial_locks = {lock.number: lock for lock in LOCKS}
-    for number in range(1, 7):
-        lock = dial_locks.get(number)
-        fields = {"PanelRooms": "PanelRooms"}
-        if lock:  # lock 5 has no dials
-            fields.update({
-                "boxButton": ["Lock%dDial%02d" % (number, i + 1) for i in range(len(lock.code))],
-                "boxPicture": ["%s%d" % (lock.pictures, v) for v in range(lock.values)],
-                "code": lock.code})
-        out.append({"type": lock_type(number), "fields": fields})
-    for anim_type, _, parts in ANIMATIONS:
-        out.append({"type": anim_type, "fields": {"PanelRooms": "PanelRooms", **{f: o for f, o, _ in parts}}})
-    return out
-
-
-def build_scene():
-    controller = {"name": "RoomController", "pos": [0, 0], "components": components()}
-    return {"scene": "room1", "include": INCLUDES,
-            "objects": [build_room_area(), build_inventory(), controller]}
-
-
-def duplicate_names(objects):
-    seen = Counter()
-
-    def walk(o):
-        seen[o["name"]] += 1
-        for c in o.get("children", []):
-            walk(c)
-    for o in objects:
-        walk(o)
-    return sorted(n for n, k in seen.items() if k > 1)
+def stale(path, text):
+    if not os.path.exists(path):
+        return True
+    with open(path, encoding="utf-8") as f:
+        return f.read() != text
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=SCENE_FILE, help="where to write the scene (default: %(default)s)")
+    parser.add_argument("--arrow-test", default=ARROW_TEST_FILE,
+                        help="where to write the arrow test script (default: %(default)s)")
+    parser.add_argument("--verify", action="store_true",
+                        help="write nothing; exit 1 if the files on disk differ from what the data gives")
     args = parser.parse_args()
-    problems = check_map.problems()
-    if problems:
-        for p in problems:
-            print("room map: " + p, file=sys.stderr)
-        return 1
     scene = build_scene()
-    twice = duplicate_names(scene["objects"])
-    if twice:
-        print("room scene: object names used more than once: %s" % ", ".join(twice), file=sys.stderr)
+    found = faults(scene)
+    for f in found:
+        print(f, file=sys.stderr)
+    if found:
         return 1
-    text = json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
-    with open(args.out, "w", encoding="utf-8") as f:
-        f.write(text)
-    print("wrote %s (%d views, %d close-ups, %d locks)" % (args.out, len(VIEWS), len(CLOSEUPS), len(LOCKS) + 1))
+    outputs = {args.out: json.dumps(scene, indent=1, ensure_ascii=False) + "\n", args.arrow_test: arrow_test()}
+    if args.verify:
+        old = [path for path, text in outputs.items() if stale(path, text)]
+        for path in old:
+            print("%s is out of date: run tools/room/gen_room1.py" % path, file=sys.stderr)
+        return 1 if old else 0
+    for path, text in outputs.items():
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    print("wrote %s and %s" % (args.out, args.arrow_test))
     return 0
 
 

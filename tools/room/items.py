@@ -17,6 +17,9 @@ ITEM_FORMS = {
     10: ["Magnet", "Strong magnet", "Magnet core"],
 }
 
+ITEM_NAMES = {1: "Key", 2: "Card", 3: "Cloth", 4: "Screwdriver", 5: "Torch",
+              6: "Box", 7: "Chain", 8: "Jar", 9: "Capsule", 10: "Magnet"}
+
 ITEM_COLOURS = {1: "#c8a040", 2: "#4080c0", 3: "#c0c0b0", 4: "#c05040", 5: "#8040c0",
                 6: "#a07040", 7: "#808890", 8: "#60b0a0", 9: "#d0d040", 10: "#b04080"}
 

@@ -33,7 +33,7 @@ def object_name(text):
 
 
 def text_part(text, size=34, colour=TEXT_COLOUR):
-    return {"text": text, "fontSize": size, "color": colour, "align": "centre"}
+    return {"text": text, "fontSize": size, "color": colour}  # centred, the engine's default
 
 
 def image_part(picture, colour, raycast=True):

@@ -1,32 +1,33 @@
 """The map of the room: every view with its title, its arrows, its hotspots and
-the pictures laid on it. A view that stands for one state of a place (closed,
+the pictures laid on it. The room is one large old room partitioned into
+corners by screens and doors, with a loft above it and an exit hall at its end. A view that stands for one state of a place (closed,
 open, item there, item taken) is entered only through the handler that chooses
 it; plain arrows lead to overview and detail views and to passage views."""
 from map_types import View, go, pic, spot
 
 # Parts of the room, by view range: the placeholder colour of their views.
 AREAS = [
-    (1, 37, "Bedroom", "#8a6a4a"),
-    (38, 49, "Washroom", "#4a7a8a"),
-    (50, 60, "Study", "#6a5a8a"),
+    (1, 37, "Bed corner", "#8a6a4a"),
+    (38, 49, "Wash corner", "#4a7a8a"),
+    (50, 60, "Study corner", "#6a5a8a"),
     (61, 63, "Cupboard nook", "#5a5a5a"),
-    (64, 69, "Bathroom", "#3a6aa0"),
-    (70, 86, "Storeroom", "#7a7a4a"),
-    (87, 128, "Workshop", "#8a4a3a"),
+    (64, 69, "Bath", "#3a6aa0"),
+    (70, 86, "Store corner", "#7a7a4a"),
+    (87, 128, "Workshop corner", "#8a4a3a"),
     (129, 159, "Loft", "#5a8a4a"),
     (160, 200, "Exit hall", "#8a7a3a"),
 ]
 
 VIEWS = [
-    # Bedroom: four walls around the bed, the washstand and the desk.
-    View(1, "Bedroom: the sliding-door wall", left=4, right=2,
+    # Bed corner: four walls around the bed, the washstand and the desk.
+    View(1, "Bed corner: the sliding-door wall", left=4, right=2,
          spots=[go("Door", 6), go("Cupboard", 7)]),
-    View(2, "Bedroom: the bed wall", left=1, right=3,
+    View(2, "Bed corner: the bed wall", left=1, right=3,
          spots=[spot("Bed", "Idou05zarn"), go("Foot of bed", 12), go("Lamp", 14)],
          pics=[pic("Kesi1", "Bedspread heaped on the bed")]),
-    View(3, "Bedroom: the washstand wall", left=2, right=4,
+    View(3, "Bed corner: the washstand wall", left=2, right=4,
          spots=[go("Basin", 21), go("Washstand", 22), go("Glass cabinet", 28)]),
-    View(4, "Bedroom: the desk wall", left=3, right=1,
+    View(4, "Bed corner: the desk wall", left=3, right=1,
          spots=[go("Bookshelf", 15), go("Desk", 16), go("Poster", 17)]),
     View(5, "Under the bed: the covers hang in the way", back=12),
     View(6, "Sliding door: a card slot by the handle", back=1,
@@ -73,8 +74,8 @@ VIEWS = [
     View(36, "Behind the glass: an empty shelf", back=28),
     View(37, "Behind the glass: the card is taken", back=28),
 
-    # Washroom, beyond the sliding door.
-    View(38, "Washroom: inside the sliding door", left=43, right=46, back=1,
+    # Wash corner, beyond the sliding door.
+    View(38, "Wash corner: inside the sliding door", left=43, right=46, back=1,
          spots=[go("Scales", 39)]),
     View(39, "Old weighing scales", back=38, spots=[spot("Scales", "Idou10zarn")]),
     View(40, "Scales: an empty tray, the other pan stuck low", back=39,
@@ -84,11 +85,11 @@ VIEWS = [
     View(42, "Scales: the cloth on the tray", back=39,
          spots=[spot("Cloth", "Item3use3zarn")],
          pics=[pic("Kesi5", "Empty tray", covers="Cloth")]),
-    View(43, "Washroom: the locker wall", left=46, right=38,
+    View(43, "Wash corner: the locker wall", left=46, right=38,
          spots=[spot("Coat", "Idou40zarn"), spot("Locker", "Idou11zarn")]),
     View(44, "Coat pocket: a chain", back=43, spots=[spot("Chain", "Item7get1zarn")]),
     View(45, "Coat pocket: empty", back=43),
-    View(46, "Washroom: a door with a red lamp", left=38, right=43,
+    View(46, "Wash corner: a door with a red lamp", left=38, right=43,
          spots=[spot("Door", "Idou12zarn"), go("Fuse panel", 47)],
          pics=[pic("Kesi7", "Red lamp lit")]),
     View(47, "Dusty fuse panel", back=46, spots=[spot("Fuses", "Item3use4zarn")],
@@ -96,19 +97,19 @@ VIEWS = [
     View(48, "Locker: a card slot", back=43, spots=[spot("Slot", "Item2use2zarn", "Idou11zarn")]),
     View(49, "Locker open: twelve switches", back=43),
 
-    # Study, behind the red-lamp door.
-    View(50, "Study: by the door", left=53, right=51, back=46,
+    # Study corner, behind the red-lamp door.
+    View(50, "Study corner: by the door", left=53, right=51, back=46,
          spots=[go("Desk", 54), go("Cabinet", 55)]),
-    View(51, "Study: the drawer wall", left=50, right=52,
+    View(51, "Study corner: the drawer wall", left=50, right=52,
          spots=[spot("Drawers", "Idou13zarn"), go("Window", 58)]),
-    View(52, "Study: the bathroom door", left=51, right=53, spots=[go("Doorway", 59)]),
-    View(53, "Study: the painting wall", left=52, right=50, spots=[go("Painting", 60)]),
+    View(52, "Study corner: the bathroom door", left=51, right=53, spots=[go("Doorway", 59)]),
+    View(53, "Study corner: the painting wall", left=52, right=50, spots=[go("Painting", 60)]),
     View(54, "Study desk: an inkwell", back=50),
     View(55, "Study cabinet: empty jars", back=50),
     View(56, "Drawer open: a small box", back=51, spots=[spot("Box", "Item6get1zarn")]),
     View(57, "Drawer open", back=51),
     View(58, "Window: the shutters are nailed shut", back=51),
-    View(59, "Bathroom doorway", back=52, spots=[spot("Bath", "Idou14zarn"), go("Storeroom", 70)]),
+    View(59, "Doorway to the bath", back=52, spots=[spot("Bath", "Idou14zarn"), go("Storeroom", 70)]),
     View(60, "Painting of a bathtub full of foam", back=53),
 
     # Cupboard nook, behind the hatch.
@@ -117,7 +118,7 @@ VIEWS = [
     View(62, "Nook wall: twelve scratches in three rows", back=61),
     View(63, "Nook wall: cobwebs", back=61),
 
-    # Bathroom: the tub goes through its stages.
+    # Bath: the tub goes through its stages.
     View(64, "Bathtub: dry, a tap and an open drain", back=59,
          spots=[spot("Tap", "Item3use5zarn"), spot("Tub", "Item9use1zarn")]),
     View(65, "Bathtub: the capsule fizzes, water rises", back=59, spots=[spot("Drain", "Item6use1zarn")]),
@@ -126,13 +127,13 @@ VIEWS = [
     View(68, "Bathtub: drained", back=59),
     View(69, "Bathtub: the water drains away", back=59),
 
-    # Storeroom, beside the bathroom.
-    View(70, "Storeroom: the shelf wall", left=73, right=71, back=59, spots=[go("Light box", 74)]),
-    View(71, "Storeroom: the alcove wall", left=70, right=72,
+    # Store corner, beside the bath.
+    View(70, "Store corner: the shelf wall", left=73, right=71, back=59, spots=[go("Light box", 74)]),
+    View(71, "Store corner: the alcove wall", left=70, right=72,
          spots=[spot("Alcove", "Idou15zarn"), go("Floor hatch", 76)]),
-    View(72, "Storeroom: under the bath pipes", left=71, right=73,
+    View(72, "Store corner: under the bath pipes", left=71, right=73,
          spots=[spot("Pipe trap", "Idou16zarn"), go("Crate", 78)]),
-    View(73, "Storeroom: the heavy door", left=72, right=70,
+    View(73, "Store corner: the heavy door", left=72, right=70,
          spots=[go("Workbench", 79), go("Door", 80)]),
     View(74, "Light box on the shelf", back=70,
          spots=[spot("Light box", "LRbox1zarn", "ZarnAnime3.Amime1")]),
@@ -150,15 +151,15 @@ VIEWS = [
     View(85, "Pipe trap: drained, a key glints", back=72, spots=[spot("Key", "Item1get1zarn")]),
     View(86, "Pipe trap: empty", back=72),
 
-    # Workshop, behind the heavy door.
-    View(87, "Workshop: inside the heavy door", left=90, right=88, back=80,
+    # Workshop corner, behind the heavy door.
+    View(87, "Workshop corner: inside the heavy door", left=90, right=88, back=80,
          spots=[go("Safe", 110), go("Drawer box", 117), go("Lamp", 99)]),
-    View(88, "Workshop: the tool wall", left=87, right=89,
+    View(88, "Workshop corner: the tool wall", left=87, right=89,
          spots=[spot("Panel", "Idou21zarn"), spot("Toolbox", "Idou20zarn"),
                 spot("Vice", "Idou17zarn"), go("Pegboard", 91)]),
-    View(89, "Workshop: the sink wall", left=88, right=90,
+    View(89, "Workshop corner: the sink wall", left=88, right=90,
          spots=[spot("Sink", "Idou24zarn"), go("Tank", 108), go("Crate", 97), go("Workbench", 92)]),
-    View(90, "Workshop: the card-door wall", left=89, right=87,
+    View(90, "Workshop corner: the card-door wall", left=89, right=87,
          spots=[go("Card door", 114), go("Outlet", 109), go("Radio", 94), go("Calendar", 101)]),
     View(91, "Pegboard", back=88, spots=[go("Hooks", 96)]),
     View(92, "Workbench", back=89, spots=[go("Drawer", 93)]),
@@ -247,17 +248,17 @@ VIEWS = [
     View(158, "Ladder: the top rungs", back=129),
     View(159, "Out of the window: the garden wall", back=156),
 
-    # Exit hall, through the gate.
-    View(160, "Hall: the great door", left=182, right=163, back=153,
+    # Exit hall, through the loft gate and down.
+    View(160, "Exit hall: the great door", left=182, right=163, back=153,
          spots=[go("Great door", 161), spot("Portrait", "Idou43zarn"), go("Ceiling", 200)]),
     View(161, "Great door: a golden keyhole", back=160, spots=[spot("Keyhole", "Item1use4zarn")]),
     View(162, "Great door: open to the daylight", back=161, spots=[spot("Exit", "GameEnding1")]),
-    View(163, "Hall: the pedestal wall", left=160, right=167,
+    View(163, "Exit hall: the pedestal wall", left=160, right=167,
          spots=[spot("Cabinet", "Idou33zarn"), spot("Pedestal", "Idou34zarn"), go("Shutters", 170)]),
     View(164, "Portrait of a lady with a jar lantern", back=160),
     View(165, "Cabinet: held shut by a gear train", back=163),
     View(166, "Cabinet open: numbers engraved inside", back=163),
-    View(167, "Hall: the lockbox wall", left=163, right=182,
+    View(167, "Exit hall: the lockbox wall", left=163, right=182,
          spots=[spot("Lockbox", "Idou35zarn"), go("Panel", 178), spot("Glass tank", "Idou42zarn"),
                 go("Grate", 197)]),
     View(168, "Pedestal: a square socket", back=163, spots=[spot("Socket", "Item6use3zarn")]),
@@ -279,7 +280,7 @@ VIEWS = [
     View(179, "Coat stand", back=182, spots=[go("Umbrella", 180)]),
     View(180, "Umbrella", back=179, spots=[go("Tag", 181)]),
     View(181, "Umbrella tag: 'return to the hall'", back=180),
-    View(182, "Hall: the crate wall", left=167, right=160,
+    View(182, "Exit hall: the crate wall", left=167, right=160,
          spots=[spot("Crate", "Idou37zarn"), spot("Floor safe", "Idou38zarn"), spot("Hook", "Idou39zarn"),
                 go("Coat stand", 179), go("Rug", 185)]),
     View(183, "Crate: a long chain", back=182, spots=[spot("Chain", "Item7get2zarn")]),

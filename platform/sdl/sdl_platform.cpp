@@ -1,0 +1,168 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kTitle = "One Room";
+
+// A portrait window as tall as the screen comfortably allows, never larger than the canvas.
+SDL_Point initialWindowSize() {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    float h = std::min(usable.h * 0.9f, engine::kCanvasHeight);
+    float w = h * engine::kCanvasWidth / engine::kCanvasHeight;
+    if (w > usable.w * 0.9f) {
+        w = usable.w * 0.9f;
+        h = w * engine::kCanvasHeight / engine::kCanvasWidth;
+    }
+    return {std::max(180, static_cast<int>(w)), std::max(320, static_cast<int>(h))};
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+    // No GPU (a server, Xvfb): SDL's own software renderer draws just as well.
+    std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::string& why) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Point size = initialWindowSize();
+    SDL_Window* window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window ? createRenderer(window) : nullptr;
+    if (!renderer) {
+        why = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(options, window, renderer));
+}
+
+SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Renderer* renderer)
+    : options_(options),
+      window_(window),
+      renderer_(renderer),
+      drawer_(std::make_unique<SceneDrawer>(renderer, options.assetRoot)),
+      audio_(std::make_unique<SdlAudio>(options.assetRoot)) {
+    device_.language = deviceLanguage();
+    device_.model = deviceModel();
+    device_.platform = devicePlatform();
+    audio_->preloadEffects();
+}
+
+SdlPlatform::~SdlPlatform() {
+    stats_.reset();
+    // Textures go before their renderer, sound before SDL itself.
+    drawer_.reset();
+    audio_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+engine::Vec2 SdlPlatform::pixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+WindowGeometry SdlPlatform::geometry() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return WindowGeometry::of({static_cast<float>(w), static_cast<float>(h)}, pixels());
+}
+
+void SdlPlatform::pollInput(engine::InputBatch& into) {
+    WindowGeometry at = geometry();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (options_.scripted) {
+            // The script alone drives the game; only closing the window means anything.
+            if (e.type == SDL_QUIT && onClosed_) onClosed_();
+            continue;
+        }
+        if (events_.translate(e, at, into) == EventTranslator::Request::ToggleFullScreen) setFullScreen(!fullScreen_);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) at = geometry();
+    }
+    if (into.paused) audio_->pauseAll(true);
+    if (into.resumed) audio_->pauseAll(false);
+}
+
+void SdlPlatform::present(const engine::Engine& engine) {
+    lastDrawn_ = &engine;
+    if (unseen()) return;  // nothing to see, and mobile systems forbid drawing in the background
+    drawer_->draw(engine, pixels());
+    SDL_RenderPresent(renderer_);
+    if (stats_) {
+        const SceneDrawer::Counts& c = drawer_->counts();
+        stats_->presented(c.pictures + c.placeholders + c.panels + c.texts);
+    }
+    drawer_->endFrame();
+}
+
+bool SdlPlatform::screenshot(const std::string& path) {
+    if (!lastDrawn_) {
+        logLine("shot " + path + ": nothing has been drawn yet");
+        return false;
+    }
+    // The back buffer is undefined after a present, so the frame is drawn again, unchanged.
+    engine::Vec2 size = pixels();
+    drawer_->draw(*lastDrawn_, size);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) logLine("shot " + path + ": " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+engine::DeviceInfo SdlPlatform::deviceInfo() const {
+    engine::DeviceInfo d = device_;
+    d.reachable = network_.reachable();
+    return d;
+}
+
+void SdlPlatform::openUrl(const std::string& url) {
+    if (options_.scripted) return;  // scripts record links; they do not open browsers
+    if (SDL_OpenURL(url.c_str()) != 0) logLine("link " + url + " cannot be opened: " + SDL_GetError());
+}
+
+void SdlPlatform::logLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+void SdlPlatform::setFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullScreen_ = on;
+}
+
+double SdlPlatform::refreshInterval() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
+}  // namespace platform

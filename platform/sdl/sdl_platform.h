@@ -1,0 +1,73 @@
+#pragma once
+// The engine's platform in an SDL window: a portrait canvas letterboxed into a
+// resizable window, touch and mouse as one pointer, drawing, sound, and the
+// device's services.
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform.h"
+#include "platform/sdl/device_queries.h"
+#include "platform/sdl/frame_stats.h"
+#include "platform/sdl/scene_drawer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+
+namespace platform {
+
+struct SdlOptions {
+    std::string assetRoot = "assets";
+    // A script drives the game: the window's own input is ignored and links stay closed.
+    bool scripted = false;
+};
+
+class SdlPlatform : public engine::Platform {
+public:
+    // Null, with the reason in why, when no window can be opened here.
+    static std::unique_ptr<SdlPlatform> open(const SdlOptions& options, std::string& why);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    void pollInput(engine::InputBatch& into) override;
+    void present(const engine::Engine& engine) override;
+    engine::AudioOut& audio() override { return *audio_; }
+    engine::DeviceInfo deviceInfo() const override;
+    void openUrl(const std::string& url) override;
+    void quit() override {}
+    void logLine(const std::string& line) override;
+    engine::Vec2 screenSize() const override { return pixels(); }
+    void setFullScreen(bool on) override;
+    bool screenshot(const std::string& path) override;
+
+    // Minimised or in the background: nothing is seen.
+    bool unseen() const { return events_.unseen(); }
+    bool reachable() const { return network_.reachable(); }
+    // Seconds between the display's refreshes.
+    double refreshInterval() const;
+    // Scripted runs: called when the player closes the window.
+    void onWindowClosed(std::function<void()> f) { onClosed_ = std::move(f); }
+    void measure(std::unique_ptr<FrameStats> stats) { stats_ = std::move(stats); }
+
+private:
+    SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Renderer* renderer);
+    engine::Vec2 pixels() const;
+    WindowGeometry geometry() const;
+
+    SdlOptions options_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<SdlAudio> audio_;
+    EventTranslator events_;
+    NetworkWatch network_;
+    engine::DeviceInfo device_;
+    bool fullScreen_ = false;
+    const engine::Engine* lastDrawn_ = nullptr;
+    std::function<void()> onClosed_;
+    std::unique_ptr<FrameStats> stats_;
+};
+
+}  // namespace platform
