@@ -1,10 +1,25 @@
 // One headless frame of the room scene with every per-frame component running.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/engine.h"
 #include "game/game.h"
 #include "game/state/flag_stores.h"
 #include "platform/headless/headless_platform.h"
+
+// Counts heap allocations, so the benchmark also shows that a frame makes none.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> g_allocations{0};
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -19,7 +34,10 @@ void BM_RoomFrame(benchmark::State& state) {
     // A game in progress: some items held, some pictures changed.
     for (int f : {1, 2, 3, 5, 78, 81, 85, 89, 102, 114, 115, 116, 121, 131}) game::setFlag(f, true);
     for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60);
+    const long before = g_allocations;
     for (auto _ : state) engine.frame(1.0 / 60);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RoomFrame);
 

@@ -1,0 +1,92 @@
+// The floor for the window benchmarks: SDL alone, opening the game's window
+// (same size, flags and renderer) and drawing as many pictures a frame as the
+// game does, with the same letterbox and a view that changes every frame.
+// Measured by the same FrameStats as the game (ONEROOM_STATS...).
+//
+//   bare_sdl [PICTURES_PER_FRAME] [FRAMES]
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/sdl/frame_stats.h"
+
+namespace {
+
+constexpr float kCanvasW = 1080, kCanvasH = 1920;
+
+SDL_Texture* makePicture(SDL_Renderer* r, int w, int h, Uint32 seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[y * (s->pitch / 4) + x] = 0xff000000u | ((x * 3 + seed * 40) & 0xff) << 16 | ((y * 2 + seed * 90) & 0xff) << 8 |
+                                         ((x ^ y) & 0xff);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int pictures = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 600;
+    auto stats = platform::FrameStats::fromEnvironment();
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    float h = std::min(usable.h * 0.9f, kCanvasH), w = h * kCanvasW / kCanvasH;
+    if (w > usable.w * 0.9f) w = usable.w * 0.9f, h = w * kCanvasH / kCanvasW;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(w),
+                                          static_cast<int>(h), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    // One full-screen view and smaller pictures over it, as in a room view.
+    std::vector<SDL_Texture*> textures;
+    for (Uint32 i = 0; i < 8; ++i) textures.push_back(makePicture(r, i == 0 ? 540 : 180, i == 0 ? 960 : 150, i));
+
+    for (int f = 0; f < frames; ++f) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) f = frames;
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r, &ow, &oh);
+        float scale = std::min(ow / kCanvasW, oh / kCanvasH);
+        float ox = (ow - kCanvasW * scale) / 2, oy = (oh - kCanvasH * scale) / 2;
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (int i = 0; i < pictures; ++i) {
+            // The view changes every frame: each picture lands somewhere else.
+            float x = i == 0 ? 0 : static_cast<float>((i * 137 + f * 61) % 900);
+            float y = i == 0 ? 0 : static_cast<float>((i * 251 + f * 37) % 1700);
+            float pw = i == 0 ? kCanvasW : 340, ph = i == 0 ? kCanvasH : 300;
+            SDL_FRect dst{ox + x * scale, oy + y * scale, pw * scale, ph * scale};
+            SDL_Texture* t = textures[i == 0 ? 0 : 1 + i % 7];
+            SDL_SetTextureColorMod(t, 255, static_cast<Uint8>(200 + i % 55), 255);
+            SDL_SetTextureAlphaMod(t, i == 0 ? 255 : 160);
+            SDL_RenderCopyF(r, t, nullptr, &dst);
+        }
+        SDL_RenderPresent(r);
+        if (stats) stats->presented(pictures);
+    }
+    stats.reset();
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
