@@ -19,7 +19,7 @@ struct HandlerBinding {
 
 struct Image {
     std::string picture;  // asset name under assets/art, without extension
-    bool drawn = true;    // the drawn switch: a hidden picture keeps its place and its touches
+    bool drawn = true;    // the drawn switch: a hidden picture keeps its place but takes no touches
     Color color;
     bool raycast = true;  // takes touches, so covers block what lies below them
 };

@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoviePlay,
                                            VideoCase{false, false, false, 0}, VideoCase{true, true, true, 2},
                                            VideoCase{true, true, false, 0}, VideoCase{true, false, true, 2}),
                          [](const ::testing::TestParamInfo<VideoCase>& v) {
-                             return std::string(v.param.agreed ? "G1" : "NoG1") + (v.param.firstCan ? "_FirstCan" : "") +
+                             return std::string(v.param.agreed ? "G1" : "NoG1") +
+                                    (v.param.firstCan ? "_FirstCan" : "") +
                                     (v.param.secondReady ? "_SecondReady" : "") + "_Network" +
                                     std::to_string(v.param.network);
                          });

@@ -90,8 +90,7 @@ TEST(HandlerTables, TouchExactlyTheFlagsTheFlagMapLists) {
     const auto map = touchesFromMap(types);
 
     for (const auto& [name, touches] : tables) {
-        // The per-frame passes' private operations and the animation steps that
-        // only hide pictures touch no flag; the map has no row for them.
+        // Steps that only hide pictures touch no flag and have no row in the map.
         auto listed = map.find(name);
         EXPECT_EQ(describe(touches), listed == map.end() ? "nothing" : describe(listed->second)) << name;
     }

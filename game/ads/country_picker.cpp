@@ -9,7 +9,8 @@ namespace game {
 
 void Example::start() {
     if (!CountryList || !CountryList->dropdown) {
-        engine().logError("Example on '" + gameObject().name() + "': CountryList names no drop-down; no country can be chosen");
+        engine().logError("Example on '" + gameObject().name() +
+                          "': CountryList names no drop-down; no country can be chosen");
         return;
     }
     engine::Dropdown& list = *CountryList->dropdown;
@@ -43,7 +44,8 @@ void Example::start() {
 void Example::OnCountriesListChange(int flagIndex) {
     if (flagIndex < 0 || flagIndex >= static_cast<int>(kCountries.size())) return;
     const Country& c = kCountries[flagIndex];
-    if (Flag && Flag->image) Flag->image->picture = flagPictures_.empty() ? flagPicture(c.code) : flagPictures_[flagIndex];
+    if (Flag && Flag->image)
+        Flag->image->picture = flagPictures_.empty() ? flagPicture(c.code) : flagPictures_[flagIndex];
     if (CountryName && CountryName->text) CountryName->text->text = std::string(c.name) + ", " + std::string(c.code);
 }
 
