@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sdl/frame_stats.h"
+#include "platform/sdl/window_setup.h"
 
 namespace {
 
@@ -42,18 +43,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    float h = std::min(usable.h * 0.9f, kCanvasH), w = h * kCanvasW / kCanvasH;
-    if (w > usable.w * 0.9f) w = usable.w * 0.9f, h = w * kCanvasH / kCanvasW;
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(w),
-                                          static_cast<int>(h), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) {
-        std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_Point size = platform::portraitWindowSize();
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Renderer* r = window ? platform::createRenderer(window) : nullptr;
+    if (!r) return 1;
 
     // One full-screen view and smaller pictures over it, as in a room view.
     std::vector<SDL_Texture*> textures;

@@ -331,7 +331,8 @@ void checkBindings(const Context& cx, const std::vector<HandlerBinding>& list, E
         bool takesArg = m->arg != ArgKind::None;
         if (b.arg && !takesArg) cx.fail(what + ": '" + name + "' takes no argument");
         if (!b.arg && takesArg && event == EventKind::Click) cx.fail(what + ": '" + name + "' needs an argument");
-        if (b.arg && m->arg == ArgKind::Int && *b.arg != static_cast<double>(static_cast<long long>(*b.arg)))
+        if (b.arg && m->arg == ArgKind::Int &&
+            (*b.arg != std::trunc(*b.arg) || std::fabs(*b.arg) > std::numeric_limits<int>::max()))
             cx.fail(what + ": '" + name + "' needs a whole-number argument");
         if (!b.target.empty()) {
             // The call would find nothing to run on; say so now rather than at the first touch.

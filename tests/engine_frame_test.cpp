@@ -16,7 +16,7 @@ using enginetest::World;
 using nlohmann::json;
 using Events = std::vector<std::string>;
 
-std::string x(const engine::GameObject& o) { return std::to_string(static_cast<int>(o.localPosition.x * 100)); }
+std::string hundredthsOfX(const engine::GameObject& o) { return std::to_string(static_cast<int>(o.localPosition.x * 100)); }
 
 TEST(EngineFrame, RunsItsStepsInOrder) {
     World w;
@@ -47,7 +47,7 @@ TEST(EngineFrame, RunsItsStepsInOrder) {
             e.prefs().setInt("k", 1);
         }
         // The tween steps after update and before the due calls.
-        if (what == "update" || what == "hidden") p.note("x=" + x(mover));
+        if (what == "update" || what == "hidden") p.note("x=" + hundredthsOfX(mover));
     };
     events().clear();
     w.tap(540, 960);

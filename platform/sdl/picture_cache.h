@@ -1,11 +1,14 @@
 #pragma once
-// Pictures by asset name, each read from its file once and kept as a texture.
-// SVGs are rasterised at the size they are shown (again, larger, if the window
-// grows), so they stay crisp on high-density screens. Past a memory budget the
-// pictures drawn longest ago are let go; they load again when next shown.
+// Pictures by asset name, each read from its file once and kept as a texture
+// made at the size it is shown, so that drawing copies pixels rather than
+// scaling them every frame (which matters on the software renderer), and SVGs
+// stay crisp on high-density screens. A picture shown larger later (the
+// window grew) is made again. Past a memory budget the pictures drawn longest
+// ago are let go; they load again when next shown.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -18,28 +21,33 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // The texture for name, good for drawing at about pixelWidth × pixelHeight;
-    // null when the name has no picture file (or the file cannot be read).
-    SDL_Texture* get(const std::string& name, int pixelWidth, int pixelHeight);
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;  // no transparent pixel: may be copied without blending
+    };
+    // The picture for name, made for about pixelWidth × pixelHeight; null when
+    // the name has no picture file (or the file cannot be read).
+    const Picture* get(const std::string& name, int pixelWidth, int pixelHeight);
 
     // Called once a frame: ages entries and keeps the budget.
     void endFrame();
-    // Every texture goes (the renderer is being rebuilt).
-    void clear();
+    // The window changed size: every picture is made again at its new size when next shown.
+    void resized();
 
     size_t bytes() const { return bytes_; }
-    int loadsThisFrame() const { return loadsThisFrame_; }
 
 private:
     struct Entry {
         std::string path;  // empty: the name has no file
         bool svg = false;
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        uint64_t lastUsed = 0;
         bool failed = false;  // reported once, then drawn as missing
+        Picture picture;
+        int askedWidth = 0, askedHeight = 0;  // the largest size it was wanted at
+        uint64_t lastUsed = 0;
     };
-    bool load(const std::string& name, Entry& e, int pixelWidth, int pixelHeight);
+    SDL_Surface* read(const Entry& e, int width, int height) const;
+    bool make(const std::string& name, Entry& e, int width, int height);
     void drop(Entry& e);
 
     SDL_Renderer* renderer_;
@@ -47,7 +55,6 @@ private:
     size_t budget_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
-    int loadsThisFrame_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
 

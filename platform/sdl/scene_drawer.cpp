@@ -76,6 +76,8 @@ SceneDrawer::~SceneDrawer() {
 }
 
 void SceneDrawer::draw(const engine::Engine& engine, Vec2 pixels) {
+    if (pixels.x != pixels_.x || pixels.y != pixels_.y) pictures_.resized();
+    pixels_ = pixels;
     box_ = Letterbox::fit(pixels.x, pixels.y);
     counts_ = {};
     openList_ = nullptr;
@@ -154,19 +156,33 @@ void SceneDrawer::drawImage(const GameObject& o, const Rect& px) {
         fill(px, shaded(tint, shade));
         return;
     }
-    SDL_Texture* t = pictures_.get(image.picture, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)));
-    if (!t) {
+    const PictureCache::Picture* picture =
+        pictures_.get(image.picture, static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h)));
+    if (!picture) {
         Color stand = isWhite(tint) ? colourOf(image.picture) : tint;
         stand.a = tint.a;
         drawPlaceholder(o, px, shaded(stand, shade));
         return;
     }
-    tint = shaded(tint, shade);
     ++counts_.pictures;
-    SDL_SetTextureColorMod(t, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(t, channel(tint.a));
+    copy(*picture, px, shaded(tint, shade), -o.rotation);
+}
+
+// A picture made at the size it is shown is copied pixel for pixel: on the
+// software renderer that is many times cheaper than a scaled, blended copy.
+void SceneDrawer::copy(const PictureCache::Picture& p, const Rect& px, Color tint, double angle) {
+    SDL_SetTextureColorMod(p.texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(p.texture, channel(tint.a));
+    SDL_SetTextureBlendMode(p.texture, p.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    bool exact = angle == 0 && std::fabs(px.w - static_cast<float>(p.width)) <= 1.5f &&
+                 std::fabs(px.h - static_cast<float>(p.height)) <= 1.5f;
+    if (exact) {
+        SDL_Rect dst{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)), p.width, p.height};
+        SDL_RenderCopy(renderer_, p.texture, nullptr, &dst);
+        return;
+    }
     SDL_FRect dst = sdl(px);
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -o.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
 // A picture without a file: plainly a stand-in, coloured and labelled by its name.
@@ -178,6 +194,7 @@ void SceneDrawer::drawPlaceholder(const GameObject& o, const Rect& px, Color col
     edge.a = colour.a;
     float line = std::max(1.0f, std::round(box_.scale * 4));
     outline(px, edge, line);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, channel(edge.r), channel(edge.g), channel(edge.b), channel(edge.a * 0.5f));
     SDL_RenderDrawLineF(renderer_, px.x, px.y, px.x + px.w, px.y + px.h);
     SDL_RenderDrawLineF(renderer_, px.x + px.w, px.y, px.x, px.y + px.h);
@@ -268,13 +285,10 @@ void SceneDrawer::drawOpenList(const GameObject& o) {
             if (!option.picture.empty()) {
                 float h = row.h * 0.6f, w = h * 4 / 3;
                 Rect icon{x, row.y + (row.h - h) / 2, w, h};
-                if (SDL_Texture* t = pictures_.get(option.picture, static_cast<int>(std::ceil(w)),
-                                                   static_cast<int>(std::ceil(h)))) {
+                if (const PictureCache::Picture* flag = pictures_.get(option.picture, static_cast<int>(std::lround(w)),
+                                                                      static_cast<int>(std::lround(h)))) {
                     ++counts_.pictures;
-                    SDL_SetTextureColorMod(t, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(t, 255);
-                    SDL_FRect dst = sdl(icon);
-                    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+                    copy(*flag, icon, {1, 1, 1, 1}, 0);
                 } else {
                     fill(icon, colourOf(option.picture));
                 }
@@ -328,6 +342,7 @@ SDL_Texture* SceneDrawer::guiTexture(const engine::Texture& t) {
 
 void SceneDrawer::fill(const Rect& px, Color c) {
     if (c.a <= 0 || px.w <= 0 || px.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
     SDL_FRect r = sdl(px);
     SDL_RenderFillRectF(renderer_, &r);
@@ -350,12 +365,14 @@ void SceneDrawer::disc(Vec2 centre, float radius, Color c) {
         vertices_.push_back({{centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)}, colour, {0, 0}});
         vertices_.push_back({{centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)}, colour, {0, 0}});
     }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void SceneDrawer::triangle(Vec2 a, Vec2 b, Vec2 c, Color colour) {
     SDL_Color col{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
     const SDL_Vertex v[3] = {{{a.x, a.y}, col, {0, 0}}, {{b.x, b.y}, col, {0, 0}}, {{c.x, c.y}, col, {0, 0}}};
+    SDL_SetRenderDrawBlendMode(renderer_, colour.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
 }
 

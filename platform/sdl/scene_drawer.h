@@ -48,6 +48,7 @@ private:
     // Draws text in slot within px; align places it across, it is centred down.
     void drawLabel(TextSlot slot, const std::string& text, float fontPoints, const engine::Rect& px,
                    engine::Text::Align align, engine::Color colour, bool wrap);
+    void copy(const PictureCache::Picture& p, const engine::Rect& px, engine::Color tint, double angle);
     void fill(const engine::Rect& px, engine::Color c);
     void outline(const engine::Rect& px, engine::Color c, float thickness);
     void disc(engine::Vec2 centre, float radius, engine::Color c);
@@ -57,6 +58,7 @@ private:
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
+    engine::Vec2 pixels_;
     Letterbox box_;
     SDL_Rect canvasClip_{};
     const engine::GameObject* openList_ = nullptr;

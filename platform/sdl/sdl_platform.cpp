@@ -3,34 +3,15 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <algorithm>
 #include <cstdio>
+
+#include "platform/sdl/window_setup.h"
 
 namespace platform {
 
 namespace {
 
 constexpr const char* kTitle = "One Room";
-
-// A portrait window as tall as the screen comfortably allows, never larger than the canvas.
-SDL_Point initialWindowSize() {
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    float h = std::min(usable.h * 0.9f, engine::kCanvasHeight);
-    float w = h * engine::kCanvasWidth / engine::kCanvasHeight;
-    if (w > usable.w * 0.9f) {
-        w = usable.w * 0.9f;
-        h = w * engine::kCanvasHeight / engine::kCanvasWidth;
-    }
-    return {std::max(180, static_cast<int>(w)), std::max(320, static_cast<int>(h))};
-}
-
-SDL_Renderer* createRenderer(SDL_Window* window) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
-    // No GPU (a server, Xvfb): SDL's own software renderer draws just as well.
-    std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-}
 
 }  // namespace
 
@@ -43,7 +24,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
         why = SDL_GetError();
         return nullptr;
     }
-    SDL_Point size = initialWindowSize();
+    SDL_Point size = portraitWindowSize();
     SDL_Window* window =
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);

@@ -42,6 +42,7 @@ public:
     void onDestroy() override { note("destroy"); }
     void Click() { note("click"); }
     void Hidden() { note("hidden"); }
+    void Count(int n) { note("count" + std::to_string(n)); }
 
     void note(const std::string& what) {
         events().push_back(label + "." + what);
@@ -63,6 +64,7 @@ inline const engine::TypeRegistry& probeTypes() {
             .field("number", &Probe::number)
             .field("ratio", &Probe::ratio)
             .handler("Click", &Probe::Click)
+            .handler("Count", &Probe::Count)
             .method("Hidden", &Probe::Hidden);
         for (int n = 1; n <= 3; ++n)
             b.method(engine::familyName("Step%d", n), [n](Probe& p) { p.note("step" + std::to_string(n)); });
