@@ -18,16 +18,17 @@ namespace {
 
 constexpr float kCanvasW = 1080, kCanvasH = 1920;
 
-SDL_Texture* makePicture(SDL_Renderer* r, int w, int h, Uint32 seed) {
+SDL_Texture* makePicture(SDL_Renderer* r, int w, int h, Uint32 seed, bool translucent) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* px = static_cast<Uint32*>(s->pixels);
+    Uint32 alpha = translucent ? 0x60000000u : 0xff000000u;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            px[y * (s->pitch / 4) + x] = 0xff000000u | ((x * 3 + seed * 40) & 0xff) << 16 | ((y * 2 + seed * 90) & 0xff) << 8 |
-                                         ((x ^ y) & 0xff);
+            px[y * (s->pitch / 4) + x] =
+                alpha | ((x * 3 + seed * 40) & 0xff) << 16 | ((y * 2 + seed * 90) & 0xff) << 8 | ((x ^ y) & 0xff);
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     return t;
 }
 
@@ -49,30 +50,36 @@ int main(int argc, char** argv) {
     SDL_Renderer* r = window ? platform::createRenderer(window) : nullptr;
     if (!r) return 1;
 
-    // One full-screen view and smaller pictures over it, as in a room view.
+    // A full-screen view and smaller pictures over it, as in a room view, each
+    // made at the size it is shown (as the game makes its pictures).
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    float scale = std::min(ow / kCanvasW, oh / kCanvasH);
+    float ox = (ow - kCanvasW * scale) / 2, oy = (oh - kCanvasH * scale) / 2;
+    int smallW = static_cast<int>(340 * scale), smallH = static_cast<int>(300 * scale);
     std::vector<SDL_Texture*> textures;
-    for (Uint32 i = 0; i < 8; ++i) textures.push_back(makePicture(r, i == 0 ? 540 : 180, i == 0 ? 960 : 150, i));
+    for (Uint32 i = 0; i < 8; ++i) {
+        bool view = i == 0;
+        textures.push_back(makePicture(r, view ? static_cast<int>(kCanvasW * scale) : smallW,
+                                       view ? static_cast<int>(kCanvasH * scale) : smallH, i, !view));
+    }
 
     for (int f = 0; f < frames; ++f) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (e.type == SDL_QUIT) f = frames;
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(r, &ow, &oh);
-        float scale = std::min(ow / kCanvasW, oh / kCanvasH);
-        float ox = (ow - kCanvasW * scale) / 2, oy = (oh - kCanvasH * scale) / 2;
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         for (int i = 0; i < pictures; ++i) {
             // The view changes every frame: each picture lands somewhere else.
-            float x = i == 0 ? 0 : static_cast<float>((i * 137 + f * 61) % 900);
-            float y = i == 0 ? 0 : static_cast<float>((i * 251 + f * 37) % 1700);
-            float pw = i == 0 ? kCanvasW : 340, ph = i == 0 ? kCanvasH : 300;
-            SDL_FRect dst{ox + x * scale, oy + y * scale, pw * scale, ph * scale};
             SDL_Texture* t = textures[i == 0 ? 0 : 1 + i % 7];
-            SDL_SetTextureColorMod(t, 255, static_cast<Uint8>(200 + i % 55), 255);
-            SDL_SetTextureAlphaMod(t, i == 0 ? 255 : 160);
-            SDL_RenderCopyF(r, t, nullptr, &dst);
+            SDL_Rect dst{static_cast<int>(ox), static_cast<int>(oy), 0, 0};
+            SDL_QueryTexture(t, nullptr, nullptr, &dst.w, &dst.h);
+            if (i > 0) {
+                dst.x += static_cast<int>(static_cast<float>((i * 137 + f * 61) % 740) * scale);
+                dst.y += static_cast<int>(static_cast<float>((i * 251 + f * 37) % 1620) * scale);
+            }
+            SDL_RenderCopy(r, t, nullptr, &dst);
         }
         SDL_RenderPresent(r);
         if (stats) stats->presented(pictures);

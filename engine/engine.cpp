@@ -102,6 +102,7 @@ void Engine::instantiate(const SceneDesc& scene) {
         o->parent_ = parent;
         o->localPosition = d.position;
         o->rotation = d.rotation;
+        o->layer = d.layer;
         o->size = d.size;
         o->active_ = d.active;
         o->image = d.image;
@@ -127,6 +128,7 @@ void Engine::instantiate(const SceneDesc& scene) {
         for (const auto& child : d.children) self(self, child, o);
     };
     for (const auto& root : scene.roots) build(build, root, nullptr);
+    std::stable_sort(roots_.begin(), roots_.end(), [](const auto& a, const auto& b) { return a->layer < b->layer; });
 
     ObjectResolver resolve = [&](const std::string& name) {
         auto it = byName.find(name);

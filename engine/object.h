@@ -41,6 +41,8 @@ public:
 
     Vec3 localPosition;
     float rotation = 0;  // degrees about the screen's normal
+    // Top-level objects are drawn by layer, then in order: adverts and covers lie above the scene.
+    int layer = 0;
     Vec2 size;           // extent in points, centred on the position
 
     std::optional<Image> image;

@@ -30,7 +30,7 @@ struct Context {
     }
 };
 
-const std::set<std::string> kObjectKeys = {"name",   "pos",    "rot",      "size",  "active",     "image", "text",
+const std::set<std::string> kObjectKeys = {"name",   "pos",    "rot",      "size",  "active",     "image", "text", "layer",
                                            "button", "slider", "dropdown", "audio", "components", "children"};
 
 // Scene numbers are floats; anything beyond a float's range is a typo, not a value.
@@ -216,6 +216,10 @@ ObjectDesc readObject(Context cx, const json& j) {
         o.size = {s.x, s.y};
     }
     if (j.contains("active")) o.active = boolean(cx, j["active"], "active");
+    if (j.contains("layer")) {
+        if (!j["layer"].is_number_integer()) cx.fail("layer: expected a whole number");
+        o.layer = j["layer"].get<int>();
+    }
     readParts(cx, j, o);
     if (j.contains("components")) {
         if (!j["components"].is_array()) cx.fail("components: expected a list");
@@ -233,7 +237,13 @@ ObjectDesc readObject(Context cx, const json& j) {
     }
     if (j.contains("children")) {
         if (!j["children"].is_array()) cx.fail("children: expected a list");
-        for (const auto& child : j["children"]) o.children.push_back(readObject(cx, child));
+        for (const auto& child : j["children"]) {
+            o.children.push_back(readObject(cx, child));
+            if (child.contains("layer")) {
+                cx.object = o.children.back().name;
+                cx.fail("layer: only top-level objects have a layer");
+            }
+        }
     }
     return o;
 }

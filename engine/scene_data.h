@@ -24,6 +24,7 @@ struct ObjectDesc {
     float rotation = 0;
     Vec2 size;
     bool active = true;
+    int layer = 0;
     std::optional<Image> image;
     std::optional<Text> text;
     std::optional<Button> button;

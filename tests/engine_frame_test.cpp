@@ -16,7 +16,9 @@ using enginetest::World;
 using nlohmann::json;
 using Events = std::vector<std::string>;
 
-std::string hundredthsOfX(const engine::GameObject& o) { return std::to_string(static_cast<int>(o.localPosition.x * 100)); }
+std::string hundredthsOfX(const engine::GameObject& o) {
+    return std::to_string(static_cast<int>(o.localPosition.x * 100));
+}
 
 TEST(EngineFrame, RunsItsStepsInOrder) {
     World w;

@@ -58,8 +58,8 @@ TEST(EngineTouch, TheTopmostControlUnderTheFingerTakesTheTouch) {
         {"an inactive button is ignored", under(button("Over", "O", 0, 200, {{"active", false}})), 0, "U"},
         {"so is one in an inactive group",
          under({{"name", "Group"}, {"active", false}, {"children", {button("Over", "O", 0, 200)}}}), 0, "U"},
-        {"a button that is not interactable still covers", under(button("Over", "O", 0, 200, {{"button", {{"interactable", false}}}})),
-         0, ""},
+        {"a button that is not interactable still covers",
+         under(button("Over", "O", 0, 200, {{"button", {{"interactable", false}}}})), 0, ""},
         {"outside every control nothing happens", pair, 400, ""},
     };
     for (const Case& c : cases) {

@@ -152,7 +152,8 @@ TEST(SceneData, AFailedLoadKeepsTheRunningSceneIntact) {
     ASSERT_NE(e.find("A"), nullptr);
     EXPECT_EQ(e.find("X"), nullptr);
     w.frames();
-    EXPECT_EQ(World::of("A"), (std::vector<std::string>{"awake", "start", "update", "gui", "update", "gui", "update", "gui"}));
+    const std::vector<std::string> threeFrames = {"awake", "start", "update", "gui", "update", "gui", "update", "gui"};
+    EXPECT_EQ(World::of("A"), threeFrames);
     EXPECT_TRUE(World::of("X").empty());
 }
 
