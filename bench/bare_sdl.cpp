@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
             SDL_RenderCopy(r, t, nullptr, &dst);
         }
         SDL_RenderPresent(r);
-        if (stats) stats->presented(pictures);
+        if (stats) stats->frame(pictures);
     }
     stats.reset();
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);

@@ -39,8 +39,12 @@ export DISPLAY=$display
 # The game's save stays untouched: preferences go to the scratch folder.
 export XDG_DATA_HOME=$work/data
 
-# The room: every frame shows another of the 200 views, twice round.
+# The room, its first-visit windows already seen: every frame shows another
+# of the 200 views, twice round.
 {
+  echo "load room1"
+  echo "flag 157 on"
+  echo "flag 158 on"
   echo "load room1"
   echo "frames 60"
   for lap in 1 2; do

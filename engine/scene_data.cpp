@@ -217,7 +217,7 @@ ObjectDesc readObject(Context cx, const json& j) {
     }
     if (j.contains("active")) o.active = boolean(cx, j["active"], "active");
     if (j.contains("layer")) {
-        if (!j["layer"].is_number_integer()) cx.fail("layer: expected a whole number");
+        if (!fitsInt(j["layer"])) cx.fail("layer: expected a whole number");
         o.layer = j["layer"].get<int>();
     }
     readParts(cx, j, o);

@@ -77,6 +77,7 @@ std::vector<Fault> faults() {
         {"name for a reference list", sceneOf({withFields("A", {{"sounds", "B"}})}), {}, {"object 'A'", "field 'sounds'"}},
         {"position not a pair", sceneOf({{{"name", "A"}, {"pos", {1}}}}), {}, {"object 'A'", "pos"}},
         {"position out of range", sceneOf({{{"name", "A"}, {"pos", {1e300, 0}}}}), {}, {"object 'A'", "pos"}},
+        {"layer out of range", sceneOf({{{"name", "A"}, {"layer", 4294967296}}}), {}, {"object 'A'", "layer"}},
         {"active not a switch", sceneOf({{{"name", "A"}, {"active", 1}}}), {}, {"object 'A'", "active"}},
         {"fault in a child names the child",
          sceneOf({{{"name", "Top"}, {"children", {{{"name", "Kid"}, {"image", {{"drawn", "yes"}}}}}}}}), {},

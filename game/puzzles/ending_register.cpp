@@ -18,7 +18,9 @@ constexpr std::array<LinkButton, 3> kEndingLinks{{
 
 void registerEndingTypes(engine::TypeRegistry& types) {
     auto end = types.add<MoveEnd>("MoveEnd");
-    end.field("Cover1", &MoveEnd::Cover1).field("NetworkWindow", &MoveEnd::NetworkWindow).handler("OnTitle", &MoveEnd::OnTitle);
+    end.field("Cover1", &MoveEnd::Cover1)
+        .field("NetworkWindow", &MoveEnd::NetworkWindow)
+        .handler("OnTitle", &MoveEnd::OnTitle);
     registerLinks(end, kEndingLinks);
     types.add<EndSystem>("EndSystem");
     types.add<Daiarogu>("Daiarogu")

@@ -31,8 +31,8 @@ public:
         return stats;
     }
 
-    // After each present; drawn: pictures, panels and texts put on screen in that frame.
-    void presented(int drawn) {
+    // After each frame; drawn: pictures, panels and texts on screen in that frame.
+    void frame(int drawn) {
         ++frames_;
         if (frames_ == 1) firstFrameNs_ = monotonicNs() - launchNs_;
         if (frames_ == warmup_) {

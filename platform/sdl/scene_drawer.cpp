@@ -36,8 +36,29 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_FRect sdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+SDL_Color sdlColour(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Where o lies on the canvas, and whether any of it can be seen.
+struct Placement {
+    Vec2 centre;
+    Rect rect;
+    bool onCanvas;
+};
+Placement place(const GameObject& o, Vec2 parentCentre) {
+    Vec2 centre{parentCentre.x + o.localPosition.x, parentCentre.y + o.localPosition.y};
+    Rect rect{centre.x - o.size.x / 2, centre.y - o.size.y / 2, o.size.x, o.size.y};
+    // A turned object may reach past its rect; its diagonal bounds it.
+    Rect reach = rect;
+    if (o.rotation != 0) {
+        float half = std::hypot(o.size.x, o.size.y) / 2;
+        reach = {centre.x - half, centre.y - half, 2 * half, 2 * half};
+    }
+    return {centre, rect, overlaps(reach, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight})};
 }
 
 bool isWhite(const Color& c) { return c.r >= 1 && c.g >= 1 && c.b >= 1; }
@@ -62,12 +83,19 @@ Color colourOf(const std::string& name) {
 
 Color shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 float luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const std::string& assetRoot)
-    : renderer_(renderer), pictures_(renderer, assetRoot), texts_(renderer, kMainFont, kFallbackFont) {
+    : renderer_(renderer),
+      pictures_(renderer, assetRoot, isSoftware(renderer)),
+      texts_(renderer, kMainFont, kFallbackFont) {
     vertices_.reserve(64);
 }
 
@@ -116,21 +144,61 @@ void SceneDrawer::endFrame() {
 
 void SceneDrawer::drawTree(const GameObject& o, Vec2 parentCentre) {
     if (!o.activeSelf() || o.destroying()) return;
-    Vec2 centre{parentCentre.x + o.localPosition.x, parentCentre.y + o.localPosition.y};
-    Rect rect{centre.x - o.size.x / 2, centre.y - o.size.y / 2, o.size.x, o.size.y};
-    // A turned object may reach past its rect; its diagonal bounds it.
-    Rect reach = rect;
-    if (o.rotation != 0) {
-        float half = std::hypot(o.size.x, o.size.y) / 2;
-        reach = {centre.x - half, centre.y - half, 2 * half, 2 * half};
-    }
-    if (overlaps(reach, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight})) {
-        drawObject(o, rect);
+    Placement at = place(o, parentCentre);
+    if (at.onCanvas) {
+        drawObject(o, at.rect);
     } else {
         ++counts_.skipped;
     }
     // Children may lie on screen while their parent does not (the view strip).
-    for (const auto& child : o.children()) drawTree(*child, centre);
+    for (const auto& child : o.children()) drawTree(*child, at.centre);
+}
+
+// FNV-1a over the bytes of what is drawn.
+struct SceneDrawer::Digest {
+    uint64_t value = 1469598103934665603ull;
+    template <class T>
+    void add(const T& v) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        for (unsigned char c : s) value = (value ^ c) * 1099511628211ull;
+    }
+    void add(const Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+};
+
+uint64_t SceneDrawer::signature(const engine::Engine& engine, Vec2 pixels) const {
+    Digest d;
+    d.add(pixels.x), d.add(pixels.y);
+    const Vec2 centre{engine::kCanvasWidth / 2, engine::kCanvasHeight / 2};
+    for (const auto& root : engine.roots()) signTree(d, *root, centre);
+    for (const engine::GuiCommand& c : engine.guiCommands()) {
+        d.add(c.pixels.x), d.add(c.pixels.y), d.add(c.pixels.w), d.add(c.pixels.h);
+        d.add(c.texture ? c.texture->id : 0);
+        d.add(c.tint);
+    }
+    return d.value;
+}
+
+void SceneDrawer::signTree(Digest& d, const GameObject& o, Vec2 parentCentre) const {
+    if (!o.activeSelf() || o.destroying()) return;
+    Placement at = place(o, parentCentre);
+    if (at.onCanvas) {
+        d.add(o.id());
+        d.add(at.rect.x), d.add(at.rect.y), d.add(at.rect.w), d.add(at.rect.h), d.add(o.rotation);
+        if (o.image) d.add(o.image->drawn), d.add(o.image->color), d.add(o.image->picture);
+        if (o.button) d.add(o.button->pressed), d.add(o.button->interactable);
+        if (o.slider) d.add(o.slider->value), d.add(o.slider->min), d.add(o.slider->max);
+        if (o.dropdown) {
+            const engine::Dropdown& dd = *o.dropdown;
+            d.add(dd.value), d.add(dd.open), d.add(dd.scroll), d.add(dd.options.size());
+            if (dd.value >= 0 && dd.value < static_cast<int>(dd.options.size())) d.add(dd.options[dd.value].text);
+        }
+        if (o.text) d.add(o.text->text), d.add(o.text->fontSize), d.add(o.text->color), d.add(o.text->align);
+    }
+    for (const auto& child : o.children()) signTree(d, *child, at.centre);
 }
 
 void SceneDrawer::drawObject(const GameObject& o, const Rect& canvas) {
@@ -148,29 +216,30 @@ void SceneDrawer::drawObject(const GameObject& o, const Rect& canvas) {
 
 void SceneDrawer::drawImage(const GameObject& o, const Rect& px) {
     const engine::Image& image = *o.image;
-    Color tint = image.color;
-    if (tint.a <= 0 || px.w <= 0 || px.h <= 0) return;
+    if (image.color.a <= 0 || px.w <= 0 || px.h <= 0) return;
     const float shade = o.button && o.button->pressed && o.button->interactable ? kPressedShade : 1;
+    const Color tint = shaded(image.color, shade);
     if (image.picture.empty()) {  // no picture: a plain panel in the image's colour
         ++counts_.panels;
-        fill(px, shaded(tint, shade));
+        fill(px, tint);
         return;
     }
-    const PictureCache::Picture* picture =
-        pictures_.get(image.picture, static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h)));
+    const PictureCache::Picture* picture = pictures_.get(image.picture, static_cast<int>(std::lround(px.w)),
+                                                         static_cast<int>(std::lround(px.h)), sdlColour(tint));
     if (!picture) {
-        Color stand = isWhite(tint) ? colourOf(image.picture) : tint;
+        Color stand = isWhite(image.color) ? shaded(colourOf(image.picture), shade) : tint;
         stand.a = tint.a;
-        drawPlaceholder(o, px, shaded(stand, shade));
+        drawPlaceholder(o, px, stand);
         return;
     }
     ++counts_.pictures;
-    copy(*picture, px, shaded(tint, shade), -o.rotation);
+    copy(*picture, px, tint, -o.rotation);
 }
 
 // A picture made at the size it is shown is copied pixel for pixel: on the
 // software renderer that is many times cheaper than a scaled, blended copy.
 void SceneDrawer::copy(const PictureCache::Picture& p, const Rect& px, Color tint, double angle) {
+    if (p.tinted) tint = {1, 1, 1, 1};
     SDL_SetTextureColorMod(p.texture, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(p.texture, channel(tint.a));
     SDL_SetTextureBlendMode(p.texture, p.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -214,19 +283,18 @@ void SceneDrawer::drawLabel(TextSlot slot, const std::string& text, float fontPo
     if (colour.a <= 0 || text.empty()) return;
     int size = static_cast<int>(std::lround(fontPoints * box_.scale));
     int wrapWidth = wrap && px.w >= 1 ? static_cast<int>(px.w) : 0;
-    const TextCache::Shown* shown = texts_.get(slot, text, size, wrapWidth, align);
+    SDL_Color ink{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
+    const TextCache::Shown* shown = texts_.get(slot, text, size, wrapWidth, align, ink);
     if (!shown) return;
     ++counts_.texts;
-    float w = static_cast<float>(shown->width), h = static_cast<float>(shown->height);
+    const float w = static_cast<float>(shown->width), h = static_cast<float>(shown->height);
     float x = align == engine::Text::Align::Left    ? px.x
               : align == engine::Text::Align::Right ? px.x + px.w - w
                                                     : px.x + (px.w - w) / 2;
     float y = h > px.h ? px.y : px.y + (px.h - h) / 2;  // a text taller than its box starts at the top
     // Whole pixels keep the glyphs sharp.
-    SDL_FRect dst{std::round(x), std::round(y), w, h};
-    SDL_SetTextureColorMod(shown->texture, channel(colour.r), channel(colour.g), channel(colour.b));
-    SDL_SetTextureAlphaMod(shown->texture, channel(colour.a));
-    SDL_RenderCopyF(renderer_, shown->texture, nullptr, &dst);
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), shown->width, shown->height};
+    SDL_RenderCopy(renderer_, shown->texture, nullptr, &dst);
 }
 
 void SceneDrawer::drawSlider(const GameObject& o, const Rect& px) {
@@ -285,8 +353,8 @@ void SceneDrawer::drawOpenList(const GameObject& o) {
             if (!option.picture.empty()) {
                 float h = row.h * 0.6f, w = h * 4 / 3;
                 Rect icon{x, row.y + (row.h - h) / 2, w, h};
-                if (const PictureCache::Picture* flag = pictures_.get(option.picture, static_cast<int>(std::lround(w)),
-                                                                      static_cast<int>(std::lround(h)))) {
+                if (const PictureCache::Picture* flag = pictures_.get(
+                        option.picture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), kWhite)) {
                     ++counts_.pictures;
                     copy(*flag, icon, {1, 1, 1, 1}, 0);
                 } else {

@@ -25,6 +25,8 @@ public:
 
     // Draws into the renderer's target, which is pixels in size; does not present.
     void draw(const engine::Engine& engine, engine::Vec2 pixels);
+    // A digest of everything draw would put on screen: equal digests, equal frames.
+    uint64_t signature(const engine::Engine& engine, engine::Vec2 pixels) const;
     // Once after each presented frame: the caches age and keep their budgets.
     void endFrame();
 
@@ -35,6 +37,8 @@ public:
     const Counts& counts() const { return counts_; }
 
 private:
+    struct Digest;
+    void signTree(Digest& d, const engine::GameObject& o, engine::Vec2 parentCentre) const;
     void drawTree(const engine::GameObject& o, engine::Vec2 parentCentre);
     void drawObject(const engine::GameObject& o, const engine::Rect& canvas);
     void drawImage(const engine::GameObject& o, const engine::Rect& px);

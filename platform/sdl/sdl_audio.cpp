@@ -23,7 +23,11 @@ constexpr int kBufferSamples = 1024;
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
+SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
+
+void SdlAudio::open() {
+    if (state_ != State::Waiting) return;
+    state_ = State::Silent;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "no audio (%s); playing silently\n", SDL_GetError());
         return;
@@ -34,16 +38,21 @@ SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
         std::fprintf(stderr, "no audio device (%s); playing silently\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        waiting_.clear();
         return;
     }
-    open_ = true;
+    state_ = State::Open;
     Mix_AllocateChannels(kSourceChannels + kEffectChannels);
     Mix_ReserveChannels(kSourceChannels);
     Mix_GroupChannels(kSourceChannels, kSourceChannels + kEffectChannels - 1, kEffectGroup);
+    preloadEffects();
+    for (const engine::AudioSource* source : waiting_) play(*source);
+    waiting_.clear();
+    if (paused_) Mix_Pause(-1);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
+    if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     for (auto& [name, c] : chunks_)
         if (c) Mix_FreeChunk(c);
@@ -67,7 +76,6 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
 }
 
 void SdlAudio::preloadEffects() {
-    if (!open_) return;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(assetRoot_ + "/sound/se", ec)) {
         const auto& p = entry.path();
@@ -76,7 +84,8 @@ void SdlAudio::preloadEffects() {
 }
 
 void SdlAudio::pauseAll(bool paused) {
-    if (!open_) return;
+    paused_ = paused;
+    if (state_ != State::Open) return;
     if (paused) {
         Mix_Pause(-1);
     } else {
@@ -85,7 +94,7 @@ void SdlAudio::pauseAll(bool paused) {
 }
 
 void SdlAudio::playOneShot(const std::string& clip, float volume) {
-    if (!open_) return;
+    if (state_ != State::Open) return;  // an effect cannot wait: it belongs to its moment
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     // With every effect channel busy the oldest effect gives way.
@@ -106,7 +115,11 @@ int SdlAudio::freeSourceChannel() const {
 }
 
 void SdlAudio::play(const engine::AudioSource& source) {
-    if (!open_) return;
+    if (state_ == State::Waiting) {
+        if (std::find(waiting_.begin(), waiting_.end(), &source) == waiting_.end()) waiting_.push_back(&source);
+        return;
+    }
+    if (state_ != State::Open) return;
     Mix_Chunk* c = chunk(source.clip);
     if (!c) return;
     auto it = sourceChannels_.find(&source);
@@ -133,6 +146,7 @@ void SdlAudio::play(const engine::AudioSource& source) {
 }
 
 void SdlAudio::stop(const engine::AudioSource& source) {
+    std::erase(waiting_, &source);
     if (auto it = sourceChannels_.find(&source); it != sourceChannels_.end()) Mix_HaltChannel(it->second);
 }
 
@@ -142,6 +156,7 @@ void SdlAudio::setVolume(const engine::AudioSource& source) {
 }
 
 void SdlAudio::release(const engine::AudioSource& source) {
+    std::erase(waiting_, &source);
     auto it = sourceChannels_.find(&source);
     if (it == sourceChannels_.end()) return;
     Mix_HaltChannel(it->second);

@@ -49,7 +49,6 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Rend
     device_.language = deviceLanguage();
     device_.model = deviceModel();
     device_.platform = devicePlatform();
-    audio_->preloadEffects();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -80,6 +79,7 @@ void SdlPlatform::pollInput(engine::InputBatch& into) {
     WindowGeometry at = geometry();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) damaged_ = true;  // exposed, resized, shown: draw afresh
         if (options_.scripted) {
             // The script alone drives the game; only closing the window means anything.
             if (e.type == SDL_QUIT && onClosed_) onClosed_();
@@ -94,14 +94,24 @@ void SdlPlatform::pollInput(engine::InputBatch& into) {
 
 void SdlPlatform::present(const engine::Engine& engine) {
     lastDrawn_ = &engine;
-    if (unseen()) return;  // nothing to see, and mobile systems forbid drawing in the background
-    drawer_->draw(engine, pixels());
-    SDL_RenderPresent(renderer_);
+    // Nothing to see in the background (mobile systems forbid drawing there),
+    // and a frame like the one on screen need not be drawn again.
+    if (!unseen()) {
+        engine::Vec2 size = pixels();
+        uint64_t look = drawer_->signature(engine, size);
+        if (look != onScreen_ || damaged_) {
+            drawer_->draw(engine, size);
+            SDL_RenderPresent(renderer_);
+            drawer_->endFrame();
+            onScreen_ = look;
+            damaged_ = false;
+        }
+    }
     if (stats_) {
         const SceneDrawer::Counts& c = drawer_->counts();
-        stats_->presented(c.pictures + c.placeholders + c.panels + c.texts);
+        stats_->frame(c.pictures + c.placeholders + c.panels + c.texts);
     }
-    drawer_->endFrame();
+    audio_->open();  // once the first frame is up
 }
 
 bool SdlPlatform::screenshot(const std::string& path) {

@@ -66,6 +66,8 @@ private:
     engine::DeviceInfo device_;
     bool fullScreen_ = false;
     const engine::Engine* lastDrawn_ = nullptr;
+    uint64_t onScreen_ = 0;  // signature of the frame on screen
+    bool damaged_ = true;    // the window needs drawing whatever the frame
     std::function<void()> onClosed_;
     std::unique_ptr<FrameStats> stats_;
 };

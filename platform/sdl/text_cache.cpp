@@ -5,8 +5,8 @@
 namespace platform {
 
 namespace {
-constexpr uint64_t kSweepEvery = 120;  // frames
-constexpr uint64_t kKeepUnused = 300;  // frames a text may go unshown before it is let go
+constexpr uint64_t kSweepEvery = 30;  // frames
+constexpr uint64_t kKeepUnused = 90;  // frames a text may go unshown before it is let go
 constexpr int kMaxPixelSize = 512;
 }  // namespace
 
@@ -22,12 +22,13 @@ void TextCache::clear() {
 }
 
 const TextCache::Shown* TextCache::get(TextSlot slot, const std::string& text, int pixelSize, int wrapWidth,
-                                       engine::Text::Align align) {
+                                       engine::Text::Align align, SDL_Color colour) {
     if (!layout_.usable() || text.empty() || pixelSize < 3) return nullptr;
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     Entry& e = entries_[slot];
     e.lastUsed = frame_;
-    if (e.made && e.size == pixelSize && e.wrap == wrapWidth && e.align == align && e.text == text)
+    bool sameColour = e.colour.r == colour.r && e.colour.g == colour.g && e.colour.b == colour.b && e.colour.a == colour.a;
+    if (e.made && sameColour && e.size == pixelSize && e.wrap == wrapWidth && e.align == align && e.text == text)
         return e.shown.texture ? &e.shown : nullptr;
 
     if (e.shown.texture) SDL_DestroyTexture(e.shown.texture);
@@ -36,9 +37,10 @@ const TextCache::Shown* TextCache::get(TextSlot slot, const std::string& text, i
     e.size = pixelSize;
     e.wrap = wrapWidth;
     e.align = align;
+    e.colour = colour;
     e.made = true;  // a text that cannot be set is not tried again every frame
     ++renders_;
-    if (SDL_Surface* s = layout_.render(text, pixelSize, wrapWidth, align)) {
+    if (SDL_Surface* s = layout_.render(text, pixelSize, wrapWidth, align, colour)) {
         e.shown.texture = SDL_CreateTextureFromSurface(renderer_, s);
         e.shown.width = s->w;
         e.shown.height = s->h;

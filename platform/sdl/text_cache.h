@@ -1,7 +1,8 @@
 #pragma once
 // Rendered texts kept as textures, one per place a text is shown (an object's
 // text, a placeholder's label, a drop-down row). A text is set again only when
-// its words, size, width or alignment change; colour is the texture's tint.
+// its words, size, colour, width or alignment change. The colour is set into
+// the glyphs, since tinting a texture as it is drawn is slow in software.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -31,7 +32,8 @@ public:
         int width = 0, height = 0;
     };
     // Null when there is nothing to draw.
-    const Shown* get(TextSlot slot, const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align);
+    const Shown* get(TextSlot slot, const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align,
+                     SDL_Color colour);
 
     // Called once a frame: texts not shown for a while let their textures go.
     void endFrame();
@@ -47,6 +49,7 @@ private:
         std::string text;
         int size = 0, wrap = 0;
         engine::Text::Align align = engine::Text::Align::Centre;
+        SDL_Color colour{};
         Shown shown;
         uint64_t lastUsed = 0;
         bool made = false;

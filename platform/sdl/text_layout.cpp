@@ -1,5 +1,10 @@
 #include "platform/sdl/text_layout.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -56,18 +61,32 @@ char32_t nextCodePoint(const std::string& text, size_t& i) {
 }
 
 TextLayout::TextLayout(const std::string& mainFont, const std::string& fallbackFont) {
-    main_ = TTF_OpenFont(mainFont.c_str(), kOpenSize);
+    main_ = openFont(mainFont, mainFile_);
     if (!main_) std::fprintf(stderr, "font %s cannot be opened: %s; texts are not drawn\n", mainFont.c_str(), TTF_GetError());
-    fallback_ = TTF_OpenFont(fallbackFont.c_str(), kOpenSize);
+    fallback_ = openFont(fallbackFont, fallbackFile_);
     if (!fallback_)
         std::fprintf(stderr, "font %s cannot be opened: %s; Japanese and Korean show as boxes\n", fallbackFont.c_str(),
                      TTF_GetError());
     size_ = kOpenSize;
 }
 
+TTF_Font* TextLayout::openFont(const std::string& path, MappedFile& file) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED) file = {data, static_cast<size_t>(st.st_size)};
+    }
+    if (fd >= 0) ::close(fd);
+    if (!file.data) return TTF_OpenFont(path.c_str(), kOpenSize);
+    return TTF_OpenFontRW(SDL_RWFromConstMem(file.data, static_cast<int>(file.size)), 1, kOpenSize);
+}
+
 TextLayout::~TextLayout() {
     if (main_) TTF_CloseFont(main_);
     if (fallback_) TTF_CloseFont(fallback_);
+    for (MappedFile* f : {&mainFile_, &fallbackFile_})
+        if (f->data) munmap(f->data, f->size);
 }
 
 void TextLayout::setSize(int pixelSize) {
@@ -196,7 +215,8 @@ std::vector<TextLayout::Line> TextLayout::wrap(const std::string& text, int pixe
     return lines;
 }
 
-SDL_Surface* TextLayout::render(const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align) {
+SDL_Surface* TextLayout::render(const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align,
+                               SDL_Color colour) {
     std::vector<Line> lines = wrap(text, pixelSize, wrapWidth);
     if (lines.empty()) return nullptr;
     bool mixed = false;
@@ -211,7 +231,6 @@ SDL_Surface* TextLayout::render(const std::string& text, int pixelSize, int wrap
                                                       SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, 0);
-    const SDL_Color white{255, 255, 255, 255};
     int top = 0;
     for (const Line& l : lines) {
         int x = align == engine::Text::Align::Left ? 0
@@ -221,7 +240,7 @@ SDL_Surface* TextLayout::render(const std::string& text, int pixelSize, int wrap
             scratch_.assign(text, b, e - b);
             int advance = 0;
             TTF_SizeUTF8(font, scratch_.c_str(), &advance, nullptr);
-            if (SDL_Surface* run = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white)) {
+            if (SDL_Surface* run = TTF_RenderUTF8_Blended(font, scratch_.c_str(), colour)) {
                 // Copied, not blended: blending onto transparency would darken the glyphs' edges.
                 SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_NONE);
                 SDL_Rect at{x, top + ascent - TTF_FontAscent(font), run->w, run->h};

@@ -27,9 +27,10 @@ public:
     };
     std::vector<Line> wrap(const std::string& text, int pixelSize, int wrapWidth);
 
-    // The whole text as white glyphs on transparency (colour comes from the
-    // texture's tint), lines aligned within the widest. Null for empty text.
-    SDL_Surface* render(const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align);
+    // The whole text in colour on transparency, lines aligned within the widest.
+    // Null for empty text.
+    SDL_Surface* render(const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align,
+                        SDL_Color colour);
 
 private:
     TTF_Font* fontFor(char32_t c) const;
@@ -39,6 +40,14 @@ private:
     int measure(const std::string& text, size_t begin, size_t end);
     void setSize(int pixelSize);
 
+    // A font file mapped into memory: glyphs load without a read call each.
+    struct MappedFile {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    TTF_Font* openFont(const std::string& path, MappedFile& file);
+
+    MappedFile mainFile_, fallbackFile_;
     TTF_Font* main_ = nullptr;
     TTF_Font* fallback_ = nullptr;
     int size_ = 0;
