@@ -201,7 +201,7 @@ void ScriptPlayer::addBuiltins() {
     addCommand("seconds", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "seconds S");
         double s = parseNumber(a[0], "seconds");
-        if (s < 0) fail("seconds: S must not be negative");
+        if (s < 0 || s > 86400) fail("seconds: expected 0 to 86400 seconds");
         const double until = e.time() + s - 1e-6;  // the clock is a sum of frame steps
         while (e.time() < until) runFrames(1);
     });

@@ -418,7 +418,7 @@ void Engine::stepTweens() {
 
 void Engine::setPaused(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; c && !c->destroying()) c->onPause(paused);
+        if (Component* c = components_[i]; c && c->live()) c->onPause(paused);  // as for updates: live ones only
 }
 
 void Engine::openUrl(const std::string& url) {

@@ -144,7 +144,6 @@ TEST_P(TextLocalizerLanguages, ShowsTheDeviceLanguageOrKeepsTheAuthoredText) {
             {"fields", {{"JapaneseText", "スタート"}, {"JapaneseFontSize", 0}, {"koreanText", "시작"}, {"koreanFontSize", 30}}}}}}},
         {{"name", "Plain"}, {"text", {{"text", "Back"}}}, {"components", {{{"type", "TextLocalizer"}}}}},
     }));
-    fprintf(stderr, "found %p text %d\n", (void*)world.engine().find("Label"), (int)world.engine().find("Label")->text.has_value()); fprintf(stderr, "[%s] %d\n", object("Label").text->text.c_str(), (int)object("Label").text->text.size());
     EXPECT_EQ(object("Label").text->text, want.text);
     EXPECT_EQ(object("Label").text->fontSize, want.fontSize);
     EXPECT_EQ(object("Plain").text->text, "Back") << "a text without translations keeps its own";
