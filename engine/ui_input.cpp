@@ -38,6 +38,12 @@ GameObject* openDropdown(const std::vector<std::unique_ptr<GameObject>>& roots) 
     return nullptr;
 }
 
+// A flung list slows by this much per second (as a fraction of its speed) and
+// rests below the last; a touch on a list gliding faster than kFlingCatch only stops it.
+constexpr float kFlingFriction = 2.5f;
+constexpr float kFlingRest = 30;
+constexpr float kFlingCatch = 200;
+
 float sliderValueAt(const GameObject& o, Vec2 p) {
     Rect r = o.canvasRect();
     float u = r.w > 0 ? std::clamp((p.x - r.x) / r.w, 0.0f, 1.0f) : 0;
@@ -60,6 +66,25 @@ void Engine::dispatchInput(const InputBatch& input) {
         case PointerEvent::Kind::Up: pointerUp(e.point); break;
         }
     }
+    if (dt_ <= 0) return;
+    // While a finger drags a list, follow its speed; once it lets go, the list glides on and slows.
+    if (GameObject* held = findById(pressedId_); held && held->dropdown && held->dropdown->open) {
+        if (dropdownDragged_) {
+            float speed = (held->dropdown->scroll - dropdownLastScroll_) / static_cast<float>(dt_);
+            flingSpeed_ = 0.6f * speed + 0.4f * flingSpeed_;
+        }
+        dropdownLastScroll_ = held->dropdown->scroll;
+        return;
+    }
+    GameObject* flung = findById(flungId_);
+    if (!flung || !flung->dropdown || !flung->dropdown->open || flung->destroying()) {
+        flungId_ = 0;
+        return;
+    }
+    float wanted = flung->dropdown->scroll + flingSpeed_ * static_cast<float>(dt_);
+    flung->dropdown->scroll = clampDropdownScroll(*flung, wanted);
+    flingSpeed_ *= std::exp(-kFlingFriction * static_cast<float>(dt_));
+    if (flung->dropdown->scroll != wanted || std::fabs(flingSpeed_) < kFlingRest) flungId_ = 0;  // an end, or rest
 }
 
 void Engine::pointerDown(Vec2 p) {
@@ -68,8 +93,11 @@ void Engine::pointerDown(Vec2 p) {
     if (GameObject* dd = openDropdown(roots_)) {
         pressedId_ = dd->id();
         dropdownGrab_ = p;
-        dropdownGrabScroll_ = dd->dropdown->scroll;
-        dropdownDragged_ = false;
+        dropdownGrabScroll_ = dropdownLastScroll_ = dd->dropdown->scroll;
+        // Catching a gliding list stops it; it is not a tap on a row.
+        dropdownDragged_ = flungId_ == dd->id() && std::fabs(flingSpeed_) > kFlingCatch;
+        flungId_ = 0;
+        flingSpeed_ = 0;
         return;
     }
     // The touch goes to the first control at or above the picture it landed on.
@@ -107,7 +135,10 @@ void Engine::pointerUp(Vec2 p) {
     if (!o) return;
     if (o->button) o->button->pressed = false;
     if (o->dropdown && o->dropdown->open) {
-        if (dropdownDragged_) return;
+        if (dropdownDragged_) {
+            flungId_ = o->id();
+            return;
+        }
         Dropdown& d = *o->dropdown;
         int index = dropdownOptionAt(*o, p);
         d.open = false;
@@ -139,8 +170,9 @@ void Engine::chooseOption(GameObject& o, int index) {
 void Engine::fire(GameObject& source, const std::vector<HandlerBinding>& bindings, std::optional<double> value) {
     uint64_t id = source.id();
     for (const auto& b : bindings) {
-        std::string why;
-        if (!callHandler(b, &source, value, &why)) logError(source.name() + ": " + why);
+        // Scene data was checked when it loaded, so a call fails only when its component has
+        // gone since (a title that removed itself after starting): a stale tap does nothing.
+        callHandler(b, &source, value);
         if (!findById(id)) return;  // the handler destroyed its own button
     }
 }

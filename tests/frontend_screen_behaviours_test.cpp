@@ -144,8 +144,9 @@ TEST_P(TextLocalizerLanguages, ShowsTheDeviceLanguageOrKeepsTheAuthoredText) {
             {"fields", {{"JapaneseText", "スタート"}, {"JapaneseFontSize", 0}, {"koreanText", "시작"}, {"koreanFontSize", 30}}}}}}},
         {{"name", "Plain"}, {"text", {{"text", "Back"}}}, {"components", {{{"type", "TextLocalizer"}}}}},
     }));
-    EXPECT_EQ(object("Label").text->text, want.text);
-    EXPECT_EQ(object("Label").text->fontSize, want.fontSize);
+    const engine::Text& label = *object("Label").text;
+    EXPECT_EQ(label.text, want.text);
+    EXPECT_EQ(label.fontSize, want.fontSize);
     EXPECT_EQ(object("Plain").text->text, "Back") << "a text without translations keeps its own";
 }
 
