@@ -193,6 +193,9 @@ private:
     Vec2 dropdownGrab_;
     float dropdownGrabScroll_ = 0;
     bool dropdownDragged_ = false;
+    float dropdownLastScroll_ = 0;  // where the dragged list was a frame ago
+    uint64_t flungId_ = 0;          // the drop-down whose list glides on after a fling
+    float flingSpeed_ = 0;          // points per second, down the list
     bool backKeyDown_ = false;
     bool quitRequested_ = false;
 

@@ -283,8 +283,7 @@ void SceneDrawer::drawLabel(TextSlot slot, const std::string& text, float fontPo
     if (colour.a <= 0 || text.empty()) return;
     int size = static_cast<int>(std::lround(fontPoints * box_.scale));
     int wrapWidth = wrap && px.w >= 1 ? static_cast<int>(px.w) : 0;
-    SDL_Color ink{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
-    const TextCache::Shown* shown = texts_.get(slot, text, size, wrapWidth, align, ink);
+    const TextCache::Shown* shown = texts_.get(slot, text, size, wrapWidth, align, sdlColour(colour));
     if (!shown) return;
     ++counts_.texts;
     const float w = static_cast<float>(shown->width), h = static_cast<float>(shown->height);
@@ -425,7 +424,7 @@ void SceneDrawer::outline(const Rect& px, Color c, float t) {
 
 void SceneDrawer::disc(Vec2 centre, float radius, Color c) {
     constexpr int kSegments = 24;
-    SDL_Color colour{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    const SDL_Color colour = sdlColour(c);
     vertices_.clear();
     for (int i = 0; i < kSegments; ++i) {
         float a0 = static_cast<float>(i) * 6.2831853f / kSegments, a1 = static_cast<float>(i + 1) * 6.2831853f / kSegments;
@@ -438,7 +437,7 @@ void SceneDrawer::disc(Vec2 centre, float radius, Color c) {
 }
 
 void SceneDrawer::triangle(Vec2 a, Vec2 b, Vec2 c, Color colour) {
-    SDL_Color col{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
+    const SDL_Color col = sdlColour(colour);
     const SDL_Vertex v[3] = {{{a.x, a.y}, col, {0, 0}}, {{b.x, b.y}, col, {0, 0}}, {{c.x, c.y}, col, {0, 0}}};
     SDL_SetRenderDrawBlendMode(renderer_, colour.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/sdl/window_setup.h"
 
@@ -22,6 +23,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing off screen; that is no window
+    // to play in, unless it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        why = "no display to open a window on";
+        SDL_Quit();
         return nullptr;
     }
     SDL_Point size = portraitWindowSize();
@@ -46,6 +57,8 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Rend
       renderer_(renderer),
       drawer_(std::make_unique<SceneDrawer>(renderer, options.assetRoot)),
       audio_(std::make_unique<SdlAudio>(options.assetRoot)) {
+    // A script sees the same device as on the headless player, so it runs alike in both.
+    if (options.scripted) return;
     device_.language = deviceLanguage();
     device_.model = deviceModel();
     device_.platform = devicePlatform();
@@ -85,6 +98,7 @@ void SdlPlatform::pollInput(engine::InputBatch& into) {
             if (e.type == SDL_QUIT && onClosed_) onClosed_();
             continue;
         }
+        if (e.type == SDL_RENDER_DEVICE_RESET) drawer_ = std::make_unique<SceneDrawer>(renderer_, options_.assetRoot);
         if (events_.translate(e, at, into) == EventTranslator::Request::ToggleFullScreen) setFullScreen(!fullScreen_);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) at = geometry();
     }
@@ -133,7 +147,7 @@ bool SdlPlatform::screenshot(const std::string& path) {
 
 engine::DeviceInfo SdlPlatform::deviceInfo() const {
     engine::DeviceInfo d = device_;
-    d.reachable = network_.reachable();
+    if (!options_.scripted) d.reachable = network_.reachable();
     return d;
 }
 
