@@ -130,13 +130,13 @@ engine::Component& ScriptPlayer::liveComponent(const std::string& typeName) {
     return *c;
 }
 
-const engine::FieldInfo& ScriptPlayer::fieldOf(const std::string& spec, engine::Component** owner) {
-    auto dot = spec.find('.');
-    if (dot == std::string::npos) fail("'" + spec + "' is not of the form Type.field");
-    engine::Component& c = liveComponent(spec.substr(0, dot));
-    const engine::FieldInfo* f = c.type().field(spec.substr(dot + 1));
-    if (!f) fail(c.type().name + " has no field '" + spec.substr(dot + 1) + "'");
-    if (!f->objects) fail(spec + " does not refer to scene objects");
+const engine::FieldInfo& ScriptPlayer::fieldOf(const std::string& typeField, engine::Component** owner) {
+    auto dot = typeField.find('.');
+    if (dot == std::string::npos) fail("'" + typeField + "' is not of the form Type.field");
+    engine::Component& c = liveComponent(typeField.substr(0, dot));
+    const engine::FieldInfo* f = c.type().field(typeField.substr(dot + 1));
+    if (!f) fail(c.type().name + " has no field '" + typeField.substr(dot + 1) + "'");
+    if (!f->objects) fail(typeField + " does not refer to scene objects");
     *owner = &c;
     return *f;
 }
@@ -277,12 +277,12 @@ void ScriptPlayer::addBuiltins() {
     });
     addCommand("watch", [&](const Args& a, const std::string&) {
         if (a.empty()) fail("usage: watch Type.field ...");
-        for (const auto& spec : a) {
+        for (const auto& typeField : a) {
             engine::Component* owner = nullptr;
-            const engine::FieldInfo& f = fieldOf(spec, &owner);
-            Watch w{spec, {}, f.kind == engine::FieldKind::ObjectList};
+            const engine::FieldInfo& f = fieldOf(typeField, &owner);
+            Watch w{typeField, {}, f.kind == engine::FieldKind::ObjectList};
             for (engine::GameObject* o : f.objects(*owner)) w.objects.push_back(o ? o->id() : 0);
-            std::erase_if(watches_, [&](const Watch& old) { return old.key == spec; });
+            std::erase_if(watches_, [&](const Watch& old) { return old.key == typeField; });
             watches_.push_back(std::move(w));
         }
     });

@@ -62,10 +62,19 @@ run() {
     "$@" >/dev/null 2>"$work/$name.err" || { echo "window_bench: $name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
 }
 
+# Each measure is the median of several runs, the two programs taking turns,
+# so that a busy moment on the machine falls on both alike.
 frames=$((60 + 400))
-run room 60 "$oneroom" --script "$work/room.script"
-drawn=$(python3 -c 'import json,sys; print(max(1, round(json.load(open(sys.argv[1]))["drawn_per_frame"])))' "$work/room.json")
-run bare 60 "$bare" "$drawn" "$frames"
+run room1 60 "$oneroom" --script "$work/room.script"
+drawn=$(python3 -c 'import json,sys; print(max(1, round(json.load(open(sys.argv[1]))["drawn_per_frame"])))' "$work/room1.json")
+run bare1 60 "$bare" "$drawn" "$frames"
+for i in 2 3; do
+  run "room$i" 60 "$oneroom" --script "$work/room.script"
+  run "bare$i" 60 "$bare" "$drawn" "$frames"
+done
+# The play command itself, paced at the display's rate: after the splash the
+# consent screen waits for the player, and an unchanged frame is not drawn again.
+ONEROOM_STATS="$work/idle.json" ONEROOM_STATS_WARMUP=240 timeout -s INT 6 "$oneroom" >/dev/null 2>&1 || true
 for i in 1 2 3 4 5; do
   run "start$i" 1 "$oneroom" --script "$work/start.script"
   run "barestart$i" 1 "$bare" "$drawn" 1
@@ -75,13 +84,11 @@ python3 - "$work" "$drawn" <<'EOF'
 import json, statistics, sys
 work, drawn = sys.argv[1], sys.argv[2]
 load = lambda name: json.load(open(f"{work}/{name}.json"))
-room, bare = load("room"), load("bare")
-start = statistics.median(load(f"start{i}")["first_frame_ms"] for i in range(1, 6))
-bare_start = statistics.median(load(f"barestart{i}")["first_frame_ms"] for i in range(1, 6))
+median = lambda name, runs, key: statistics.median(load(f"{name}{i}")[key] for i in range(1, runs + 1))
 rows = [
-    ("first frame (ms, median of 5)", start, bare_start, 300),
-    ("CPU per frame (ms)", room["cpu_ms_per_frame"], bare["cpu_ms_per_frame"], 1.0),
-    ("peak memory (MB)", room["peak_rss_mb"], bare["peak_rss_mb"], 120),
+    ("first frame (ms, median of 5)", median("start", 5, "first_frame_ms"), median("barestart", 5, "first_frame_ms"), 300),
+    ("CPU per frame (ms, median of 3)", median("room", 3, "cpu_ms_per_frame"), median("bare", 3, "cpu_ms_per_frame"), 1.0),
+    ("peak memory (MB)", median("room", 3, "peak_rss_mb"), median("bare", 3, "peak_rss_mb"), 120),
 ]
 print(f"window benchmark under Xvfb: room views changing every frame, {drawn} pictures and texts a frame")
 print(f"{'measure':<32}{'oneroom':>10}{'bare SDL':>10}{'ratio':>8}{'target':>10}  verdict")
@@ -91,6 +98,8 @@ for name, ours, theirs, target in rows:
     good = ours < target and ratio <= 1.5
     ok &= good
     print(f"{name:<32}{ours:>10.2f}{theirs:>10.2f}{ratio:>8.2f}{'<' + str(target):>10}  {'ok' if good else 'MISSED'}")
-print(f"{'frame interval (ms)':<32}{room['wall_ms_per_frame']:>10.2f}{bare['wall_ms_per_frame']:>10.2f}")
+idle = load("idle")
+print(f"{'idle frame, play loop (ms CPU)':<32}{idle['cpu_ms_per_frame']:>10.2f}{'':>10}{'':>8}{'<1.0':>10}  {idle['wall_ms_per_frame']:.1f} ms apart")
+print(f"{'frame interval (ms, unpaced)':<32}{median('room', 3, 'wall_ms_per_frame'):>10.2f}{median('bare', 3, 'wall_ms_per_frame'):>10.2f}")
 sys.exit(0 if ok else 1)
 EOF

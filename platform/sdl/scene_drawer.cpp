@@ -15,7 +15,9 @@ using engine::Vec2;
 namespace {
 
 constexpr const char* kMainFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+// Japanese from Droid Sans Fallback; Debian's build of it has no Hangul, so Korean comes from Nanum Gothic.
+const std::vector<std::string> kFallbackFonts = {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                                 "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
 
 // Which of an object's texts a slot holds.
 constexpr uint32_t kOwnText = 0, kPlaceholderLabel = 1, kDropdownFace = 2, kFirstOptionRow = 16;
@@ -95,7 +97,7 @@ float luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const std::string& assetRoot)
     : renderer_(renderer),
       pictures_(renderer, assetRoot, isSoftware(renderer)),
-      texts_(renderer, kMainFont, kFallbackFont) {
+      texts_(renderer, kMainFont, kFallbackFonts) {
     vertices_.reserve(64);
 }
 

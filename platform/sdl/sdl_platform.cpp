@@ -93,14 +93,18 @@ void SdlPlatform::pollInput(engine::InputBatch& into) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT) damaged_ = true;  // exposed, resized, shown: draw afresh
+        if (e.type == SDL_RENDER_DEVICE_RESET) {
+            // The driver lost every texture: the caches start again.
+            drawer_ = std::make_unique<SceneDrawer>(renderer_, options_.assetRoot);
+            damaged_ = true;
+        }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) at = geometry();
         if (options_.scripted) {
             // The script alone drives the game; only closing the window means anything.
             if (e.type == SDL_QUIT && onClosed_) onClosed_();
             continue;
         }
-        if (e.type == SDL_RENDER_DEVICE_RESET) drawer_ = std::make_unique<SceneDrawer>(renderer_, options_.assetRoot);
         if (events_.translate(e, at, into) == EventTranslator::Request::ToggleFullScreen) setFullScreen(!fullScreen_);
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) at = geometry();
     }
     if (into.paused) audio_->pauseAll(true);
     if (into.resumed) audio_->pauseAll(false);

@@ -4,6 +4,7 @@
 // device's services.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>

@@ -5,13 +5,13 @@
 namespace platform {
 
 namespace {
-constexpr uint64_t kSweepEvery = 30;  // frames
-constexpr uint64_t kKeepUnused = 90;  // frames a text may go unshown before it is let go
+constexpr uint64_t kSweepEvery = 15;  // frames
+constexpr uint64_t kKeepUnused = 30;  // frames a text may go unshown before it is let go
 constexpr int kMaxPixelSize = 512;
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::string& mainFont, const std::string& fallbackFont)
-    : renderer_(renderer), layout_(mainFont, fallbackFont) {}
+TextCache::TextCache(SDL_Renderer* renderer, const std::string& mainFont, const std::vector<std::string>& fallbackFonts)
+    : renderer_(renderer), layout_(mainFont, fallbackFonts) {}
 
 TextCache::~TextCache() { clear(); }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui.h"
 #include "platform/sdl/text_layout.h"
@@ -22,7 +23,7 @@ struct TextSlot {
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, const std::string& mainFont, const std::string& fallbackFont);
+    TextCache(SDL_Renderer* renderer, const std::string& mainFont, const std::vector<std::string>& fallbackFonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

@@ -60,47 +60,69 @@ char32_t nextCodePoint(const std::string& text, size_t& i) {
     return c;
 }
 
-TextLayout::TextLayout(const std::string& mainFont, const std::string& fallbackFont) {
-    main_ = openFont(mainFont, mainFile_);
-    if (!main_) std::fprintf(stderr, "font %s cannot be opened: %s; texts are not drawn\n", mainFont.c_str(), TTF_GetError());
-    fallback_ = openFont(fallbackFont, fallbackFile_);
-    if (!fallback_)
-        std::fprintf(stderr, "font %s cannot be opened: %s; Japanese and Korean show as boxes\n", fallbackFont.c_str(),
-                     TTF_GetError());
+TextLayout::TextLayout(const std::string& mainFont, const std::vector<std::string>& fallbackFonts) {
+    Face main = openFace(mainFont);
+    if (!main.font) {
+        std::fprintf(stderr, "font %s cannot be opened: %s; texts are not drawn\n", mainFont.c_str(), TTF_GetError());
+        return;
+    }
+    faces_.push_back(main);
+    for (const std::string& path : fallbackFonts) {
+        Face f = openFace(path);
+        if (f.font) {
+            faces_.push_back(f);
+        } else {
+            std::fprintf(stderr, "font %s cannot be opened: %s; its glyphs show as boxes\n", path.c_str(), TTF_GetError());
+        }
+    }
     size_ = kOpenSize;
 }
 
-TTF_Font* TextLayout::openFont(const std::string& path, MappedFile& file) {
+TextLayout::Face TextLayout::openFace(const std::string& path) {
+    Face face;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
         void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (data != MAP_FAILED) file = {data, static_cast<size_t>(st.st_size)};
+        if (data != MAP_FAILED) face.data = data, face.size = static_cast<size_t>(st.st_size);
     }
     if (fd >= 0) ::close(fd);
-    if (!file.data) return TTF_OpenFont(path.c_str(), kOpenSize);
-    return TTF_OpenFontRW(SDL_RWFromConstMem(file.data, static_cast<int>(file.size)), 1, kOpenSize);
+    face.font = face.data ? TTF_OpenFontRW(SDL_RWFromConstMem(face.data, static_cast<int>(face.size)), 1, kOpenSize)
+                          : TTF_OpenFont(path.c_str(), kOpenSize);
+    if (!face.font && face.data) {
+        munmap(face.data, face.size);
+        face.data = nullptr;
+    }
+    return face;
 }
 
 TextLayout::~TextLayout() {
-    if (main_) TTF_CloseFont(main_);
-    if (fallback_) TTF_CloseFont(fallback_);
-    for (MappedFile* f : {&mainFile_, &fallbackFile_})
-        if (f->data) munmap(f->data, f->size);
+    for (Face& f : faces_) {
+        TTF_CloseFont(f.font);
+        if (f.data) munmap(f.data, f.size);
+    }
 }
 
 void TextLayout::setSize(int pixelSize) {
     if (pixelSize == size_) return;
-    TTF_SetFontSize(main_, pixelSize);
-    if (fallback_) TTF_SetFontSize(fallback_, pixelSize);
+    for (Face& f : faces_) TTF_SetFontSize(f.font, pixelSize);
     size_ = pixelSize;
 }
 
-// Null for spaces: they join whichever run they lie in.
+// Null for spaces: they join whichever run they lie in. A glyph no font has
+// is drawn by the main font (as its missing-glyph box).
 TTF_Font* TextLayout::fontFor(char32_t c) const {
     if (isSpace(c)) return nullptr;
-    if (c < 0x80 || !fallback_ || TTF_GlyphIsProvided32(main_, c)) return main_;
-    return TTF_GlyphIsProvided32(fallback_, c) ? fallback_ : main_;
+    if (c >= 0x80)
+        for (const Face& f : faces_)
+            if (TTF_GlyphIsProvided32(f.font, c)) return f.font;
+    return faces_.front().font;
+}
+
+bool TextLayout::hasGlyph(char32_t c) const {
+    for (const Face& f : faces_)
+        if (TTF_GlyphIsProvided32(f.font, c)) return true;
+    return false;
 }
 
 template <class F>
@@ -117,7 +139,7 @@ void TextLayout::eachRun(const std::string& text, size_t begin, size_t end, F&& 
         }
         runFont = font;
     }
-    if (end > runStart) f(runFont ? runFont : main_, runStart, end);
+    if (end > runStart) f(runFont ? runFont : faces_.front().font, runStart, end);
 }
 
 int TextLayout::measure(const std::string& text, size_t begin, size_t end) {
@@ -132,7 +154,7 @@ int TextLayout::measure(const std::string& text, size_t begin, size_t end) {
 
 std::vector<TextLayout::Line> TextLayout::wrap(const std::string& text, int pixelSize, int wrapWidth) {
     std::vector<Line> lines;
-    if (!main_ || text.empty()) return lines;
+    if (faces_.empty() || text.empty()) return lines;
     setSize(pixelSize);
 
     // Pieces: words (a run of letters, or one character of a script without
@@ -219,11 +241,14 @@ SDL_Surface* TextLayout::render(const std::string& text, int pixelSize, int wrap
                                SDL_Color colour) {
     std::vector<Line> lines = wrap(text, pixelSize, wrapWidth);
     if (lines.empty()) return nullptr;
-    bool mixed = false;
+    // Lines are as tall as the tallest font the text uses, and share its baseline.
+    int ascent = 0, skip = 0;
     for (const Line& l : lines)
-        eachRun(text, l.begin, l.end, [&](TTF_Font* f, size_t, size_t) { mixed = mixed || f == fallback_; });
-    int ascent = TTF_FontAscent(main_), skip = TTF_FontLineSkip(main_);
-    if (mixed) ascent = std::max(ascent, TTF_FontAscent(fallback_)), skip = std::max(skip, TTF_FontLineSkip(fallback_));
+        eachRun(text, l.begin, l.end, [&](TTF_Font* f, size_t, size_t) {
+            ascent = std::max(ascent, TTF_FontAscent(f));
+            skip = std::max(skip, TTF_FontLineSkip(f));
+        });
+    if (skip == 0) skip = TTF_FontLineSkip(faces_.front().font), ascent = TTF_FontAscent(faces_.front().font);
 
     int width = 1;
     for (Line& l : lines) width = std::max(width, l.width = measure(text, l.begin, l.end));

@@ -1,5 +1,5 @@
 #pragma once
-// Text set in DejaVu Sans, with Droid Sans Fallback for the glyphs DejaVu
+// Text set in one main font, with fallback fonts in turn for the glyphs it
 // lacks (Japanese, Korean): each line is split into runs of one font, lines
 // wrap at spaces, and Japanese may break between any two characters.
 #include <SDL2/SDL_ttf.h>
@@ -13,12 +13,14 @@ namespace platform {
 
 class TextLayout {
 public:
-    TextLayout(const std::string& mainFont, const std::string& fallbackFont);
+    TextLayout(const std::string& mainFont, const std::vector<std::string>& fallbackFonts);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
 
-    bool usable() const { return main_ != nullptr; }
+    bool usable() const { return !faces_.empty(); }
+    // Some font has a glyph for c.
+    bool hasGlyph(char32_t c) const;
 
     // Byte ranges of text, one per line, for a pixel size and a wrap width (0: no wrapping).
     struct Line {
@@ -40,16 +42,15 @@ private:
     int measure(const std::string& text, size_t begin, size_t end);
     void setSize(int pixelSize);
 
-    // A font file mapped into memory: glyphs load without a read call each.
-    struct MappedFile {
+    // A font, its file mapped into memory: glyphs load without a read call each.
+    struct Face {
+        TTF_Font* font = nullptr;
         void* data = nullptr;
         size_t size = 0;
     };
-    TTF_Font* openFont(const std::string& path, MappedFile& file);
+    static Face openFace(const std::string& path);
 
-    MappedFile mainFile_, fallbackFile_;
-    TTF_Font* main_ = nullptr;
-    TTF_Font* fallback_ = nullptr;
+    std::vector<Face> faces_;  // the main font first, then the fallbacks that opened
     int size_ = 0;
     std::string scratch_;
 };
