@@ -53,7 +53,10 @@ std::optional<int> runWindowPlayer(const WindowOptions& options) {
         return std::nullopt;
     }
     window->measure(platform::FrameStats::fromEnvironment());
-    auto prefs = engine::makeSqlitePreferences(options.prefsPath, [&](const std::string& line) { window->logLine(line); });
+    // No file given: kept in memory, as for headless scripts.
+    auto prefs = options.prefsPath.empty()
+                     ? engine::makeMemoryPreferences()
+                     : engine::makeSqlitePreferences(options.prefsPath, [&](const std::string& line) { window->logLine(line); });
     engine::Engine engine(game::gameTypes(), *window, *prefs, {options.assets});
     if (!options.script.empty()) return runScript(engine, *window, options.script);
 

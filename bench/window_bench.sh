@@ -4,7 +4,9 @@
 #   cold start to the first presented frame (the splash),
 #   CPU time per frame in the room while the view strip moves every frame,
 #   peak memory (resident set) of the room run.
-# Runs under its own Xvfb, so it needs no display and disturbs none.
+# Runs under its own Xvfb, so it needs no display and disturbs none. Without a
+# GPU both programs draw with SDL's software renderer; SDL_RENDER_DRIVER=opengl
+# measures both on OpenGL instead. Exits 1 when a target is missed.
 #
 #   bench/window_bench.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
@@ -25,17 +27,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=
-for n in $(seq 140 240); do
-  [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e /tmp/.X11-unix/X$n ]; then display=:$n; break; fi
-  xvfb_pid=
-done
-[ -n "$display" ] || { echo "window_bench: no free display for Xvfb" >&2; exit 2; }
-export DISPLAY=$display
+# Xvfb picks a free display itself and names it on the descriptor given.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "window_bench: Xvfb did not start" >&2; exit 2; }
+export DISPLAY=:$(head -n1 "$work/display")
 # The game's save stays untouched: preferences go to the scratch folder.
 export XDG_DATA_HOME=$work/data
 
@@ -47,7 +44,7 @@ export XDG_DATA_HOME=$work/data
   echo "flag 158 on"
   echo "load room1"
   echo "frames 60"
-  for lap in 1 2; do
+  for _ in 1 2; do
     for v in $(seq 1 200); do printf 'call Moves.STAGE%03d\nframes 1\n' "$v"; done
   done
 } >"$work/room.script"

@@ -1,0 +1,96 @@
+// Where texts break into lines: at spaces in English and Korean, between any
+// two characters in Japanese (but not before a closing mark), inside a word
+// too long for the line, and at line feeds.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_ttf.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/text_layout.h"
+
+namespace {
+
+const std::string kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::vector<std::string> kFallbacks = {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                             "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
+constexpr int kSize = 20;
+using Lines = std::vector<std::string>;
+
+class SdlTextLayout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TTF_Init(); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+    void SetUp() override {
+        for (const auto& font : kFallbacks)
+            if (!std::filesystem::exists(font)) GTEST_SKIP() << font << " is missing (scripts/setup.sh installs it)";
+        layout = std::make_unique<platform::TextLayout>(kMain, kFallbacks);
+    }
+    Lines lines(const std::string& text, int wrap) {
+        Lines out;
+        for (const auto& l : layout->wrap(text, kSize, wrap)) {
+            out.push_back(text.substr(l.begin, l.end - l.begin));
+            if (wrap > 0) {
+                EXPECT_LE(l.width, wrap) << out.back();
+            }
+        }
+        return out;
+    }
+    std::unique_ptr<platform::TextLayout> layout;
+};
+
+TEST_F(SdlTextLayout, LinesBreakWhereTheScriptAllows) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string widest;  // the line is as wide as this text (empty: no wrapping)
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"no width, no wrapping", "Open the door", "", {"Open the door"}},
+        {"the leading space of a country name stays", " Japan", " Japan", {" Japan"}},
+        {"English breaks at spaces, which do not begin the next line", "one two three four", "one two",
+         {"one two", "three", "four"}},
+        {"line feeds break, and an empty line stays", "a\n\nb", "", {"a", "", "b"}},
+        {"Japanese breaks between characters", "あいうえおかきくけこ", "あいう", {"あいう", "えおか", "きくけ", "こ"}},
+        {"a closing mark stays with the character before it", "あいう。えお", "あいう", {"あい", "う。え", "お"}},
+        {"Korean words keep together", "안녕하세요 세계", "안녕하세요 세", {"안녕하세요", "세계"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int wrap = c.widest.empty() ? 0 : layout->wrap(c.widest, kSize, 0)[0].width + 1;
+        EXPECT_EQ(lines(c.text, wrap), c.expected);
+    }
+}
+
+TEST_F(SdlTextLayout, AWordWiderThanTheLineBreaksInside) {
+    const std::string word = "Supercalifragilistic";
+    Lines got = lines(word, 60);
+    EXPECT_GE(got.size(), 3u);
+    std::string joined;
+    for (const auto& l : got) joined += l;
+    EXPECT_EQ(joined, word);
+}
+
+TEST_F(SdlTextLayout, EveryScriptTheGameShowsHasGlyphs) {
+    // English and accented country names, Japanese kana and kanji, Korean, and marks the scenes use.
+    for (char32_t c : {U'A', U'é', U'Å', U'ç', U'あ', U'ア', U'日', U'。', U'안', U'한', U'…', U'▶'})
+        EXPECT_TRUE(layout->hasGlyph(c)) << "U+" << std::hex << static_cast<uint32_t>(c);
+}
+
+TEST_F(SdlTextLayout, RendersMixedScriptsOnOneLine) {
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* latin = layout->render("Save", kSize, 0, engine::Text::Align::Left, white);
+    SDL_Surface* mixed = layout->render("Save セーブ 저장", kSize, 0, engine::Text::Align::Left, white);
+    ASSERT_NE(latin, nullptr);
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_LT(mixed->h, 2 * latin->h);  // one line, however many fonts
+    EXPECT_GT(mixed->w, 2 * latin->w);
+    SDL_FreeSurface(latin);
+    SDL_FreeSurface(mixed);
+    EXPECT_EQ(layout->render("", kSize, 0, engine::Text::Align::Left, white), nullptr);
+}
+
+}  // namespace
