@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "app/scene_check.h"
@@ -27,17 +26,6 @@ std::string defaultPrefsPath() {
     return (base / "oneroom" / "prefs.db").string();
 }
 
-int runScript(engine::Engine& engine, const std::string& script) {
-    app::ScriptPlayer player(engine, std::cout);
-    if (script == "-") return player.run(std::cin, "stdin", std::cerr);
-    std::ifstream in(script);
-    if (!in) {
-        std::cerr << script << ": cannot be read\n";
-        return 2;
-    }
-    return player.run(in, script, std::cerr);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +46,9 @@ int main(int argc, char** argv) {
     if (check) return app::checkScenes(assets + "/scenes", game::gameTypes(), std::cout, std::cerr);
 
     if (!headless) {
-        if (auto result = app::runWindowPlayer({assets, script, prefsPath.empty() ? defaultPrefsPath() : prefsPath}))
+        // Scripts never touch the player's save unless told to: an empty path keeps them in memory.
+        const std::string windowPrefs = !prefsPath.empty() ? prefsPath : script.empty() ? defaultPrefsPath() : "";
+        if (auto result = app::runWindowPlayer({assets, script, windowPrefs}))
             return *result;
         std::cerr << "no window could be opened; playing the headless demo instead\n";
         if (script.empty()) script = assets + "/demo.script";
@@ -72,7 +62,7 @@ int main(int argc, char** argv) {
                            : engine::makeSqlitePreferences(defaultPrefsPath(), log);
     engine::Engine engine(game::gameTypes(), platform, *prefs, {assets});
     engine.setDeltaTime(dt);
-    if (!script.empty()) return runScript(engine, script);
+    if (!script.empty()) return app::runScriptFile(engine, script);
 
     // No script: play from the splash until the app quits.
     if (!engine.loadSceneNow("splash")) return 1;

@@ -1,6 +1,8 @@
 #include "app/script_player.h"
 
 #include <cmath>
+#include <fstream>
+#include <iostream>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -396,6 +398,17 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
     }
     engine_.prefs().commit();
     return 0;
+}
+
+int runScriptFile(engine::Engine& engine, const std::string& path) {
+    ScriptPlayer player(engine, std::cout);
+    if (path == "-") return player.run(std::cin, "stdin", std::cerr);
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << path << ": cannot be read\n";
+        return 2;
+    }
+    return player.run(in, path, std::cerr);
 }
 
 }  // namespace app

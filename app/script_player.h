@@ -56,6 +56,10 @@ private:
     std::vector<Watch> watches_;
 };
 
+// Plays the script at path ('-': standard input) with dumps on stdout and
+// messages on stderr; returns the exit code.
+int runScriptFile(engine::Engine& engine, const std::string& path);
+
 int parseInt(const std::string& s, const char* what);
 double parseNumber(const std::string& s, const char* what);
 bool parseOnOff(const std::string& s);

@@ -4,7 +4,6 @@
 
 #ifdef ONEROOM_HAVE_SDL
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 #include "app/script_player.h"
@@ -32,14 +31,7 @@ bool displayPossible() {
 
 int runScript(engine::Engine& engine, platform::SdlPlatform& window, const std::string& script) {
     window.onWindowClosed([] { ScriptPlayer::fail("stopped: the window was closed", 1); });
-    ScriptPlayer player(engine, std::cout);
-    if (script == "-") return player.run(std::cin, "stdin", std::cerr);
-    std::ifstream in(script);
-    if (!in) {
-        std::cerr << script << ": cannot be read\n";
-        return 2;
-    }
-    return player.run(in, script, std::cerr);
+    return runScriptFile(engine, script);
 }
 
 }  // namespace
