@@ -9,9 +9,9 @@ from layout import (ARROW_COLOUR, ARROWS, DARK_TEXT, INVENTORY_POS, INVENTORY_SI
 from locks import LOCKS, lock_type
 from views import AREAS, SHOWN_LATER, VIEWS
 
-# The menu windows come after the advert placements so that they cover the
-# video button; the adverts themselves draw above everything by their layer.
-INCLUDES = ["ads_room.fragment.json", "room1.frontend.fragment.json"]
+# The menu bar comes before the advert placements, so the video button lies on
+# it; the menu windows (layer 2) and the adverts (layer 10) draw above both.
+INCLUDES = ["room1.frontend.fragment.json", "ads_room.fragment.json"]
 
 
 def area_of(n):
