@@ -47,7 +47,7 @@ private:
     void bootServices();
     void runFrames(int count);
     engine::Component& liveComponent(const std::string& typeName);
-    const engine::FieldInfo& fieldOf(const std::string& spec, engine::Component** owner);
+    const engine::FieldInfo& fieldOf(const std::string& typeField, engine::Component** owner);
     nlohmann::json describe(uint64_t id) const;
 
     engine::Engine& engine_;

@@ -84,23 +84,23 @@ Vec3 vec3(const Context& cx, const json& v, const std::string& what) {
 
 HandlerBinding binding(const Context& cx, const json& v, const std::string& what) {
     HandlerBinding b;
-    std::string spec;
+    std::string call;
     if (v.is_string()) {
-        spec = v.get<std::string>();
+        call = v.get<std::string>();
     } else if (v.is_object()) {
         onlyKeys(cx, v, {"call", "arg", "target"}, what);
         if (!v.contains("call")) cx.fail(what + ": a binding needs \"call\": \"Type.Handler\"");
-        spec = text(cx, v["call"], what);
+        call = text(cx, v["call"], what);
         if (v.contains("arg")) b.arg = number(cx, v["arg"], what + " arg");
         if (v.contains("target")) b.target = text(cx, v["target"], what + " target");
     } else {
         cx.fail(what + ": expected \"Type.Handler\" or {\"call\": ...}");
     }
-    auto dot = spec.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size())
-        cx.fail(what + ": '" + spec + "' is not of the form Type.Handler");
-    b.type = spec.substr(0, dot);
-    b.method = spec.substr(dot + 1);
+    auto dot = call.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == call.size())
+        cx.fail(what + ": '" + call + "' is not of the form Type.Handler");
+    b.type = call.substr(0, dot);
+    b.method = call.substr(dot + 1);
     return b;
 }
 

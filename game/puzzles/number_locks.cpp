@@ -8,21 +8,21 @@
 
 namespace game {
 
-DialLock::DialLock(int lockNumber) : spec_(&lockSpecs()[lockNumber - 1]) {
-    boxButton.assign(spec_->dials, nullptr);
-    boxPicture.assign(spec_->values, "");
-    buttonNumber.assign(spec_->dials, 0);
+DialLock::DialLock(int lockNumber) : shape_(&lockSpecs()[lockNumber - 1]) {
+    boxButton.assign(shape_->dials, nullptr);
+    boxPicture.assign(shape_->values, "");
+    buttonNumber.assign(shape_->dials, 0);
 }
 
 std::string DialLock::codeFault() const {
     if (code.empty()) return "no code is set";
-    if (static_cast<int>(code.size()) != spec_->dials)
-        return "the code has " + std::to_string(code.size()) + " values for " + std::to_string(spec_->dials) +
+    if (static_cast<int>(code.size()) != shape_->dials)
+        return "the code has " + std::to_string(code.size()) + " values for " + std::to_string(shape_->dials) +
                " dials";
     for (int v : code)
-        if (v < 0 || v >= spec_->values)
+        if (v < 0 || v >= shape_->values)
             return "code value " + std::to_string(v) + " lies outside the dials' range 0-" +
-                   std::to_string(spec_->values - 1);
+                   std::to_string(shape_->values - 1);
     // A code of zeros would open before any dial was turned.
     if (std::all_of(code.begin(), code.end(), [](int v) { return v == 0; })) return "the code is all zeros";
     return "";
@@ -31,12 +31,12 @@ std::string DialLock::codeFault() const {
 void DialLock::awake() {
     const std::string fault = codeFault();
     codeUsable_ = fault.empty();
-    if (!codeUsable_) engine().logError(spec_->type + std::string(": ") + fault + "; the lock will not open");
+    if (!codeUsable_) engine().logError(shape_->type + std::string(": ") + fault + "; the lock will not open");
     if (std::find(boxPicture.begin(), boxPicture.end(), "") != boxPicture.end())
-        engine().logError(spec_->type + std::string(": boxPicture lacks a picture; the dials cannot show every value"));
+        engine().logError(shape_->type + std::string(": boxPicture lacks a picture; the dials cannot show every value"));
 }
 
-void DialLock::start() { buttonNumber.assign(spec_->dials, 0); }
+void DialLock::start() { buttonNumber.assign(shape_->dials, 0); }
 
 void DialLock::PushBotton(int dial) {
     playSE(3);
@@ -47,7 +47,7 @@ void DialLock::ChangeButtonNumber(int buttonNo) {
     if (buttonNo < 0 || buttonNo >= static_cast<int>(buttonNumber.size())) return;
     int& value = buttonNumber[buttonNo];
     // Dials only run forwards, wrapping from the last value to 0.
-    if (++value >= spec_->values) value = 0;
+    if (++value >= shape_->values) value = 0;
     engine::GameObject* dial = boxButton[buttonNo];
     if (dial && dial->image) dial->image->picture = boxPicture[value];
 }
@@ -60,33 +60,33 @@ void Zarnbox5Answer::STAGE176() { showView(PanelRooms, 176); }
 
 namespace {
 
-const RuleFamily& rulesOf(const LockSpec& spec) {
+const RuleFamily& rulesOf(const LockSpec& shape) {
     for (const RuleFamily& f : lockRules())
-        if (f.type == spec.type) return f;
+        if (f.type == shape.type) return f;
     static const RuleFamily none;
     return none;
 }
 
 template <class Lock>
 void registerDialLock(engine::TypeRegistry& types, int lockNumber) {
-    const LockSpec& spec = lockSpecs()[lockNumber - 1];
-    const size_t dials = spec.dials;
-    auto lock = types.add<Lock>(spec.type);
+    const LockSpec& shape = lockSpecs()[lockNumber - 1];
+    const size_t dials = shape.dials;
+    auto lock = types.add<Lock>(shape.type);
     lock.field("PanelRooms", &Lock::PanelRooms)
         .field("boxButton", &Lock::boxButton, engine::Needs::Image, dials)
-        .field("boxPicture", &Lock::boxPicture, static_cast<size_t>(spec.values))
+        .field("boxPicture", &Lock::boxPicture, static_cast<size_t>(shape.values))
         .field("buttonNumber", &Lock::buttonNumber, dials)
         .field("code", &Lock::code, dials);
-    for (int dial = 1; dial <= spec.dials; ++dial)
+    for (int dial = 1; dial <= shape.dials; ++dial)
         lock.handler("PushBotton" + std::to_string(dial), [dial](Lock& l) { l.PushBotton(dial); });
-    if (spec.successView) {
-        const int view = spec.successView;
+    if (shape.successView) {
+        const int view = shape.successView;
         std::function<void(Lock&)> stage = [view](Lock& l) { l.STAGE(view); };
         const std::string name = engine::familyName("STAGE%03d", view);
-        if (spec.viewPublic) lock.handler(name, stage);
+        if (shape.viewPublic) lock.handler(name, stage);
         else lock.method(name, stage);
     }
-    registerRules(lock, rulesOf(spec));
+    registerRules(lock, rulesOf(shape));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ public:
     void PushBotton(int dial);  // dial 1 … dials
     void STAGE(int view);
     RuleContext ruleContext() { return {PanelRooms, nullptr, {}, this, nullptr, dialsShowCode()}; }
-    const LockSpec& spec() const { return *spec_; }
+    const LockSpec& shape() const { return *shape_; }
 
 protected:
     explicit DialLock(int lockNumber);
@@ -50,7 +50,7 @@ private:
     bool dialsShowCode() const;
     std::string codeFault() const;
 
-    const LockSpec* spec_;
+    const LockSpec* shape_;
     bool codeUsable_ = false;
 };
 

@@ -10,12 +10,12 @@ namespace {
 
 template <class Animation>
 void registerAnimation(engine::TypeRegistry& types, size_t index) {
-    const AnimationSpec& spec = animationSpecs()[index];
-    auto animation = types.add<Animation>(spec.type);
+    const AnimationSpec& shape = animationSpecs()[index];
+    auto animation = types.add<Animation>(shape.type);
     animation.field("PanelRooms", &Animation::PanelRooms);
-    for (size_t k = 0; k < spec.parts.size(); ++k)
-        animation.objectSlot(spec.parts[k], [k](Animation& a) -> engine::GameObject*& { return a.parts[k]; });
-    for (int view : spec.views)
+    for (size_t k = 0; k < shape.parts.size(); ++k)
+        animation.objectSlot(shape.parts[k], [k](Animation& a) -> engine::GameObject*& { return a.parts[k]; });
+    for (int view : shape.views)
         animation.handler(engine::familyName("STAGE%03d", view), [view](Animation& a) { a.STAGE(view); });
     registerRules(animation, animationRules()[index]);
 }
