@@ -455,6 +455,17 @@ void Engine::setVolume(AudioSource& s, float volume) {
 
 void Engine::playOneShot(const AudioSource& s, const std::string& clip) { platform_.audio().playOneShot(clip, s.volume); }
 
+void Engine::preparePictures(const GameObject& subtree) {
+    prepare_.clear();
+    auto collect = [this](auto& self, const GameObject& o) -> void {
+        if (o.destroying()) return;
+        if (o.image && !o.image->picture.empty()) prepare_.push_back({o.image->picture, o.size});
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    collect(collect, subtree);
+    if (!prepare_.empty()) platform_.preparePictures(prepare_);
+}
+
 void Engine::guiDrawTexture(Rect pixels, const Texture& texture, Color tint) { gui_.push_back({pixels, &texture, tint}); }
 
 }  // namespace engine

@@ -120,6 +120,9 @@ public:
     void setVolume(AudioSource& source, float volume);
     void playOneShot(const AudioSource& source, const std::string& clip);
 
+    // ---- pictures: every picture in subtree (shown or not) is decoded ahead by a drawing platform
+    void preparePictures(const GameObject& subtree);
+
     // ---- GUI pass
     void guiDrawTexture(Rect pixels, const Texture& texture, Color tint);
     const std::vector<GuiCommand>& guiCommands() const { return gui_; }
@@ -186,6 +189,7 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<GuiCommand> gui_;
+    std::vector<PictureRequest> prepare_;  // reused: asking ahead allocates nothing once warm
 
     InputBatch queued_, input_;
     uint64_t pressedId_ = 0;  // object under the finger since pointer down

@@ -35,6 +35,12 @@ struct DeviceInfo {
     std::string platform = "desktop";  // "android", "desktop", "web"
 };
 
+// A picture the game may show soon, and the size it would be shown at.
+struct PictureRequest {
+    std::string picture;  // asset name, as in Image::picture
+    Vec2 size;            // canvas points
+};
+
 class AudioOut {
 public:
     virtual ~AudioOut() = default;
@@ -60,6 +66,8 @@ public:
     // Screen size in pixels.
     virtual Vec2 screenSize() const = 0;
     virtual void setFullScreen(bool on) = 0;
+    // Pictures one tap away: a drawing platform decodes them ahead, away from the frame.
+    virtual void preparePictures(const std::vector<PictureRequest>& /*pictures*/) {}
     // Writes the last presented frame as PNG; false when this platform does not draw.
     virtual bool screenshot(const std::string& /*path*/) { return false; }
 };
