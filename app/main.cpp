@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sqlite/sqlite_preferences.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sqlite/sqlite_preferences.h"
 
 namespace app {
 

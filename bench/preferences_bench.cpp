@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/preferences.h"
+#include "platform/sqlite/sqlite_preferences.h"
 
 namespace {
 
@@ -77,6 +78,60 @@ void BM_SaveCommit256(benchmark::State& state) {
     if (log.logged) state.SkipWithError("the store logged an error");
 }
 BENCHMARK(BM_SaveCommit256)->Unit(benchmark::kMillisecond);
+
+// The saved game as the game writes it: all 256 keys, of which one differs from
+// the file. Measured beside BM_PageWriteSync, the floor any durable write pays.
+void BM_SaveOneChanged(benchmark::State& state) {
+    ScratchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no scratch directory");
+    LogWatch log;
+    auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
+    for (const auto& key : flagKeys()) prefs->setInt(key, 0);
+    prefs->commit();
+    int generation = 0;
+    for (auto _ : state) {
+        ++generation;
+        for (const auto& key : flagKeys()) prefs->setInt(key, &key == &flagKeys()[42] ? generation & 1 : 0);
+        prefs->commit();
+    }
+    if (log.logged) state.SkipWithError("the store logged an error");
+}
+BENCHMARK(BM_SaveOneChanged)->Unit(benchmark::kMillisecond);
+
+// One 4 KiB page written into a file and synced, on the same disk as the store.
+void BM_PageWriteSync(benchmark::State& state) {
+    ScratchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no scratch directory");
+    int fd = ::open((dir.database() + ".page").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return state.SkipWithError("cannot create the page file");
+    std::vector<char> page(4096, 'p');
+    off_t offset = 0;
+    for (auto _ : state) {
+        if (::pwrite(fd, page.data(), page.size(), offset) != static_cast<ssize_t>(page.size()) || ::fsync(fd) != 0) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        offset = (offset + 4096) % (64 * 4096);  // a small file that keeps its size, as a WAL does
+    }
+    ::close(fd);
+}
+BENCHMARK(BM_PageWriteSync)->Unit(benchmark::kMillisecond);
+
+// A frame that changes nothing: 256 writes of the values the file already holds.
+void BM_SaveUnchanged(benchmark::State& state) {
+    ScratchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no scratch directory");
+    LogWatch log;
+    auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
+    for (const auto& key : flagKeys()) prefs->setInt(key, 1);
+    prefs->commit();
+    for (auto _ : state) {
+        for (const auto& key : flagKeys()) prefs->setInt(key, 1);
+        prefs->commit();
+    }
+    if (log.logged) state.SkipWithError("the store logged an error");
+}
+BENCHMARK(BM_SaveUnchanged)->Unit(benchmark::kMicrosecond);
 
 // Open and read only; closing is left out of the timing.
 void BM_Load256(benchmark::State& state) {

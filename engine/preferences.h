@@ -24,10 +24,7 @@ public:
 // Kept in memory only: for tests and for the headless player without --prefs.
 std::unique_ptr<Preferences> makeMemoryPreferences();
 
-// One SQLite database file. A file that cannot be opened or read is moved aside
-// (the log line names both paths) and an empty store is started in its place.
-// logLine receives that one line; it may be empty.
+// Where a durable store reports that it could not read or write its file.
 using PrefsLog = std::function<void(const std::string& line)>;
-std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, PrefsLog logLine);
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Every test: the normal build, then the same tests under the address and
-# undefined-behaviour sanitizers.
+# Every test, in three builds: the normal one, the release build players get,
+# and one under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-for preset in default asan; do
+for preset in default release asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/preferences.h"
+#include "platform/sqlite/sqlite_preferences.h"
 
 namespace {
 
@@ -211,6 +211,39 @@ TEST_F(SqlitePreferencesTest, FailedCommitLogsOnceAndKeepsWritesForTheNextCommit
     auto reopened = open(reopenLog);
     EXPECT_EQ(reopened->getInt("flag000"), 7);
     EXPECT_EQ(reopened->getInt("flag001"), 8);
+}
+
+// A rival holding the write lock makes every write the store tries fail
+// loudly, so a quiet commit is one that wrote nothing.
+TEST_F(SqlitePreferencesTest, SaveWritesOnlyTheKeysThatChanged) {
+    LogLines log;
+    auto prefs = open(log);
+    for (const auto& key : allFlagKeys()) prefs->setInt(key, 1);
+    prefs->commit();
+
+    sqlite3* rival = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath_.c_str(), &rival), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    for (const auto& key : allFlagKeys()) prefs->setInt(key, 1);  // the same save again
+    prefs->setInt("flag007", 0);
+    prefs->setInt("flag007", 1);  // changed and changed back within the frame
+    prefs->commit();
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+
+    prefs->setInt("flag007", 0);
+    prefs->commit();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("keeping 1 unsaved"), std::string::npos) << log.lines[0];
+
+    sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(rival);
+    prefs->commit();
+    prefs.reset();
+    auto reopened = open(log);
+    EXPECT_EQ(reopened->getInt("flag007"), 0);
+    EXPECT_EQ(reopened->getInt("flag008"), 1);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST_F(SqlitePreferencesTest, DatabaseLockedByAnotherProcessIsNotTakenForDamaged) {

@@ -1,5 +1,6 @@
 #include "game/inventory/inventory_bar.h"
 
+#include <cstdio>
 #include <string>
 
 namespace game {
@@ -8,7 +9,11 @@ using namespace rows;
 
 namespace {
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    return digits;
+}
 
 // Names that rows refer to must outlive the rows.
 constexpr const char* kSelect[kItemCount] = {"ITEM01wakuON", "ITEM02wakuON", "ITEM03wakuON", "ITEM04wakuON",

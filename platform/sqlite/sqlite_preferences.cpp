@@ -1,3 +1,5 @@
+#include "platform/sqlite/sqlite_preferences.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -7,8 +9,6 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
-
-#include "engine/preferences.h"
 
 namespace engine {
 namespace {
@@ -210,6 +210,7 @@ public:
           db_(std::move(opened.db)),
           upsert_(std::move(opened.upsert)),
           values_(std::move(opened.values)),
+          stored_(values_),
           log_(std::move(log)) {}
 
     ~SqlitePreferences() override {
@@ -226,15 +227,22 @@ public:
 
     bool hasKey(const std::string& key) const override { return values_.contains(key); }
 
+    // A save rewrites every key; only the values that differ from the file's reach it.
     void setInt(const std::string& key, int value) override {
         values_[key] = value;
-        pending_.insert(key);
+        auto stored = stored_.find(key);
+        if (stored != stored_.end() && stored->second == value) {
+            pending_.erase(key);
+        } else {
+            pending_.insert(key);
+        }
     }
 
     void commit() override {
         if (pending_.empty()) return;
         std::string error;
         if (writePending(error)) {
+            for (const std::string& key : pending_) stored_[key] = values_.at(key);
             pending_.clear();
             failing_ = false;
             return;
@@ -271,7 +279,8 @@ private:
     std::string path_;
     Database db_;
     Statement upsert_;
-    Values values_;
+    Values values_;  // what reads see
+    Values stored_;  // what the file holds
     std::unordered_set<std::string> pending_;
     PrefsLog log_;
     bool failing_ = false;
