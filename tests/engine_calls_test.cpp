@@ -36,7 +36,7 @@ struct CallWorld : World {
     }
     void stampSteps() {
         Probe::hook = [this](Probe& p, const std::string& what) {
-            if (what.rfind("step", 0) == 0) p.note("@" + std::to_string(engine().frameCount()) + ":" + what);
+            if (what.rfind("step", 0) == 0) p.note(std::string("@").append(std::to_string(engine().frameCount())).append(":").append(what));
         };
     }
 };

@@ -27,8 +27,11 @@ json cover(json image) { return {{"name", "Cover"}, {"size", {1080, 1920}}, {"im
 
 std::string clicked() {
     std::string out;
-    for (const auto& e : enginetest::events())
-        if (e.size() > 6 && e.ends_with(".click")) out += (out.empty() ? "" : ",") + e.substr(0, e.size() - 6);
+    for (const auto& e : enginetest::events()) {
+        if (e.size() <= 6 || !e.ends_with(".click")) continue;
+        if (!out.empty()) out += ',';
+        out += e.substr(0, e.size() - 6);
+    }
     return out;
 }
 
