@@ -1,6 +1,7 @@
 #pragma once
 // The engine: one scene of objects at a time (plus the objects kept across
-// loads), and the frame that drives them. One frame, in this order:
+// loads), and the frame that drives them. One frame, in this order (after
+// reading the device from the platform):
 //   1. input events to handlers (buttons, sliders, drop-downs)
 //   2. update() of every live component, then the running tweens
 //   3. delayed calls that are due
