@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/game_loop.h"
 #include "app/scene_check.h"
 #include "app/script_player.h"
 #include "app/window_player.h"
-#include "engine/engine.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sqlite/sqlite_preferences.h"
@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--quiet", quiet, "Keep error lines off standard error (dumps still carry them)");
     CLI11_PARSE(cli, argc, argv);
 
-    if (check) return app::checkScenes(assets + "/scenes", game::gameTypes(), std::cout, std::cerr);
+    if (check) {
+        platform::HeadlessPlatform files({assets, quiet});
+        return app::checkScenes(files, game::gameTypes(), std::cout, std::cerr);
+    }
 
     if (!headless) {
         // Scripts never touch the player's save unless told to: an empty path keeps them in memory.
@@ -55,18 +58,20 @@ int main(int argc, char** argv) {
         if (script.empty()) script = assets + "/demo.script";
     }
 
-    platform::HeadlessPlatform platform(quiet);
+    platform::HeadlessPlatform platform({assets, quiet});
     auto log = [&](const std::string& line) { platform.logLine(line); };
     std::unique_ptr<engine::Preferences> prefs =
         !prefsPath.empty() ? engine::makeSqlitePreferences(prefsPath, log)
         : !script.empty()  ? engine::makeMemoryPreferences()
                            : engine::makeSqlitePreferences(defaultPrefsPath(), log);
-    engine::Engine engine(game::gameTypes(), platform, *prefs, {assets});
+    std::unique_ptr<app::GameRun> run = app::createGame(platform, std::move(prefs));
+    engine::Engine& engine = *run->engine;
     engine.setDeltaTime(dt);
     if (!script.empty()) return app::runScriptFile(engine, script);
 
-    // No script: play from the splash until the app quits.
-    if (!engine.loadSceneNow("splash")) return 1;
-    while (!engine.quitRequested()) engine.frame(dt);
+    // No script: play as the app starts until it quits.
+    if (!app::boot(engine)) return 1;
+    while (app::frame(engine, dt)) {
+    }
     return 0;
 }

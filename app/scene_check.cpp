@@ -1,36 +1,37 @@
 #include "app/scene_check.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.h"
 #include "engine/scene_data.h"
 
 namespace app {
 
-int checkScenes(const std::string& folder, const engine::TypeRegistry& types, std::ostream& out, std::ostream& err) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    if (ec) {
-        err << folder << ": " << ec.message() << '\n';
+namespace {
+constexpr const char* kSceneFolder = "scenes";
+}  // namespace
+
+int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> files = platform.listAssets(kSceneFolder);
+    if (files.empty()) {
+        err << kSceneFolder << ": no scene files\n";
         return 1;
     }
-    std::sort(files.begin(), files.end());
+    auto read = [&](const std::string& asset) { return platform.readAsset(asset); };
     int scenes = 0;
-    for (const auto& path : files) {
-        std::ifstream in(path);
-        nlohmann::json head = nlohmann::json::parse(in, nullptr, false);
-        if (head.is_discarded()) {
-            err << path.string() << ": not valid JSON\n";
+    for (const auto& file : files) {
+        if (!file.ends_with(".json")) continue;
+        const std::string asset = std::string(kSceneFolder) + "/" + file;
+        const std::optional<std::string> text = read(asset);
+        nlohmann::json head = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!text || head.is_discarded()) {
+            err << asset << ": " << (text ? "not valid JSON" : "cannot be read") << '\n';
             return 1;
         }
         if (!head.is_object() || !head.contains("scene")) continue;
-        engine::SceneReadResult r = engine::readScene(path.string(), types);
+        engine::SceneReadResult r = engine::readScene(asset, types, read);
         if (!r.scene) {
             err << r.error << '\n';
             return 1;

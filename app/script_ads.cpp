@@ -1,15 +1,16 @@
 #include "app/script_ads.h"
 
 #include "app/script_player.h"
-#include "game/ads/simulated_ad_sdk.h"
+#include "engine/engine.h"
+#include "platform/simulated_ads/simulated_ad_sdk.h"
 
 namespace app {
 
-void addAdCommands(ScriptPlayer& player) {
-    player.addCommand("ads", [](const ScriptPlayer::Args& a, const std::string&) {
+void addAdCommands(ScriptPlayer& player, engine::Engine& engine) {
+    player.addCommand("ads", [&engine](const ScriptPlayer::Args& a, const std::string&) {
         const char* usage = "usage: ads fill on|off | ads delay S | ads close";
         if (a.empty()) ScriptPlayer::fail(usage);
-        game::SimulatedAdSdk* sdk = game::simulatedAdSdk();
+        auto* sdk = dynamic_cast<platform::SimulatedAdSdk*>(&engine.ads());
         if (!sdk) ScriptPlayer::fail("ads: the advertising SDK in use is not the simulated one");
         if (a[0] == "fill" && a.size() == 2) {
             sdk->setFill(parseOnOff(a[1]));

@@ -7,7 +7,9 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
+#include "app/game_loop.h"
 #include "app/script_ads.h"
 #include "game/frontend/fade_manager.h"
 #include "game/room/view_strip.h"
@@ -20,8 +22,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kFirstScene = "splash";
-constexpr const char* kServicesScene = "services";
 constexpr float kCloseupPitch = 2500;
 constexpr int kCloseupCount = 35;
 
@@ -116,13 +116,25 @@ ScriptPlayer::ScriptPlayer(engine::Engine& engine, std::ostream& out) : engine_(
     addBuiltins();
 }
 
-void ScriptPlayer::bootServices() {
-    if (!game::FlagManager::Peek() && !engine_.loadSceneNow(kServicesScene))
-        fail("the long-lived services could not be created");
+void ScriptPlayer::addCommand(const std::string& name, Command command, std::source_location where) {
+    const std::string place = std::string(where.file_name()) + ":" + std::to_string(where.line());
+    auto [it, added] = commands_.try_emplace(name, Entry{std::move(command), place});
+    if (!added)
+        throw std::logic_error("script command '" + name + "' is registered twice: at " + it->second.place + " and at " +
+                               place);
 }
 
+engine::DeviceInfo& ScriptPlayer::device(const char* command) {
+    engine::DeviceInfo* d = engine_.platform().scriptedDevice();
+    if (!d) fail(std::string(command) + ": this platform reports the machine's own device");
+    return *d;
+}
+
+void ScriptPlayer::deviceChanged() { engine_.pollDevice(); }
+
 void ScriptPlayer::runFrames(int count) {
-    for (int i = 0; i < count; ++i) engine_.frame(engine_.deltaTime());
+    // The run goes on after the app asked to quit: a script may still look at the state.
+    for (int i = 0; i < count; ++i) frame(engine_, engine_.deltaTime());
 }
 
 engine::Component& ScriptPlayer::liveComponent(const std::string& typeName) {
@@ -145,14 +157,14 @@ const engine::FieldInfo& ScriptPlayer::fieldOf(const std::string& typeField, eng
 
 void ScriptPlayer::addBuiltins() {
     auto& e = engine_;
-    addAdCommands(*this);
+    addAdCommands(*this, e);
     addCommand("boot", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "boot");
-        if (!e.loadSceneNow(kFirstScene)) fail("the first scene could not be loaded");
+        if (!boot(e)) fail("the first scene could not be loaded");
     });
     addCommand("load", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "load SCENE");
-        bootServices();
+        if (!bootServices(e)) fail("the long-lived services could not be created");
         if (!e.loadSceneNow(a[0])) fail("scene '" + a[0] + "' could not be loaded");
     });
     addCommand("call", [&](const Args& a, const std::string&) {
@@ -236,20 +248,24 @@ void ScriptPlayer::addBuiltins() {
     });
     addCommand("net", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "net on|off");
-        e.device().reachable = parseOnOff(a[0]);
+        device("net").reachable = parseOnOff(a[0]);
+        deviceChanged();
     });
     addCommand("language", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "language NAME");
-        e.device().language = a[0];
+        device("language").language = a[0];
+        deviceChanged();
     });
     addCommand("model", [&](const Args&, const std::string& rest) {
         if (rest.empty()) fail("usage: model TEXT");
-        e.device().model = rest;
+        device("model").model = rest;
+        deviceChanged();
     });
     addCommand("platform", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "platform android|desktop");
         if (a[0] != "android" && a[0] != "desktop") fail("platform: expected android or desktop");
-        e.device().platform = a[0];
+        device("platform").platform = a[0];
+        deviceChanged();
     });
     addCommand("back", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "back");
@@ -390,7 +406,7 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
             std::string rest = line.substr(line.find(w[0]) + w[0].size());
             rest.erase(0, rest.find_first_not_of(" \t"));
             rest.erase(rest.find_last_not_of(" \t\r") + 1);
-            it->second(args, rest);
+            it->second.run(args, rest);
         } catch (const ScriptError& e) {
             err << scriptName << ":" << number << ": " << e.message << '\n';
             return e.exitCode;

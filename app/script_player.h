@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ public:
     // Runs every line; returns the process exit code (0, 1 or 2). Messages go to err.
     int run(std::istream& in, const std::string& scriptName, std::ostream& err);
 
-    // Adds a command; a later layer (adverts, say) brings its own.
-    void addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+    // Adds a command to the one table of commands; a later layer (adverts, say)
+    // brings its own. A name taken already is a fault of the program: it
+    // throws std::logic_error naming both places.
+    void addCommand(const std::string& name, Command command,
+                    std::source_location where = std::source_location::current());
     // The state as printed by dump; take: empty the since-last-dump channels.
     nlohmann::json snapshot(bool take);
 
@@ -43,16 +47,23 @@ private:
         std::vector<uint64_t> objects;
         bool list;
     };
+    struct Entry {
+        Command run;
+        std::string place;  // file:line of the registration
+    };
     void addBuiltins();
-    void bootServices();
     void runFrames(int count);
+    // The platform's device that the script sets; a script error where the device is real.
+    engine::DeviceInfo& device(const char* command);
+    // Device changes between frames show at once, as a handler called next would see them.
+    void deviceChanged();
     engine::Component& liveComponent(const std::string& typeName);
     const engine::FieldInfo& fieldOf(const std::string& typeField, engine::Component** owner);
     nlohmann::json describe(uint64_t id) const;
 
     engine::Engine& engine_;
     std::ostream& out_;
-    std::map<std::string, Command> commands_;
+    std::map<std::string, Entry> commands_;
     std::vector<Watch> watches_;
 };
 

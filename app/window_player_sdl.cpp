@@ -5,11 +5,12 @@
 #ifdef ONEROOM_HAVE_SDL
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 
+#include "app/game_loop.h"
 #include "app/script_player.h"
-#include "engine/engine.h"
-#include "game/game.h"
-#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sqlite/sqlite_preferences.h"
 
@@ -30,9 +31,27 @@ bool displayPossible() {
 #endif
 }
 
-int runScript(engine::Engine& engine, platform::SdlPlatform& window, const std::string& script) {
-    window.onWindowClosed([] { ScriptPlayer::fail("stopped: the window was closed", 1); });
-    return runScriptFile(engine, script);
+// Everything a window run holds, on the heap: a browser's main loop calls
+// windowFrame after the function that started it has returned.
+struct WindowRun {
+    std::unique_ptr<platform::SdlPlatform> window;
+    std::unique_ptr<GameRun> game;
+    std::optional<platform::FramePacer> pacer;
+};
+
+// One frame of play in the window; false once the app has quit.
+bool windowFrame(WindowRun& run) {
+    engine::Engine& engine = *run.game->engine;
+    std::optional<double> dt = run.pacer->begin();
+    if (!dt) return !engine.quitRequested();
+    bool goOn = frame(engine, *dt);
+    run.pacer->end();
+    return goOn;
+}
+
+int runScript(WindowRun& run, const std::string& script) {
+    run.window->onWindowClosed([] { ScriptPlayer::fail("stopped: the window was closed", 1); });
+    return runScriptFile(*run.game->engine, script);
 }
 
 }  // namespace
@@ -40,22 +59,25 @@ int runScript(engine::Engine& engine, platform::SdlPlatform& window, const std::
 std::optional<int> runWindowPlayer(const WindowOptions& options) {
     if (!displayPossible()) return std::nullopt;
     std::string why;
-    auto window = platform::SdlPlatform::open({options.assets, !options.script.empty()}, why);
-    if (!window) {
+    auto run = std::make_unique<WindowRun>();
+    run->window = platform::SdlPlatform::open({options.assets, !options.script.empty()}, why);
+    if (!run->window) {
         std::cerr << "no window: " << why << '\n';
         return std::nullopt;
     }
-    window->measure(platform::FrameStats::fromEnvironment());
+    platform::SdlPlatform& window = *run->window;
+    window.measure(platform::FrameStats::fromEnvironment());
     // No file given: kept in memory, as for headless scripts.
     auto prefs = options.prefsPath.empty()
                      ? engine::makeMemoryPreferences()
-                     : engine::makeSqlitePreferences(options.prefsPath, [&](const std::string& line) { window->logLine(line); });
-    engine::Engine engine(game::gameTypes(), *window, *prefs, {options.assets});
-    if (!options.script.empty()) return runScript(engine, *window, options.script);
+                     : engine::makeSqlitePreferences(options.prefsPath, [w = &window](const std::string& line) { w->logLine(line); });
+    run->game = createGame(window, std::move(prefs));
+    if (!options.script.empty()) return runScript(*run, options.script);
 
-    if (!engine.loadSceneNow("splash")) return 1;
-    platform::FrameLoop loop(engine, *window);
-    platform::runLoop(loop);
+    if (!boot(*run->game->engine)) return 1;
+    run->pacer.emplace(window);
+    while (windowFrame(*run)) {
+    }
     return 0;
 }
 

@@ -24,9 +24,9 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 void BM_RoomFrame(benchmark::State& state) {
-    platform::HeadlessPlatform platform(true);
+    platform::HeadlessPlatform platform({ONEROOM_ASSET_ROOT, true});
     auto prefs = engine::makeMemoryPreferences();
-    engine::Engine engine(game::gameTypes(), platform, *prefs, {ONEROOM_ASSET_ROOT});
+    engine::Engine engine(game::gameTypes(), platform, *prefs);
     if (!engine.loadSceneNow("services") || !engine.loadSceneNow("room1")) {
         state.SkipWithError("the room scene does not load");
         return;

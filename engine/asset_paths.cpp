@@ -1,7 +1,10 @@
 #include "engine/asset_paths.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -38,6 +41,29 @@ std::optional<std::string> resolvePicture(const std::string& assetRoot, const st
 std::optional<std::string> resolveClip(const std::string& assetRoot, const std::string& name) {
     if (!safeName(name)) return std::nullopt;
     return firstExisting({assetRoot + "/sound/" + name + ".ogg", assetRoot + "/sound/" + name + ".wav"});
+}
+
+std::optional<std::string> readAssetFile(const std::string& assetRoot, const std::string& name) {
+    if (!safeName(name)) return std::nullopt;
+    std::error_code ec;
+    const std::string path = assetRoot + "/" + name;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> listAssetFolder(const std::string& assetRoot, const std::string& folder) {
+    std::vector<std::string> names;
+    if (!folder.empty() && !safeName(folder)) return names;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(assetRoot + "/" + folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void setFlagFolders(std::string svgFolder, std::string pngFolder) {

@@ -31,8 +31,8 @@ Vec2 GameObject::canvasCentre() const {
     return c;
 }
 
-Engine::Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs, EngineOptions options)
-    : types_(types), platform_(platform), prefs_(prefs), options_(std::move(options)) {
+Engine::Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs)
+    : types_(types), platform_(platform), prefs_(prefs) {
     if (g_current) throw std::logic_error("only one engine may run at a time");
     g_current = this;
     device_ = platform_.deviceInfo();
@@ -55,7 +55,7 @@ bool Engine::exists() { return g_current != nullptr; }
 
 // ---------------------------------------------------------------- scenes
 
-std::string Engine::scenePath(const std::string& name) const { return options_.assetRoot + "/scenes/" + name + ".json"; }
+std::string Engine::sceneAsset(const std::string& name) { return "scenes/" + name + ".json"; }
 
 void Engine::requestLoad(const std::string& name) {
     trace_.record("loads", name);
@@ -67,7 +67,9 @@ bool Engine::loadSceneNow(const std::string& name) {
         logError("scene '" + name + "': not a scene name");
         return false;
     }
-    SceneReadResult read = readScene(scenePath(name), types_);
+    SceneReadResult read = readScene(sceneAsset(name), types_, [this](const std::string& asset) {
+        return platform_.readAsset(asset);
+    });
     if (!read.scene) {
         logError(read.error);
         return false;
@@ -158,6 +160,7 @@ void Engine::frame(double dt) {
     time_ += dt;
     ++frameCount_;
 
+    pollDevice();
     input_ = std::move(queued_);
     queued_.clear();
     platform_.pollInput(input_);

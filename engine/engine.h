@@ -1,6 +1,7 @@
 #pragma once
 // The engine: one scene of objects at a time (plus the objects kept across
-// loads), and the frame that drives them. One frame, in this order:
+// loads), and the frame that drives them. One frame, in this order (after
+// reading the device from the platform):
 //   1. input events to handlers (buttons, sliders, drop-downs)
 //   2. update() of every live component, then the running tweens
 //   3. delayed calls that are due
@@ -33,13 +34,9 @@ struct SceneDesc;
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 
-struct EngineOptions {
-    std::string assetRoot = "assets";
-};
-
 class Engine {
 public:
-    Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs, EngineOptions options = {});
+    Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -54,8 +51,8 @@ public:
     // Loads at the end of this frame (step 7).
     void requestLoad(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
-    std::string scenePath(const std::string& name) const;
-    const std::string& assetRoot() const { return options_.assetRoot; }
+    // The asset that holds scene name: scenes/NAME.json.
+    static std::string sceneAsset(const std::string& name);
 
     // ---- the frame
     void frame(double dt);
@@ -103,8 +100,12 @@ public:
 
     // ---- services
     Preferences& prefs() { return prefs_; }
-    DeviceInfo& device() { return device_; }
+    // The device as read from the platform at the top of this frame.
+    const DeviceInfo& device() const { return device_; }
+    // Reads the device again now: a change made between frames (the scripted player's) shows at once.
+    void pollDevice() { device_ = platform_.deviceInfo(); }
     Platform& platform() { return platform_; }
+    AdSdk& ads() { return platform_.ads(); }
     const TypeRegistry& types() const { return types_; }
     Trace& trace() { return trace_; }
     void openUrl(const std::string& url);
@@ -168,7 +169,6 @@ private:
     const TypeRegistry& types_;
     Platform& platform_;
     Preferences& prefs_;
-    EngineOptions options_;
     DeviceInfo device_;
     Trace trace_;
 

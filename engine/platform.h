@@ -1,11 +1,13 @@
 #pragma once
-// The one interface between the engine and the machine it runs on. A platform
-// turns the machine's events into input, draws a frame, makes sources audible,
-// and answers the device queries. platform/headless, platform/sdl and
-// platform/web each implement it.
+// The one interface between the engine and the machine it runs on, the only
+// door to it: asset bytes by name, device state, input, drawing, audio,
+// links, the advertising SDK. Game and engine open no file themselves.
+// platform/headless, platform/sdl and platform/web each implement it.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ad_sdk.h"
 #include "engine/audio_source.h"
 #include "engine/math.h"
 
@@ -59,7 +61,20 @@ public:
     // Draws the frame the engine holds (scene, then GUI commands). Headless: nothing.
     virtual void present(const Engine& engine) = 0;
     virtual AudioOut& audio() = 0;
-    virtual DeviceInfo deviceInfo() const = 0;
+    // The bytes of asset name ("scenes/room1.json", "config/settings.json"),
+    // relative to the asset root; nullopt when there is none or the name would
+    // leave the root. Pictures and sounds the platform reads itself.
+    virtual std::optional<std::string> readAsset(const std::string& name) = 0;
+    // The names of the assets directly in folder ("scenes"), sorted.
+    virtual std::vector<std::string> listAssets(const std::string& folder) = 0;
+    // Whether picture name (as in Image::picture) can be shown here.
+    virtual bool hasPicture(const std::string& name) const = 0;
+    // The device as it stands; the engine reads it at the top of every frame.
+    virtual const DeviceInfo& deviceInfo() = 0;
+    // The device a script sets: always on the headless platform, and on a
+    // window a script drives. Null where the device is the machine's own.
+    virtual DeviceInfo* scriptedDevice() { return nullptr; }
+    virtual AdSdk& ads() = 0;
     virtual void openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
     virtual void logLine(const std::string& line) = 0;

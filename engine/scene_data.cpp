@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
@@ -354,15 +352,21 @@ void checkBindings(const Context& cx, const std::vector<HandlerBinding>& list, E
     }
 }
 
-void readInto(const TypeRegistry& types, const std::string& path, SceneDesc& scene,
+// The folder part of an asset name, with its slash: "scenes/" for "scenes/room1.json".
+std::string folderOf(const std::string& asset) {
+    auto slash = asset.rfind('/');
+    return slash == std::string::npos ? "" : asset.substr(0, slash + 1);
+}
+
+void readInto(const TypeRegistry& types, const AssetReader& read, const std::string& asset, SceneDesc& scene,
               std::vector<std::pair<std::string, size_t>>& rootFiles, int depth) {
-    Context cx{types, path, ""};
+    Context cx{types, asset, ""};
     if (depth > 8) cx.fail("includes nest too deep");
-    std::ifstream in(path);
-    if (!in) cx.fail("cannot be read");
+    std::optional<std::string> bytes = read(asset);
+    if (!bytes) cx.fail("cannot be read");
     json j;
     try {
-        j = json::parse(in);
+        j = json::parse(*bytes);
     } catch (const json::parse_error& e) {
         cx.fail(std::string("not valid JSON: ") + e.what());
     }
@@ -377,30 +381,30 @@ void readInto(const TypeRegistry& types, const std::string& path, SceneDesc& sce
         if (!j["objects"].is_array()) cx.fail("objects: expected a list");
         for (const auto& o : j["objects"]) {
             scene.roots.push_back(readObject(cx, o));
-            rootFiles.push_back({path, scene.roots.size() - 1});
+            rootFiles.push_back({asset, scene.roots.size() - 1});
         }
     }
     if (j.contains("include")) {
         if (!j["include"].is_array()) cx.fail("include: expected a list of file names");
-        auto dir = std::filesystem::path(path).parent_path();
         for (const auto& inc : j["include"]) {
             std::string name = text(cx, inc, "include");
-            if (name.find("..") != std::string::npos || std::filesystem::path(name).is_absolute())
+            if (name.empty() || name.find("..") != std::string::npos || name[0] == '/' || name.find('\\') != std::string::npos)
                 cx.fail("include: '" + name + "' must name a file beside the scene");
-            if (!std::ifstream(dir / name)) cx.fail("include: '" + name + "' cannot be read");
-            readInto(types, (dir / name).string(), scene, rootFiles, depth + 1);
+            const std::string included = folderOf(asset) + name;
+            if (!read(included)) cx.fail("include: '" + name + "' cannot be read");
+            readInto(types, read, included, scene, rootFiles, depth + 1);
         }
     }
 }
 
 }  // namespace
 
-SceneReadResult readScene(const std::string& path, const TypeRegistry& types) {
+SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read) {
     SceneReadResult result;
     try {
         SceneDesc scene;
         std::vector<std::pair<std::string, size_t>> rootFiles;
-        readInto(types, path, scene, rootFiles, 0);
+        readInto(types, read, asset, scene, rootFiles, 0);
 
         std::multimap<std::string, Indexed> names;
         std::vector<Indexed> all;

@@ -2,6 +2,7 @@
 // Scene files: JSON read and checked as a whole before anything is created,
 // so a bad file changes nothing and is reported in one line naming the file,
 // the object and the field.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +46,12 @@ struct SceneReadResult {
     std::string error;  // one line when scene is empty
 };
 
-// Reads path (and the fragments it includes) and checks every type, field,
-// handler and reference.
-SceneReadResult readScene(const std::string& path, const TypeRegistry& types);
+// The bytes of an asset by name (Platform::readAsset), nullopt when it has none.
+using AssetReader = std::function<std::optional<std::string>(const std::string& asset)>;
+
+// Reads asset ("scenes/room1.json") and the fragments it includes (assets in
+// the same folder) through read, and checks every type, field, handler and
+// reference. Messages name the asset.
+SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read);
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 
 #include "game/ads/admob_banners.h"
 #include "game/ads/hide_banners.h"
-#include "game/ads/simulated_ad_sdk.h"
 #include "game/state/flag_stores.h"
 #include "game/state/settings.h"
+#include "platform/simulated_ads/simulated_ad_sdk.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -44,9 +44,9 @@ class Adverts : public ::testing::Test {
 protected:
     void SetUp() override {
         game::overrideSettings(assetJson("config/settings.json"));
-        auto simulated = std::make_unique<game::SimulatedAdSdk>(game::SimulatedAdSettings{true, 1.0});
+        auto simulated = std::make_unique<platform::SimulatedAdSdk>(platform::SimulatedAdSettings{true, 1.0});
         sdk = simulated.get();
-        game::installAdSdk(std::move(simulated));
+        world.platform().installAds(std::move(simulated));
         game::AdmobHeader::bannerView.reset();
         game::AdmobFooter::bannerView.reset();
         world.scene("services", GameFixture::services());
@@ -55,7 +55,6 @@ protected:
         world.scene("ending", fragment("ads_ending.fragment.json"));
         world.load("services");
     }
-    void TearDown() override { game::installAdSdk(nullptr); }
 
     void runUntil(double time) {
         while (world.engine().time() < time - 1e-9) world.frames(1);
@@ -73,7 +72,7 @@ protected:
     }
 
     GameFixture world;
-    game::SimulatedAdSdk* sdk = nullptr;
+    platform::SimulatedAdSdk* sdk = nullptr;
 };
 
 struct ConsentCase {

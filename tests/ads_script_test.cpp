@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "app/script_player.h"
-#include "game/ads/simulated_ad_sdk.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -24,14 +23,12 @@ TEST(AdCommands, SetTheSimulatedSdkOrStopTheRunWithTheRightCode) {
         {"ads refill\n", 2},
     };
     for (const auto& c : cases) {
-        game::installAdSdk(std::make_unique<game::SimulatedAdSdk>());
         testing_support::GameFixture world;
         std::ostringstream out, err;
         app::ScriptPlayer player(world.engine(), out);
         std::istringstream in(c.script);
         EXPECT_EQ(player.run(in, "test", err), c.exitCode) << c.script << err.str();
     }
-    game::installAdSdk(nullptr);
 }
 
 }  // namespace

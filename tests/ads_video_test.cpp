@@ -15,22 +15,22 @@ namespace {
 using nlohmann::json;
 using testing_support::GameFixture;
 
-struct StandInBanner : game::BannerView {
+struct StandInBanner : engine::BannerView {
     int shows = 0, hides = 0;
-    void load(const game::AdRequest&) override {}
+    void load(const engine::AdRequest&) override {}
     void show() override { ++shows; }
     void hide() override { ++hides; }
     void destroy() override {}
 };
 
-struct StandInInterstitial : game::Interstitial {
-    void load(const game::AdRequest&) override {}
+struct StandInInterstitial : engine::Interstitial {
+    void load(const engine::AdRequest&) override {}
     bool isLoaded() const override { return false; }
     void show() override {}
     void destroy() override {}
 };
 
-struct StandInNetworkOne : game::VideoNetworkOne {
+struct StandInNetworkOne : engine::VideoNetworkOne {
     bool can = false;
     std::vector<std::string> started, shownZones;
     void start(const std::string& mediaId) override { started.push_back(mediaId); }
@@ -38,24 +38,24 @@ struct StandInNetworkOne : game::VideoNetworkOne {
     void show(const std::string& zoneId) override { shownZones.push_back(zoneId); }
 };
 
-struct StandInNetworkTwo : game::VideoNetworkTwo {
+struct StandInNetworkTwo : engine::VideoNetworkTwo {
     bool ready = false;
     int shows = 0;
     bool isReady() const override { return ready; }
     void show() override { ++shows; }
 };
 
-struct StandInSdk : game::AdSdk {
+struct StandInSdk : engine::AdSdk {
     StandInNetworkOne one;
     StandInNetworkTwo two;
-    std::shared_ptr<game::BannerView> createBanner(const std::string&, game::BannerPosition) override {
+    std::shared_ptr<engine::BannerView> createBanner(const std::string&, engine::BannerPosition) override {
         return std::make_shared<StandInBanner>();
     }
-    std::shared_ptr<game::Interstitial> createInterstitial(const std::string&) override {
+    std::shared_ptr<engine::Interstitial> createInterstitial(const std::string&) override {
         return std::make_shared<StandInInterstitial>();
     }
-    game::VideoNetworkOne& videoNetworkOne() override { return one; }
-    game::VideoNetworkTwo& videoNetworkTwo() override { return two; }
+    engine::VideoNetworkOne& videoNetworkOne() override { return one; }
+    engine::VideoNetworkTwo& videoNetworkTwo() override { return two; }
     void pump(double) override {}
 };
 
@@ -72,7 +72,7 @@ protected:
         game::overrideSettings(settings);
         auto standIn = std::make_unique<StandInSdk>();
         sdk = standIn.get();
-        game::installAdSdk(std::move(standIn));
+        world.platform().installAds(std::move(standIn));
         footer = std::make_shared<StandInBanner>();
         game::AdmobFooter::bannerView = footer;
         world.scene("services", GameFixture::services());
@@ -82,7 +82,6 @@ protected:
     }
     void TearDown() override {
         game::AdmobFooter::bannerView.reset();
-        game::installAdSdk(nullptr);
     }
     json settings;
     GameFixture world;

@@ -191,7 +191,7 @@ TEST_F(ConsentScreen, ThePrivacyPolicyFollowsTheDeviceLanguage) {
     for (const auto& [language, key] : {std::pair{"Japanese", "privacyPolicyJapanese"},
                                         std::pair{"English", "privacyPolicyEnglish"},
                                         std::pair{"Korean", "privacyPolicyEnglish"}}) {
-        world.engine().device().language = language;
+        world.setDevice([&](engine::DeviceInfo& d) { d.language = language; });
         screen().PrivacyPolicyPUSH();
         EXPECT_EQ(world.take("links"), json::array({links[key]})) << language;
     }

@@ -135,7 +135,7 @@ class TextLocalizerLanguages : public ScreenBehaviours, public ::testing::WithPa
 
 TEST_P(TextLocalizerLanguages, ShowsTheDeviceLanguageOrKeepsTheAuthoredText) {
     const Localised want = GetParam();
-    world.engine().device().language = want.language;
+    world.setDevice([&](engine::DeviceInfo& d) { d.language = want.language; });
     show(json::array({
         {{"name", "Label"},
          {"text", {{"text", "Start"}, {"fontSize", 40}}},
@@ -167,7 +167,7 @@ class DeviceScreenMode : public ScreenBehaviours, public ::testing::WithParamInt
 TEST_P(DeviceScreenMode, TwoModelsRunWindowedEveryOtherKeepsFullScreen) {
     auto& platform = dynamic_cast<platform::HeadlessPlatform&>(world.engine().platform());
     world.engine().setFullScreen(true);
-    world.engine().device().model = GetParam().name;
+    world.setDevice([&](engine::DeviceInfo& d) { d.model = GetParam().name; });
     show(json::array({{{"name", "Control"}, {"components", {{{"type", "SysInfo"}}}}}}));
     EXPECT_EQ(platform.fullScreen(), GetParam().fullScreen) << GetParam().name;
 }

@@ -102,7 +102,9 @@ TEST(SceneData, EveryFaultIsOneLineNamingTheFileTheObjectAndTheField) {
         World w;
         w.file("bad.json", f.text);
         for (const auto& [name, text] : f.more) w.file(name, text);
-        engine::SceneReadResult r = engine::readScene(w.path("bad.json"), enginetest::probeTypes());
+        engine::SceneReadResult r = engine::readScene(
+            "scenes/bad.json", enginetest::probeTypes(),
+            [&](const std::string& asset) { return w.platform().readAsset(asset); });
         EXPECT_FALSE(r.scene.has_value());
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
         // The file at fault: the scene itself, or the fragment that holds the fault.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/script_player.h"
@@ -151,6 +153,40 @@ TEST_F(ScriptPlayer, ADumpIsOneLineWithEveryDocumentedKey) {
     EXPECT_NEAR(dumps[1]["time"].get<double>() - dumps[0]["time"].get<double>(), 1.0 / 60, 1e-6);
     EXPECT_EQ(dumps[0]["quit"], false);
     EXPECT_TRUE(dumps[0]["watch"].is_object());
+}
+
+TEST_F(ScriptPlayer, ACommandNameTakenTwiceIsRefusedNamingBothPlaces) {
+    std::ostringstream out;
+    app::ScriptPlayer player(world.engine(), out);
+    const int line = __LINE__ + 2;
+    try {
+        player.addCommand("dump", [](const app::ScriptPlayer::Args&, const std::string&) {});
+        FAIL() << "a second 'dump' was accepted";
+    } catch (const std::logic_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("'dump'"), std::string::npos) << what;
+        EXPECT_NE(what.find("script_player.cpp:"), std::string::npos) << what;
+        EXPECT_NE(what.find("script_player_test.cpp:" + std::to_string(line)), std::string::npos) << what;
+    }
+    // The first registration still stands.
+    std::istringstream in("load board\ndump\n");
+    std::ostringstream err;
+    EXPECT_EQ(player.run(in, "t.script", err), 0) << err.str();
+    EXPECT_EQ(json::parse(out.str())["scene"], "board");
+}
+
+// The device commands set what the platform reports; the engine sees it at once.
+TEST_F(ScriptPlayer, DeviceCommandsSetThePlatformsDevice) {
+    Outcome r = play("load board\nnet off\nlanguage Japanese\nmodel Pixel 3a XL\nplatform android\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const engine::DeviceInfo& reported = world.platform().device();
+    EXPECT_FALSE(reported.reachable);
+    EXPECT_EQ(reported.language, "Japanese");
+    EXPECT_EQ(reported.model, "Pixel 3a XL");
+    EXPECT_EQ(reported.platform, "android");
+    const engine::DeviceInfo& seen = world.engine().device();
+    EXPECT_EQ(std::tie(seen.reachable, seen.language, seen.model, seen.platform),
+              std::tie(reported.reachable, reported.language, reported.model, reported.platform));
 }
 
 }  // namespace

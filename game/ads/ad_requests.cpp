@@ -6,21 +6,21 @@ namespace game {
 
 bool nonPersonalisedAds() { return consent(kAgreedInConsentArea); }
 
-AdRequest advertRequest(bool nonPersonalised) {
-    AdRequestBuilder builder;
+engine::AdRequest advertRequest(bool nonPersonalised) {
+    engine::AdRequestBuilder builder;
     if (nonPersonalised) builder.addExtra("npa", "1");
     return builder.build();
 }
 
-void requestInterstitial(std::shared_ptr<Interstitial>& held, const std::string& unit, bool nonPersonalised,
+void requestInterstitial(std::shared_ptr<engine::Interstitial>& held, const std::string& unit, bool nonPersonalised,
                          std::function<void()> onClosed) {
     dropInterstitial(held);
-    held = adSdk().createInterstitial(unit);
+    held = engine::Engine::current().ads().createInterstitial(unit);
     held->setClosedHandler(std::move(onClosed));
     held->load(advertRequest(nonPersonalised));
 }
 
-void dropInterstitial(std::shared_ptr<Interstitial>& held) {
+void dropInterstitial(std::shared_ptr<engine::Interstitial>& held) {
     if (!held) return;
     held->setClosedHandler(nullptr);
     held->destroy();

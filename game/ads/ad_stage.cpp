@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ads/ad_sdk.h"
+#include "engine/ad_sdk.h"
 
 namespace game {
 namespace {
@@ -14,17 +14,17 @@ void setShown(engine::GameObject* o, bool shown) {
 }  // namespace
 
 void AdStage::start() {
-    adSdk().pump(engine().time());
+    engine().ads().pump(engine().time());
     follow();
 }
 
 void AdStage::update() {
-    adSdk().pump(engine().time());
+    engine().ads().pump(engine().time());
     follow();
 }
 
 void AdStage::follow() {
-    const ShownAdverts s = adSdk().shown();
+    const engine::ShownAdverts s = engine().ads().shown();
     setShown(TopBanner, s.topBanner);
     setShown(BottomBanner, s.bottomBanner);
     setShown(InterstitialAdvert, s.interstitial);
@@ -36,12 +36,12 @@ void AdStage::follow() {
 }
 
 void AdStage::CloseInterstitial() {
-    adSdk().closeInterstitial();
+    engine().ads().closeInterstitial();
     follow();
 }
 
 void AdStage::CloseVideo() {
-    adSdk().closeVideo();
+    engine().ads().closeVideo();
     follow();
 }
 

@@ -1,8 +1,8 @@
 #include "game/ads/ad_video.h"
 
+#include "engine/ad_sdk.h"
 #include "game/ads/ad_identifiers.h"
 #include "game/ads/ad_requests.h"
-#include "game/ads/ad_sdk.h"
 #include "game/ads/admob_banners.h"
 #include "game/state/flag_stores.h"
 
@@ -17,17 +17,17 @@ void makeRoomForVideo() {
 
 }  // namespace
 
-void AdVideo::start() { adSdk().videoNetworkOne().start(adIdentifiers().videoMediaId); }
+void AdVideo::start() { engine().ads().videoNetworkOne().start(adIdentifiers().videoMediaId); }
 
 void AdVideo::MoviePlay() {
     const std::string zone = adIdentifiers().videoZoneId;
-    VideoNetworkOne& first = adSdk().videoNetworkOne();
+    engine::VideoNetworkOne& first = engine().ads().videoNetworkOne();
     if (first.canShow(zone) && !nonPersonalisedAds()) {
         makeRoomForVideo();
         first.show(zone);
         return;
     }
-    VideoNetworkTwo& second = adSdk().videoNetworkTwo();
+    engine::VideoNetworkTwo& second = engine().ads().videoNetworkTwo();
     if (second.isReady()) {
         makeRoomForVideo();
         second.show();

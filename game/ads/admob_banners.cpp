@@ -5,15 +5,15 @@
 
 namespace game {
 
-template <BannerPosition Edge>
+template <engine::BannerPosition Edge>
 void BannerPlacement<Edge>::start() {
     checkAdUnit(Android_Banner, type().name + ".Android_Banner");
     // The SDK shows a banner by itself once it has loaded.
-    bannerView = adSdk().createBanner(Android_Banner, Edge);
+    bannerView = this->engine().ads().createBanner(Android_Banner, Edge);
     bannerView->load(advertRequest(nonPersonalisedAds()));
 }
 
-template class BannerPlacement<BannerPosition::Top>;
-template class BannerPlacement<BannerPosition::Bottom>;
+template class BannerPlacement<engine::BannerPosition::Top>;
+template class BannerPlacement<engine::BannerPosition::Bottom>;
 
 }  // namespace game

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/ads/ad_sdk.h"
+#include "engine/ad_sdk.h"
 
 namespace game {
 
-template <BannerPosition Edge>
+template <engine::BannerPosition Edge>
 class BannerPlacement : public engine::Component {
 public:
     std::string Android_Banner;  // the banner's ad unit
     std::string ios_Banner;      // kept for the iOS build's scene data; not read
-    static inline std::shared_ptr<BannerView> bannerView;
+    static inline std::shared_ptr<engine::BannerView> bannerView;
 
     void start() override;
 
@@ -33,14 +33,14 @@ protected:
     }
 };
 
-class AdmobHeader : public BannerPlacement<BannerPosition::Top> {
+class AdmobHeader : public BannerPlacement<engine::BannerPosition::Top> {
 public:
     void HeaderShow() { showBanner(); }
     void HeaderHide() { hideAndDestroyBanner(); }
     void HeaderDestroy() { destroyBanner(); }
 };
 
-class AdmobFooter : public BannerPlacement<BannerPosition::Bottom> {
+class AdmobFooter : public BannerPlacement<engine::BannerPosition::Bottom> {
 public:
     void FooterShow() { showBanner(); }
     void FooterHide() { hideAndDestroyBanner(); }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "game/ads/ad_sdk.h"
+#include "engine/ad_sdk.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ private:
     void resumed();
     void requestByConsent();
     void request(bool nonPersonalised);
-    std::shared_ptr<Interstitial> interstitial;
+    std::shared_ptr<engine::Interstitial> interstitial;
 };
 
 }  // namespace game

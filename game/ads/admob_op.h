@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "game/ads/ad_sdk.h"
+#include "engine/ad_sdk.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ public:
 
 private:
     void request(bool nonPersonalised);
-    std::shared_ptr<Interstitial> interstitial;
+    std::shared_ptr<engine::Interstitial> interstitial;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "engine/asset_paths.h"
 #include "engine/engine.h"
 
 namespace game {
@@ -10,7 +9,7 @@ namespace game {
 std::string flagPicture(std::string_view code, std::vector<std::string>* missing) {
     std::string name = "flags/";
     for (char c : code) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (engine::resolvePicture(engine::Engine::current().assetRoot(), name)) return name;
+    if (engine::Engine::current().platform().hasPicture(name)) return name;
     if (missing) missing->emplace_back(code);
     return kGenericFlagPicture;
 }

@@ -1,12 +1,13 @@
 #include "game/state/settings.h"
 
-#include <fstream>
 #include <optional>
 
 #include "engine/engine.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kSettingsAsset = "config/settings.json";
 
 std::optional<nlohmann::json>& loaded() {
     static std::optional<nlohmann::json> values;
@@ -17,11 +18,10 @@ const nlohmann::json& values() {
     auto& v = loaded();
     if (!v) {
         engine::Engine& e = engine::Engine::current();
-        const std::string path = e.assetRoot() + "/config/settings.json";
-        std::ifstream in(path);
-        v = nlohmann::json::parse(in, nullptr, false);
-        if (!in || v->is_discarded() || !v->is_object()) {
-            e.logError(path + ": cannot be read as settings; using built-in fallbacks");
+        const std::optional<std::string> text = e.platform().readAsset(kSettingsAsset);
+        v = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!text || v->is_discarded() || !v->is_object()) {
+            e.logError(std::string(kSettingsAsset) + ": cannot be read as settings; using built-in fallbacks");
             v = nlohmann::json::object();
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's few configuration values (external addresses, advert
-// identifiers), read once from assets/config/settings.json.
+// identifiers), read once from the asset config/settings.json through the platform.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -2,10 +2,33 @@
 
 #include <cstdio>
 
+#include "engine/asset_paths.h"
+#include "platform/simulated_ads/simulated_ad_sdk.h"
+
 namespace platform {
 
+HeadlessPlatform::HeadlessPlatform(HeadlessOptions options) : options_(std::move(options)) {}
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+std::optional<std::string> HeadlessPlatform::readAsset(const std::string& name) {
+    return engine::readAssetFile(options_.assetRoot, name);
+}
+
+std::vector<std::string> HeadlessPlatform::listAssets(const std::string& folder) {
+    return engine::listAssetFolder(options_.assetRoot, folder);
+}
+
+bool HeadlessPlatform::hasPicture(const std::string& name) const {
+    return engine::resolvePicture(options_.assetRoot, name).has_value();
+}
+
+engine::AdSdk& HeadlessPlatform::ads() {
+    if (!ads_) ads_ = std::make_unique<SimulatedAdSdk>(simulatedAdSettings(readAsset("config/settings.json")));
+    return *ads_;
+}
+
 void HeadlessPlatform::logLine(const std::string& line) {
-    if (!quietLog_) std::fprintf(stderr, "%s\n", line.c_str());
+    if (!options_.quietLog) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/asset_paths.h"
 #include "platform/sdl/window_setup.h"
+#include "platform/simulated_ads/simulated_ad_sdk.h"
 
 namespace platform {
 
@@ -149,10 +151,27 @@ bool SdlPlatform::screenshot(const std::string& path) {
     return ok;
 }
 
-engine::DeviceInfo SdlPlatform::deviceInfo() const {
-    engine::DeviceInfo d = device_;
-    if (!options_.scripted) d.reachable = network_.reachable();
-    return d;
+const engine::DeviceInfo& SdlPlatform::deviceInfo() {
+    // A script's device is its own; the machine's reachability is watched on a thread.
+    if (!options_.scripted) device_.reachable = network_.reachable();
+    return device_;
+}
+
+std::optional<std::string> SdlPlatform::readAsset(const std::string& name) {
+    return engine::readAssetFile(options_.assetRoot, name);
+}
+
+std::vector<std::string> SdlPlatform::listAssets(const std::string& folder) {
+    return engine::listAssetFolder(options_.assetRoot, folder);
+}
+
+bool SdlPlatform::hasPicture(const std::string& name) const {
+    return engine::resolvePicture(options_.assetRoot, name).has_value();
+}
+
+engine::AdSdk& SdlPlatform::ads() {
+    if (!ads_) ads_ = std::make_unique<SimulatedAdSdk>(simulatedAdSettings(readAsset("config/settings.json")));
+    return *ads_;
 }
 
 void SdlPlatform::openUrl(const std::string& url) {

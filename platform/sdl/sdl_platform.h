@@ -35,7 +35,13 @@ public:
     void pollInput(engine::InputBatch& into) override;
     void present(const engine::Engine& engine) override;
     engine::AudioOut& audio() override { return *audio_; }
-    engine::DeviceInfo deviceInfo() const override;
+    std::optional<std::string> readAsset(const std::string& name) override;
+    std::vector<std::string> listAssets(const std::string& folder) override;
+    bool hasPicture(const std::string& name) const override;
+    const engine::DeviceInfo& deviceInfo() override;
+    engine::DeviceInfo* scriptedDevice() override { return options_.scripted ? &device_ : nullptr; }
+    // The simulated SDK, drawn by the scenes' placeholder stages, until a phone binding replaces it.
+    engine::AdSdk& ads() override;
     void openUrl(const std::string& url) override;
     void quit() override {}
     void logLine(const std::string& line) override;
@@ -45,7 +51,6 @@ public:
 
     // Minimised or in the background: nothing is seen.
     bool unseen() const { return events_.unseen(); }
-    bool reachable() const { return network_.reachable(); }
     // Seconds between the display's refreshes.
     double refreshInterval() const;
     // Scripted runs: called when the player closes the window.
@@ -65,6 +70,7 @@ private:
     EventTranslator events_;
     NetworkWatch network_;
     engine::DeviceInfo device_;
+    std::unique_ptr<engine::AdSdk> ads_;
     bool fullScreen_ = false;
     const engine::Engine* lastDrawn_ = nullptr;
     uint64_t onScreen_ = 0;  // signature of the frame on screen

@@ -75,7 +75,7 @@ inline const engine::TypeRegistry& probeTypes() {
 
 class RecordingPlatform : public platform::HeadlessPlatform {
 public:
-    RecordingPlatform() : HeadlessPlatform(true) {}
+    explicit RecordingPlatform(std::string assetRoot) : HeadlessPlatform({std::move(assetRoot), true}) {}
     // Runs at the start of a frame's input step, as a platform's events would.
     std::function<void()> onPoll;
     void pollInput(engine::InputBatch&) override {
@@ -105,7 +105,8 @@ private:
 
 class World {
 public:
-    explicit World(const engine::TypeRegistry& types = probeTypes()) : types_(types), root_(makeTempDir()) {
+    explicit World(const engine::TypeRegistry& types = probeTypes())
+        : types_(types), root_(makeTempDir()), platform_(root_.string()) {
         std::filesystem::create_directories(root_ / "scenes");
         events().clear();
         Probe::hook = nullptr;
@@ -128,7 +129,7 @@ public:
 
     engine::Engine& engine() {
         if (!engine_) {
-            engine_ = std::make_unique<engine::Engine>(types_, platform_, prefs_, engine::EngineOptions{root_.string()});
+            engine_ = std::make_unique<engine::Engine>(types_, platform_, prefs_);
             engine_->trace().enabled = true;
         }
         return *engine_;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,7 @@ namespace testing_support {
 
 class GameFixture {
 public:
-    GameFixture() : root_(makeTempDir()), prefs_(engine::makeMemoryPreferences()) {
+    GameFixture() : root_(makeTempDir()), platform_({root_.string(), true}), prefs_(engine::makeMemoryPreferences()) {
         std::filesystem::create_directories(root_ / "scenes");
     }
     ~GameFixture() {
@@ -33,14 +34,19 @@ public:
 
     engine::Engine& engine() {
         if (!engine_) {
-            engine_ = std::make_unique<engine::Engine>(game::gameTypes(), platform_, *prefs_,
-                                                       engine::EngineOptions{root_.string()});
+            engine_ = std::make_unique<engine::Engine>(game::gameTypes(), platform_, *prefs_);
             engine_->trace().enabled = true;
         }
         return *engine_;
     }
 
     engine::Preferences& prefs() { return *prefs_; }
+    platform::HeadlessPlatform& platform() { return platform_; }
+    // Sets what the device reports and lets the engine see it at once, as the scripted player does.
+    void setDevice(const std::function<void(engine::DeviceInfo&)>& change) {
+        change(platform_.device());
+        engine().pollDevice();
+    }
     void load(const std::string& name) {
         if (!engine().loadSceneNow(name)) throw std::runtime_error("fixture scene did not load: " + name);
     }
@@ -71,7 +77,7 @@ private:
     }
 
     std::filesystem::path root_;
-    platform::HeadlessPlatform platform_{true};
+    platform::HeadlessPlatform platform_;
     std::unique_ptr<engine::Preferences> prefs_;
     std::unique_ptr<engine::Engine> engine_;
 };

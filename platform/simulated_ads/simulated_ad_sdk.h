@@ -2,19 +2,30 @@
 // The advertising SDK and video networks as the game runs them without a
 // phone: every request fills or not as set, after a load time in game seconds,
 // and every event lands in the engine's "ads" trace channel. The adverts are
-// placeholders that each scene's AdStage draws.
+// placeholders that each scene's AdStage draws. The headless and the SDL
+// platforms provide it; a phone's platform provides the real SDK instead.
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "game/ads/ad_sdk.h"
+#include "engine/ad_sdk.h"
 
-namespace game {
+namespace platform {
+
+using engine::AdRequest;
+using engine::BannerPosition;
+using engine::BannerView;
+using engine::Interstitial;
+using engine::ShownAdverts;
+using engine::VideoNetworkOne;
+using engine::VideoNetworkTwo;
 
 struct SimulatedAdSettings {
     bool fill = true;          // whether requests get an advert
     double loadSeconds = 1.0;  // how long a request takes to come back
 };
 
-class SimulatedAdSdk : public AdSdk {
+class SimulatedAdSdk : public engine::AdSdk {
 public:
     explicit SimulatedAdSdk(SimulatedAdSettings settings = {});
     ~SimulatedAdSdk() override;
@@ -40,10 +51,9 @@ private:
     std::shared_ptr<Core> core_;
 };
 
-// The SDK in use when it is the simulated one, else null.
-SimulatedAdSdk* simulatedAdSdk();
+// The settings under "ads" of the settings file's text (config/settings.json):
+// simulatedFill, simulatedLoadSeconds. A wrong value is told in the engine's
+// log and the default kept; no file keeps every default.
+SimulatedAdSettings simulatedAdSettings(const std::optional<std::string>& settingsFile);
 
-// The simulated SDK with the settings of assets/config/settings.json.
-std::unique_ptr<SimulatedAdSdk> makeConfiguredSimulatedAdSdk();
-
-}  // namespace game
+}  // namespace platform

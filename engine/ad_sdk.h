@@ -1,14 +1,14 @@
 #pragma once
-// The advertising services the placements use: the mobile advertising SDK
+// The advertising services a platform provides: the mobile advertising SDK
 // (banners, interstitials, requests with extras) and the two video-advert
-// networks. A real binding (Android, iOS) replaces only this layer; the game
-// runs on the simulated one until then.
+// networks. A real binding (Android, iOS) implements this; headless and
+// desktop platforms provide the simulated one (platform/simulated_ads).
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-namespace game {
+namespace engine {
 
 struct AdRequest {
     std::map<std::string, std::string> extras;
@@ -99,9 +99,4 @@ public:
     virtual void closeVideo() {}
 };
 
-// The SDK in use; the simulated one unless another was installed.
-AdSdk& adSdk();
-// Replaces the SDK (a platform binding, a test). Handles of the old one stop doing anything.
-void installAdSdk(std::unique_ptr<AdSdk> sdk);
-
-}  // namespace game
+}  // namespace engine

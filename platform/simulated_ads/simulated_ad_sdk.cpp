@@ -1,4 +1,4 @@
-#include "game/ads/simulated_ad_sdk.h"
+#include "platform/simulated_ads/simulated_ad_sdk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
-#include "game/state/settings.h"
 
-namespace game {
+namespace platform {
 namespace {
 
 using nlohmann::json;
@@ -351,19 +350,36 @@ bool SimulatedAdSdk::closeFullScreen() {
 void SimulatedAdSdk::setFill(bool fill) { core_->settings.fill = fill; }
 void SimulatedAdSdk::setLoadSeconds(double seconds) { core_->settings.loadSeconds = std::max(0.0, seconds); }
 
-SimulatedAdSdk* simulatedAdSdk() { return dynamic_cast<SimulatedAdSdk*>(&adSdk()); }
+namespace {
 
-std::unique_ptr<SimulatedAdSdk> makeConfiguredSimulatedAdSdk() {
-    SimulatedAdSettings s;
-    s.fill = settingFlag("ads/simulatedFill", s.fill);
-    double seconds = settingNumber("ads/simulatedLoadSeconds", s.loadSeconds);
-    if (std::isfinite(seconds) && seconds >= 0) {
-        s.loadSeconds = seconds;
-    } else {
-        engine::Engine::current().logError("setting 'ads/simulatedLoadSeconds' must be 0 or more seconds; using " +
-                                           std::to_string(s.loadSeconds));
-    }
-    return std::make_unique<SimulatedAdSdk>(s);
+void tellSetting(const std::string& line) {
+    if (engine::Engine::exists()) engine::Engine::current().logError(line);
 }
 
-}  // namespace game
+}  // namespace
+
+SimulatedAdSettings simulatedAdSettings(const std::optional<std::string>& settingsFile) {
+    SimulatedAdSettings s;
+    if (!settingsFile) return s;
+    const json root = json::parse(*settingsFile, nullptr, false);
+    if (!root.is_object()) return s;  // the game's own settings reader tells of a broken file
+    const json ads = root.value("ads", json::object());
+    auto value = [&](const char* key) { return ads.is_object() && ads.contains(key) ? ads[key] : json(); };
+    if (const json fill = value("simulatedFill"); fill.is_boolean()) {
+        s.fill = fill.get<bool>();
+    } else {
+        tellSetting("setting 'ads/simulatedFill' is missing or of the wrong kind");
+    }
+    const json seconds = value("simulatedLoadSeconds");
+    if (!seconds.is_number()) {
+        tellSetting("setting 'ads/simulatedLoadSeconds' is missing or of the wrong kind");
+    } else if (double v = seconds.get<double>(); std::isfinite(v) && v >= 0) {
+        s.loadSeconds = v;
+    } else {
+        tellSetting("setting 'ads/simulatedLoadSeconds' must be 0 or more seconds; using " +
+                    std::to_string(s.loadSeconds));
+    }
+    return s;
+}
+
+}  // namespace platform
