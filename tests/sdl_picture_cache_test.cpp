@@ -141,16 +141,18 @@ TEST_F(SdlPictures, NeededNowItIsMadeAtOnceAtTheSizeShown) {
     EXPECT_EQ(pictures.stats().decodes, 2u);
 }
 
-TEST_F(SdlPictures, PreparedAheadTheFrameOnlyUploads) {
+TEST_F(SdlPictures, PreparedAheadTheFrameNeitherDecodesNorUploads) {
     PictureCache& pictures = make();
     pictures.prepare("solid", 20, 15);
     pictures.settle();
     EXPECT_EQ(pictures.stats().decodes, 1u);
-    EXPECT_EQ(pictures.stats().uploads, 0u);
+    EXPECT_EQ(pictures.stats().uploads, 1u);
     const Picture* solid = pictures.get("solid", 20, 15);
     ASSERT_NE(solid, nullptr);
     EXPECT_EQ(solid->width, 20);
+    EXPECT_EQ(drawn(*solid), 0x804020u);
     EXPECT_EQ(pictures.stats().decodes, 1u);
+    EXPECT_EQ(pictures.stats().uploads, 1u);
     EXPECT_EQ(pictures.stats().waits, 0u);
 
     // Asked for ahead and needed at once: waited for (or taken back), never made twice.
@@ -214,7 +216,7 @@ TEST_F(SdlPictures, AnSvgIsDrawnOnceToCoverItsBoxAndAgainOnlyWhenShownMuchLarger
     }
 }
 
-TEST_F(SdlPictures, TheBudgetLetsGoOfTheLeastRecentlyShown) {
+TEST_F(SdlPictures, TheBudgetLetsGoOfKeptPixelsThenOfTheLeastRecentlyShown) {
     const size_t one = 40 * 30 * 4 * 2;  // decoded pixels and their texture
     PictureCache& pictures = make(2 * one + 100);
     for (int i = 0; i < 5; ++i) {
@@ -222,13 +224,23 @@ TEST_F(SdlPictures, TheBudgetLetsGoOfTheLeastRecentlyShown) {
         pictures.endFrame();
         EXPECT_LE(pictures.bytes(), pictures.budget()) << i;
     }
+    // Off screen, p0 to p3 gave up their kept pixels; p0 and p1 then went whole.
     EXPECT_EQ(pictures.stats().decodes, 5u);
-    EXPECT_EQ(pictures.stats().evictions, 3u);
-    pictures.get("p4", 40, 30);
-    pictures.get("p3", 40, 30);
+    EXPECT_EQ(pictures.stats().sourcesLetGo, 4u);
+    EXPECT_EQ(pictures.stats().evictions, 2u);
+    for (const char* held : {"p4", "p3", "p2"}) ASSERT_NE(pictures.get(held, 40, 30), nullptr);
     EXPECT_EQ(pictures.stats().decodes, 5u);
-    pictures.get("p0", 40, 30);
+    EXPECT_FALSE(pictures.holds("p1"));
+    pictures.get("p1", 40, 30);
     EXPECT_EQ(pictures.stats().decodes, 6u);
+    pictures.endFrame();
+    // Without its kept pixels, a new size is decoded again, on a worker, the old texture shown meanwhile.
+    pictures.resized();
+    EXPECT_EQ(pictures.get("p2", 80, 60)->width, 40);
+    pictures.endFrame();
+    pictures.settle();
+    EXPECT_EQ(pictures.get("p2", 80, 60)->width, 80);
+    EXPECT_EQ(pictures.stats().decodes, 7u);
     pictures.endFrame();
 
     // What is on screen in this frame stays, however far over.

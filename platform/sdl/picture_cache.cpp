@@ -11,6 +11,8 @@ namespace {
 constexpr int kMaxSize = 4096;
 // An SVG's raster serves sizes up to this much larger than itself; beyond, it is drawn again.
 constexpr float kRegrow = 1.15f;
+// Uploaded ahead per frame: about two full-screen pictures, a few milliseconds on a software renderer.
+constexpr size_t kUploadAheadBytes = 10u << 20;
 
 // Within a pixel: rounding differs between asking ahead and drawing.
 bool near(int width, int height, int wantWidth, int wantHeight) {
@@ -24,6 +26,7 @@ size_t textureBytes(const Picture& p) { return p.texture ? static_cast<size_t>(p
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetRoot, size_t budgetBytes, int workers)
     : renderer_(renderer), assetRoot_(std::move(assetRoot)), budget_(budgetBytes), decoder_(workers) {
     mismatched_.reserve(64);
+    ready_.reserve(32);
     landed_.reserve(32);
 }
 
@@ -58,6 +61,11 @@ void PictureCache::touch(Entry& e) {
 size_t PictureCache::held(const Entry& e) const {
     size_t sized = e.sized && e.sized != e.source ? surfaceBytes(e.sized.get()) : 0;
     return surfaceBytes(e.source.get()) + sized + textureBytes(e.picture);
+}
+
+bool PictureCache::holds(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() && (it->second.pending || held(it->second) > 0);
 }
 
 const Picture* PictureCache::get(const std::string& name, int pixelWidth, int pixelHeight) {
@@ -191,7 +199,7 @@ void PictureCache::letGo(Entry& e) {
     e.newer = e.older = nullptr;
 }
 
-void PictureCache::absorb() {
+void PictureCache::absorb(size_t uploadBytes) {
     decoder_.collect(landed_);
     for (PictureDecoder::Done& done : landed_) {
         auto it = tickets_.find(done.ticket);
@@ -199,15 +207,27 @@ void PictureCache::absorb() {
         Entry& e = *it->second;
         tickets_.erase(it);
         e.pending = 0;
-        bool onScreen = e.picture.texture && e.lastUsed + 1 >= frame_;
         take(e, std::move(done.pixels));
-        if (onScreen && e.sized) improved_ = true;
+        if (e.sized) ready_.push_back(&e);
     }
     landed_.clear();
+    // Oldest first; what does not fit this frame waits for the next (or for get()).
+    size_t uploaded = 0, kept = 0;
+    for (Entry* e : ready_) {
+        if (!e->sized) continue;  // uploaded by get(), or let go
+        if (uploaded >= uploadBytes) {
+            ready_[kept++] = e;
+            continue;
+        }
+        uploaded += surfaceBytes(e->sized.get());
+        bool onScreen = e->picture.texture && e->lastUsed + 1 >= frame_;
+        if (upload(*e) && onScreen) improved_ = true;
+    }
+    ready_.resize(kept);
 }
 
 bool PictureCache::update() {
-    absorb();
+    absorb(kUploadAheadBytes);
     bool better = improved_;
     improved_ = false;
     return better;
@@ -215,7 +235,7 @@ bool PictureCache::update() {
 
 void PictureCache::settle() {
     decoder_.finish();
-    absorb();
+    absorb(SIZE_MAX);
 }
 
 void PictureCache::resized() {
@@ -223,6 +243,15 @@ void PictureCache::resized() {
 }
 
 void PictureCache::keepBudget() {
+    // Kept pixels first: a picture off screen keeps its texture a while longer.
+    for (Entry* e = tail_; e && bytes_ > budget_ && e->lastUsed < frame_; e = e->newer) {
+        if (!e->source || !e->picture.texture) continue;
+        const size_t before = held(*e);
+        e->source = nullptr;
+        if (e->sized) e->sized = nullptr;
+        bytes_ = bytes_ - before + held(*e);
+        ++stats_.sourcesLetGo;
+    }
     for (Entry* e = tail_; e && bytes_ > budget_;) {
         if (e->lastUsed >= frame_) break;  // it, and all newer, are on screen now
         Entry* newer = e->newer;
@@ -233,7 +262,7 @@ void PictureCache::keepBudget() {
 }
 
 void PictureCache::endFrame() {
-    absorb();
+    absorb(0);
     for (Entry* e : mismatched_) {
         e->mismatched = false;
         if (e->pending || e->failed || e->wantWidth == 0 || !e->picture.texture) continue;

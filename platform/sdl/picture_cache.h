@@ -6,9 +6,12 @@
 // (prepare), at once for a picture needed now that is not ready. Each
 // picture keeps its decoded pixels, so that a new window size rescales it
 // (on a worker, the old texture drawn meanwhile) instead of decoding again.
-// Decoded pixels and textures together stay within one budget in bytes; past
-// it the pictures used longest ago are let go, and decoded again when next
-// asked for. Tints are the drawer's business (colour and alpha modulation).
+// Pixels made ahead are uploaded in the frames before they are needed, a few
+// a frame, so the frame that first shows them only draws. Decoded pixels and
+// textures together stay within one budget in bytes; past it the pictures
+// used longest ago first give up their kept pixels (a resize then decodes
+// them again), then are let go whole, and decoded again when next asked for.
+// Tints are the drawer's business (colour and alpha modulation).
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -31,7 +34,7 @@ struct Picture {
 class PictureCache {
 public:
     using Picture = platform::Picture;
-    static constexpr size_t kDefaultBudget = 96u << 20;
+    static constexpr size_t kDefaultBudget = 80u << 20;
 
     PictureCache(SDL_Renderer* renderer, std::string assetRoot, size_t budgetBytes = kDefaultBudget,
                  int workers = PictureDecoder::defaultWorkers());
@@ -63,10 +66,13 @@ public:
         uint64_t decodes = 0;    // files read (or SVGs rasterised)
         uint64_t rescales = 0;   // pixels scaled from kept ones
         uint64_t uploads = 0;
-        uint64_t waits = 0;      // a frame waited for a worker
-        uint64_t evictions = 0;  // pictures let go to keep the budget
+        uint64_t waits = 0;      // a frame needed a picture a worker had been asked for
+        uint64_t evictions = 0;  // pictures let go whole to keep the budget
+        uint64_t sourcesLetGo = 0;  // kept pixels let go, the texture kept
     };
     const Stats& stats() const { return stats_; }
+    // Whether name's pixels or texture are held, or being made.
+    bool holds(const std::string& name) const;
     size_t bytes() const { return bytes_; }
     size_t budget() const { return budget_; }
 
@@ -99,7 +105,7 @@ private:
     void submit(Entry& e, int width, int height);
     void letGo(Entry& e);
     void fail(Entry& e, const std::string& why);
-    void absorb();
+    void absorb(size_t uploadBytes);
     void keepBudget();
 
     SDL_Renderer* renderer_;
@@ -113,6 +119,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<PictureDecoder::Ticket, Entry*> tickets_;
     std::vector<Entry*> mismatched_;
+    std::vector<Entry*> ready_;  // pixels made ahead, to upload before they are shown
     std::vector<PictureDecoder::Done> landed_;
     Entry* head_ = nullptr;
     Entry* tail_ = nullptr;

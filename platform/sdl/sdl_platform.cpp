@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/window_setup.h"
 
 namespace platform {
@@ -18,6 +22,12 @@ constexpr const char* kTitle = "One Room";
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::string& why) {
+#ifdef __GLIBC__
+    // Pictures' pixels are megabytes each, made on one thread and let go on
+    // another. Left to itself glibc soon serves such sizes from its heaps,
+    // which keep what a let-go picture held; mapped whole, they give it back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
