@@ -216,6 +216,16 @@ TEST_F(SdlPictures, AnSvgIsDrawnOnceToCoverItsBoxAndAgainOnlyWhenShownMuchLarger
     }
 }
 
+TEST_F(SdlPictures, AnSvgFarFromItsBoxShapeIsFittedNotDrawnManyTimesTheBox) {
+    PictureCache& pictures = make();
+    const Picture* p = pictures.get("shape", 800, 50);  // a 2:1 drawing in a 16:1 box
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->width, 800);
+    EXPECT_EQ(drawn(*p), 0x00ff00u);
+    // Covering would have drawn it 800 × 400; fitted it is 100 × 50, stretched.
+    EXPECT_LE(pictures.bytes(), 2u * 800 * 50 * 4);
+}
+
 TEST_F(SdlPictures, TheBudgetLetsGoOfKeptPixelsThenOfTheLeastRecentlyShown) {
     const size_t one = 40 * 30 * 4 * 2;  // decoded pixels and their texture
     PictureCache& pictures = make(2 * one + 100);

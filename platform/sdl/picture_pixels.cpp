@@ -11,6 +11,8 @@ namespace {
 
 // An SVG is first drawn this small to learn its shape.
 constexpr int kShapeProbe = 256;
+// How much longer than its box a covering raster may be on the spare side.
+constexpr float kMostSpare = 2;
 
 SDL_Surface* toArgb(SDL_Surface* raw) {
     if (!raw) return nullptr;
@@ -60,7 +62,10 @@ SDL_Surface* drawVector(const PixelJob& job, float& aspect) {
         aspect = static_cast<float>(probe->w) / static_cast<float>(std::max(1, probe->h));
         SDL_FreeSurface(probe);
     }
-    bool wider = aspect > static_cast<float>(job.width) / static_cast<float>(job.height);
+    const float box = static_cast<float>(job.width) / static_cast<float>(job.height);
+    // A drawing far from its box's shape is fitted instead: covering would draw it many times the box.
+    if (aspect > box * kMostSpare || aspect * kMostSpare < box) return rasterise(svg, job.width, job.height);
+    bool wider = aspect > box;
     return rasterise(svg, wider ? 0 : job.width, wider ? job.height : 0);
 }
 
