@@ -169,9 +169,10 @@ void SdlAudio::playOnChannel(const engine::AudioSource& source) {
             std::fprintf(stderr, "sound '%s': every source channel is busy\n", source.clip.c_str());
             return;
         }
-        it = voices_.emplace(&source, Voice{ch, {}, nullptr}).first;
+        it = voices_.emplace(&source, Voice{ch, {}, nullptr, false}).first;
     }
     Voice& voice = it->second;
+    if (voice.clip == source.clip && voice.missing) return;  // said already
     if (voice.clip != source.clip || !voice.chunk) {
         Mix_HaltChannel(voice.channel);
         if (voice.chunk) Mix_FreeChunk(voice.chunk);
@@ -185,6 +186,7 @@ void SdlAudio::playOnChannel(const engine::AudioSource& source) {
         } else if (!source.clip.empty()) {
             std::fprintf(stderr, "sound '%s' has no file under %s/sound\n", source.clip.c_str(), assetRoot_.c_str());
         }
+        voice.missing = !voice.chunk;
     }
     if (!voice.chunk) return;
     Mix_Volume(voice.channel, mixVolume(source.volume));

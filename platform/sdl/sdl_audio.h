@@ -50,6 +50,7 @@ private:
         int channel = -1;
         std::string clip;
         Mix_Chunk* chunk = nullptr;
+        bool missing = false;  // the clip has no usable file
     };
     // The music stream and the source it belongs to until that source goes.
     struct Stream {
