@@ -17,6 +17,7 @@
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/sdl/scene_drawer.h"
+#include "platform/sdl/sdl_platform.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -53,6 +54,7 @@ protected:
         static int run = 0;
         root = fs::temp_directory_path() / ("oneroom-pictures-" + std::to_string(getpid()) + "-" + std::to_string(++run));
         const fs::path art = root / "art";
+        fs::create_directories(root / "scenes");
         writePng(art / "solid.png", 40, 30, 0xff804020);
         writePng(art / "clear.png", 40, 30, 0x80ffffff);
         for (int i = 0; i < 5; ++i) writePng(art / ("p" + std::to_string(i) + ".png"), 40, 30, 0xff000000u + i);
@@ -315,6 +317,46 @@ TEST_F(SdlPictures, TintsAreDrawnNotBaked) {
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(screen);
+}
+
+// The window asks ahead at its own scale: a half-size window makes a
+// 200 × 100 point picture 100 × 50 pixels, and the frame that shows it then
+// neither decodes nor uploads.
+TEST_F(SdlPictures, TheWindowPreparesPicturesAtItsScale) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ofstream(root / "scenes" / "s.json")
+        << R"({"scene": "s", "objects": [{"name": "Far", "pos": [5000, 0], "size": [200, 100],
+              "image": {"picture": "solid"}}]})";
+    std::string why;
+    platform::SdlOptions options;
+    options.assetRoot = root.string();
+    options.scripted = true;
+    options.windowWidth = 540;
+    options.windowHeight = 960;
+    auto window = platform::SdlPlatform::open(options, why);
+    ASSERT_NE(window, nullptr) << why;
+    {
+        auto prefs = engine::makeMemoryPreferences();
+        engine::Engine engine(enginetest::probeTypes(), *window, *prefs, {root.string()});
+        ASSERT_TRUE(engine.loadSceneNow("s"));
+        engine.frame(1.0 / 60);
+        engine::GameObject& far = *engine.find("Far");
+        engine.preparePictures(far);
+        window->pictures().settle();
+        const auto made = window->pictures().stats();
+        EXPECT_EQ(made.decodes, 1u);
+        EXPECT_EQ(made.uploads, 1u);
+        far.localPosition = {0, 0, 0};  // into view
+        engine.frame(1.0 / 60);
+        EXPECT_EQ(window->pictures().stats().decodes, 1u);
+        EXPECT_EQ(window->pictures().stats().uploads, 1u);
+        const Picture* shown = window->pictures().get("solid", 100, 50);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->width, 100);
+        EXPECT_EQ(shown->height, 50);
+    }
+    window.reset();
 }
 
 }  // namespace
