@@ -242,9 +242,14 @@ TEST_F(SdlPictures, TheBudgetLetsGoOfKeptPixelsThenOfTheLeastRecentlyShown) {
     EXPECT_EQ(pictures.stats().evictions, 2u);
     for (const char* held : {"p4", "p3", "p2"}) ASSERT_NE(pictures.get(held, 40, 30), nullptr);
     EXPECT_EQ(pictures.stats().decodes, 5u);
+    // Let go, then asked for ahead again: made on a worker, not in the frame that shows it.
     EXPECT_FALSE(pictures.holds("p1"));
+    pictures.prepare("p1", 40, 30);
+    pictures.settle();
+    EXPECT_EQ(pictures.stats().decodes, 6u);
     pictures.get("p1", 40, 30);
     EXPECT_EQ(pictures.stats().decodes, 6u);
+    EXPECT_EQ(pictures.stats().waits, 0u);
     pictures.endFrame();
     // Without its kept pixels, a new size is decoded again, on a worker, the old texture shown meanwhile.
     pictures.resized();

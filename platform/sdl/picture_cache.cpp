@@ -103,10 +103,11 @@ void PictureCache::prepare(const std::string& name, int pixelWidth, int pixelHei
     Entry& e = entry(name);
     if (!e.file || e.failed) return;
     touch(e);
-    // Shown since the window last changed: get() knows its size best.
-    if (e.pending || e.wantWidth > 0) return;
+    if (e.pending) return;
     int w = std::clamp(pixelWidth, 1, kMaxSize), h = std::clamp(pixelHeight, 1, kMaxSize);
-    if (e.picture.texture && near(e.picture.width, e.picture.height, w, h)) return;
+    const bool shown = e.wantWidth > 0;  // since the window last changed: at the size it was shown at
+    if (shown) w = e.wantWidth, h = e.wantHeight;
+    if (e.picture.texture && (shown || near(e.picture.width, e.picture.height, w, h))) return;
     if (e.sized && near(e.sized->w, e.sized->h, w, h)) return;
     submit(e, w, h);
 }
@@ -228,6 +229,7 @@ void PictureCache::absorb(size_t uploadBytes) {
 
 bool PictureCache::update() {
     absorb(kUploadAheadBytes);
+    keepBudget(frame_ - 1);  // what landed while nothing was drawn counts too; the screen's pictures stay
     bool better = improved_;
     improved_ = false;
     return better;
@@ -236,15 +238,17 @@ bool PictureCache::update() {
 void PictureCache::settle() {
     decoder_.finish();
     absorb(SIZE_MAX);
+    keepBudget(frame_ - 1);
 }
 
 void PictureCache::resized() {
     for (auto& [name, e] : entries_) e.wantWidth = e.wantHeight = 0;
 }
 
-void PictureCache::keepBudget() {
+// Pictures used in frame keep (or later) stay, however far over.
+void PictureCache::keepBudget(uint64_t keep) {
     // Kept pixels first: a picture off screen keeps its texture a while longer.
-    for (Entry* e = tail_; e && bytes_ > budget_ && e->lastUsed < frame_; e = e->newer) {
+    for (Entry* e = tail_; e && bytes_ > budget_ && e->lastUsed < keep; e = e->newer) {
         if (!e->source || !e->picture.texture) continue;
         const size_t before = held(*e);
         e->source = nullptr;
@@ -253,7 +257,7 @@ void PictureCache::keepBudget() {
         ++stats_.sourcesLetGo;
     }
     for (Entry* e = tail_; e && bytes_ > budget_;) {
-        if (e->lastUsed >= frame_) break;  // it, and all newer, are on screen now
+        if (e->lastUsed >= keep) break;  // it, and all newer, stay
         Entry* newer = e->newer;
         if (held(*e) > 0) ++stats_.evictions;
         letGo(*e);
@@ -270,7 +274,7 @@ void PictureCache::endFrame() {
         submit(*e, e->wantWidth, e->wantHeight);
     }
     mismatched_.clear();
-    keepBudget();
+    keepBudget(frame_);
     ++frame_;
 }
 

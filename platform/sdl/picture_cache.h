@@ -59,7 +59,7 @@ public:
 
     // Benchmarks switch making ahead off to measure without it.
     void decodeAhead(bool on) { ahead_ = on; }
-    // Waits for the workers to finish everything asked of them, and takes it in.
+    // Waits for the workers to finish everything asked of them, and takes it in (tests, benchmarks).
     void settle();
 
     struct Stats {
@@ -106,7 +106,7 @@ private:
     void letGo(Entry& e);
     void fail(Entry& e, const std::string& why);
     void absorb(size_t uploadBytes);
-    void keepBudget();
+    void keepBudget(uint64_t keep);
 
     SDL_Renderer* renderer_;
     std::string assetRoot_;
