@@ -240,27 +240,30 @@ TEST_F(SdlPictures, TheBudgetLetsGoOfKeptPixelsThenOfTheLeastRecentlyShown) {
     EXPECT_EQ(pictures.stats().decodes, 5u);
     EXPECT_EQ(pictures.stats().sourcesLetGo, 4u);
     EXPECT_EQ(pictures.stats().evictions, 2u);
-    for (const char* held : {"p4", "p3", "p2"}) ASSERT_NE(pictures.get(held, 40, 30), nullptr);
+    for (const char* held : {"p4", "p3"}) ASSERT_NE(pictures.get(held, 40, 30), nullptr);
     EXPECT_EQ(pictures.stats().decodes, 5u);
-    // Let go, then asked for ahead again: made on a worker, not in the frame that shows it.
+    pictures.endFrame();
+    // Let go, then asked for ahead again: made on a worker, not in the frame that shows it;
+    // it is p2, neither on screen nor asked for, that gives way.
     EXPECT_FALSE(pictures.holds("p1"));
     pictures.prepare("p1", 40, 30);
     pictures.settle();
     EXPECT_EQ(pictures.stats().decodes, 6u);
+    EXPECT_FALSE(pictures.holds("p2"));
     pictures.get("p1", 40, 30);
     EXPECT_EQ(pictures.stats().decodes, 6u);
     EXPECT_EQ(pictures.stats().waits, 0u);
     pictures.endFrame();
     // Without its kept pixels, a new size is decoded again, on a worker, the old texture shown meanwhile.
     pictures.resized();
-    EXPECT_EQ(pictures.get("p2", 80, 60)->width, 40);
+    EXPECT_EQ(pictures.get("p3", 80, 60)->width, 40);
     pictures.endFrame();
     pictures.settle();
-    EXPECT_EQ(pictures.get("p2", 80, 60)->width, 80);
+    EXPECT_EQ(pictures.get("p3", 80, 60)->width, 80);
     EXPECT_EQ(pictures.stats().decodes, 7u);
     pictures.endFrame();
 
-    // What is on screen in this frame stays, however far over.
+    // What is on screen in this frame stays, however far over; what was only asked for ahead does not.
     PictureCache& tight = make(1);
     const Picture* shown[3];
     for (int i = 0; i < 3; ++i) shown[i] = tight.get("p" + std::to_string(i), 40, 30);
@@ -268,9 +271,12 @@ TEST_F(SdlPictures, TheBudgetLetsGoOfKeptPixelsThenOfTheLeastRecentlyShown) {
     for (Uint32 i = 0; i < 3; ++i) EXPECT_EQ(drawn(*shown[i]), i);  // each still its own texture
     EXPECT_EQ(tight.stats().evictions, 0u);
     tight.get("p2", 40, 30);
+    tight.prepare("p3", 40, 30);
+    tight.settle();
     tight.endFrame();
-    EXPECT_EQ(tight.stats().evictions, 2u);
+    EXPECT_EQ(tight.stats().evictions, 3u);
     EXPECT_EQ(tight.bytes(), one);
+    EXPECT_TRUE(tight.holds("p2"));
 }
 
 TEST_F(SdlPictures, AnUnreadableFileIsSaidOnceAndDrawnAsMissing) {

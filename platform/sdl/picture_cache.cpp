@@ -44,8 +44,7 @@ PictureCache::Entry& PictureCache::entry(const std::string& name) {
     return e;
 }
 
-void PictureCache::touch(Entry& e) {
-    e.lastUsed = frame_;
+void PictureCache::toFront(Entry& e) {
     if (head_ == &e) return;
     // Out of its place (or not yet listed), then in at the head.
     if (e.newer) e.newer->older = e.older;
@@ -71,7 +70,8 @@ bool PictureCache::holds(const std::string& name) const {
 const Picture* PictureCache::get(const std::string& name, int pixelWidth, int pixelHeight) {
     Entry& e = entry(name);
     if (!e.file || e.failed) return nullptr;
-    touch(e);
+    e.lastUsed = frame_;
+    toFront(e);
     e.wantWidth = std::max(e.wantWidth, std::clamp(pixelWidth, 1, kMaxSize));
     e.wantHeight = std::max(e.wantHeight, std::clamp(pixelHeight, 1, kMaxSize));
     if (const Picture* p = showable(e)) return p;
@@ -102,7 +102,7 @@ void PictureCache::prepare(const std::string& name, int pixelWidth, int pixelHei
     if (!ahead_) return;
     Entry& e = entry(name);
     if (!e.file || e.failed) return;
-    touch(e);
+    toFront(e);  // next to be needed; unlike what is on screen, it may still give way to the budget
     if (e.pending) return;
     int w = std::clamp(pixelWidth, 1, kMaxSize), h = std::clamp(pixelHeight, 1, kMaxSize);
     const bool shown = e.wantWidth > 0;  // since the window last changed: at the size it was shown at
@@ -245,11 +245,11 @@ void PictureCache::resized() {
     for (auto& [name, e] : entries_) e.wantWidth = e.wantHeight = 0;
 }
 
-// Pictures used in frame keep (or later) stay, however far over.
+// Pictures shown in frame keep (or later) stay, however far over.
 void PictureCache::keepBudget(uint64_t keep) {
     // Kept pixels first: a picture off screen keeps its texture a while longer.
-    for (Entry* e = tail_; e && bytes_ > budget_ && e->lastUsed < keep; e = e->newer) {
-        if (!e->source || !e->picture.texture) continue;
+    for (Entry* e = tail_; e && bytes_ > budget_; e = e->newer) {
+        if (e->lastUsed >= keep || !e->source || !e->picture.texture) continue;
         const size_t before = held(*e);
         e->source = nullptr;
         if (e->sized) e->sized = nullptr;
@@ -257,10 +257,11 @@ void PictureCache::keepBudget(uint64_t keep) {
         ++stats_.sourcesLetGo;
     }
     for (Entry* e = tail_; e && bytes_ > budget_;) {
-        if (e->lastUsed >= keep) break;  // it, and all newer, stay
         Entry* newer = e->newer;
-        if (held(*e) > 0) ++stats_.evictions;
-        letGo(*e);
+        if (e->lastUsed < keep) {
+            if (held(*e) > 0) ++stats_.evictions;
+            letGo(*e);
+        }
         e = newer;
     }
 }

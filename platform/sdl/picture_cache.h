@@ -89,13 +89,13 @@ private:
         int wantWidth = 0, wantHeight = 0;  // the largest size it was shown at since the last resize
         PictureDecoder::Ticket pending = 0;
         bool mismatched = false;  // shown at a size it was not made for this frame
-        uint64_t lastUsed = 0;
-        Entry* newer = nullptr;  // the recency list: most recent at head_
+        uint64_t lastUsed = 0;   // the frame it was last shown in
+        Entry* newer = nullptr;  // the recency list (shown or asked for ahead): most recent at head_
         Entry* older = nullptr;
     };
 
     Entry& entry(const std::string& name);
-    void touch(Entry& e);
+    void toFront(Entry& e);
     size_t held(const Entry& e) const;
     void take(Entry& e, Pixels&& pixels);
     const Picture* showable(Entry& e);
