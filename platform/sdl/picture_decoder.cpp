@@ -1,5 +1,6 @@
 #include "platform/sdl/picture_decoder.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
@@ -83,7 +84,7 @@ void PictureDecoder::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
-        if (stopping_) return;
+        if (stopping_) break;
         Queued next = std::move(waiting_.front());
         waiting_.pop_front();
         running_.push_back(next.ticket);
@@ -95,6 +96,9 @@ void PictureDecoder::work() {
         done_.push_back({next.ticket, std::move(pixels), false});
         landed_.notify_all();
     }
+    // SDL keeps an error message per thread, and frees it only in threads it made itself.
+    lock.unlock();
+    SDL_TLSCleanup();
 }
 
 }  // namespace platform
