@@ -171,6 +171,22 @@ TEST_F(SdlPictures, PreparedAheadTheFrameNeitherDecodesNorUploads) {
     EXPECT_EQ(pictures.stats().decodes, 2u);
 }
 
+// More asked for than the workers keep waiting: the oldest requests give way,
+// and each picture is still made exactly once, ahead or when needed.
+TEST_F(SdlPictures, ManyAskedForAheadAtOnceAreEachMadeOnce) {
+    for (int i = 0; i < 40; ++i) writePng(root / "art" / "many" / (std::to_string(i) + ".png"), 8, 8, 0xff000000u + i);
+    PictureCache& pictures = make();
+    for (int i = 0; i < 40; ++i) pictures.prepare("many/" + std::to_string(i), 8, 8);
+    for (int i = 0; i < 40; ++i) {
+        const Picture* p = pictures.get("many/" + std::to_string(i), 8, 8);
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_EQ(drawn(*p), static_cast<Uint32>(i));
+    }
+    pictures.settle();
+    EXPECT_EQ(pictures.stats().decodes, 40u);
+    EXPECT_EQ(pictures.stats().uploads, 40u);
+}
+
 TEST_F(SdlPictures, ANewSizeIsRescaledFromTheKeptPixelsWhileTheOldOneIsShown) {
     PictureCache& pictures = make();
     const Picture* first = pictures.get("solid", 40, 30);
