@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config python3
   libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libsqlite3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libwebp-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum iso-flags-svg xvfb xauth
 )
 

@@ -1,196 +1,281 @@
 #include "platform/sdl/picture_cache.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <vector>
-
-#include "engine/asset_paths.h"
+#include <cstdlib>
 
 namespace platform {
 
 namespace {
+
 constexpr int kMaxSize = 4096;
-// A picture is made again only when it is wanted this much larger than before.
+// An SVG's raster serves sizes up to this much larger than itself; beyond, it is drawn again.
 constexpr float kRegrow = 1.15f;
-// Tints set into pixels per picture; a picture tinted more ways is tinted while drawn.
-constexpr size_t kMaxTints = 4;
+// Uploaded ahead per frame: about two full-screen pictures, a few milliseconds on a software renderer.
+constexpr size_t kUploadAheadBytes = 10u << 20;
 
-bool plain(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
-bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// Multiplies every pixel by the tint, as the renderer's colour and alpha modulation would.
-void applyTint(SDL_Surface* s, SDL_Color tint) {
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 p = row[x];
-            Uint32 a = (p >> 24) * tint.a / 255, r = ((p >> 16) & 0xff) * tint.r / 255;
-            Uint32 g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
-            row[x] = a << 24 | r << 16 | g << 8 | b;
-        }
-    }
+// Within a pixel: rounding differs between asking ahead and drawing.
+bool near(int width, int height, int wantWidth, int wantHeight) {
+    return std::abs(width - wantWidth) <= 1 && std::abs(height - wantHeight) <= 1;
 }
 
-bool endsWith(const std::string& s, const char* tail) {
-    std::string_view t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
+size_t textureBytes(const Picture& p) { return p.texture ? static_cast<size_t>(p.width) * p.height * 4 : 0; }
 
-SDL_Surface* rasterise(const std::string& path, int width, int height) {
-    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
-    if (!in) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(in, width, height);
-    SDL_RWclose(in);
-    return s;
-}
-
-bool hasNoTransparency(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xff) return false;
-    }
-    return true;
-}
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetRoot, bool bakeTints, size_t budgetBytes)
-    : renderer_(renderer), assetRoot_(std::move(assetRoot)), bakeTints_(bakeTints), budget_(budgetBytes) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetRoot, size_t budgetBytes, int workers)
+    : renderer_(renderer), assetRoot_(std::move(assetRoot)), budget_(budgetBytes), decoder_(workers) {
+    mismatched_.reserve(64);
+    ready_.reserve(32);
+    landed_.reserve(32);
+}
 
 PictureCache::~PictureCache() {
-    for (auto& [name, e] : entries_) drop(e);
+    for (auto& [name, e] : entries_)
+        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
 }
 
-void PictureCache::forget(Picture& p) {
-    if (!p.texture) return;
-    SDL_DestroyTexture(p.texture);
-    bytes_ -= static_cast<size_t>(p.width) * p.height * 4;
-    p = {};
-}
-
-void PictureCache::drop(Entry& e) {
-    forget(e.picture);
-    for (Tinted& t : e.tinted) forget(t.picture);
-    e.tinted.clear();
-    e.askedWidth = e.askedHeight = 0;
-}
-
-PictureCache::Picture PictureCache::upload(SDL_Surface* surface) {
-    Picture p;
-    p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!p.texture) return p;
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-    p.width = surface->w;
-    p.height = surface->h;
-    p.opaque = hasNoTransparency(surface);
-    bytes_ += static_cast<size_t>(p.width) * p.height * 4;
-    return p;
-}
-
-const PictureCache::Picture* PictureCache::get(const std::string& name, int pixelWidth, int pixelHeight,
-                                               SDL_Color tint) {
+PictureCache::Entry& PictureCache::entry(const std::string& name) {
     auto it = entries_.find(name);
-    if (it == entries_.end()) {
-        Entry fresh;
-        if (auto path = engine::resolvePicture(assetRoot_, name)) {
-            fresh.path = *path;
-            fresh.svg = endsWith(fresh.path, ".svg");
-        }
-        it = entries_.emplace(name, std::move(fresh)).first;
-    }
-    Entry& e = it->second;
-    if (e.path.empty() || e.failed) return nullptr;
+    if (it != entries_.end()) return it->second;
+    Entry& e = entries_[name];
+    e.name = name;
+    e.file = findPictureFile(assetRoot_, name);
+    return e;
+}
+
+void PictureCache::toFront(Entry& e) {
+    if (head_ == &e) return;
+    // Out of its place (or not yet listed), then in at the head.
+    if (e.newer) e.newer->older = e.older;
+    if (e.older) e.older->newer = e.newer;
+    if (tail_ == &e) tail_ = e.newer;
+    e.newer = nullptr;
+    e.older = head_;
+    if (head_) head_->newer = &e;
+    head_ = &e;
+    if (!tail_) tail_ = &e;
+}
+
+size_t PictureCache::held(const Entry& e) const {
+    size_t sized = e.sized && e.sized != e.source ? surfaceBytes(e.sized.get()) : 0;
+    return surfaceBytes(e.source.get()) + sized + textureBytes(e.picture);
+}
+
+bool PictureCache::holds(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() && (it->second.pending || held(it->second) > 0);
+}
+
+const Picture* PictureCache::get(const std::string& name, int pixelWidth, int pixelHeight) {
+    Entry& e = entry(name);
+    if (!e.file || e.failed) return nullptr;
     e.lastUsed = frame_;
-    pixelWidth = std::clamp(pixelWidth, 1, kMaxSize);
-    pixelHeight = std::clamp(pixelHeight, 1, kMaxSize);
-    // Judged by the largest size asked so far, so one picture shown at two sizes is made once.
-    bool grown = pixelWidth > e.askedWidth * kRegrow || pixelHeight > e.askedHeight * kRegrow;
-    if (!e.picture.texture || grown) {
-        int w = std::max(pixelWidth, e.askedWidth), h = std::max(pixelHeight, e.askedHeight);
-        if (!make(name, e, w, h)) return e.picture.texture ? &e.picture : nullptr;
-        e.askedWidth = w;
-        e.askedHeight = h;
+    toFront(e);
+    e.wantWidth = std::max(e.wantWidth, std::clamp(pixelWidth, 1, kMaxSize));
+    e.wantHeight = std::max(e.wantHeight, std::clamp(pixelHeight, 1, kMaxSize));
+    if (const Picture* p = showable(e)) return p;
+    if (e.pending && !e.picture.texture) {
+        // Needed now with nothing to show: the worker's job is waited for, or done here if not begun.
+        PictureDecoder::Ticket ticket = e.pending;
+        tickets_.erase(ticket);
+        e.pending = 0;
+        ++stats_.waits;
+        take(e, decoder_.await(ticket));
+        if (e.failed) return nullptr;
+        if (const Picture* p = showable(e)) return p;
     }
-    if (bakeTints_ && !plain(tint))
-        if (const Picture* t = tintedCopy(e, tint)) return t;
-    return &e.picture;
-}
-
-const PictureCache::Picture* PictureCache::tintedCopy(Entry& e, SDL_Color tint) {
-    for (const Tinted& t : e.tinted)
-        if (same(t.tint, tint)) return &t.picture;
-    if (e.tinted.size() >= kMaxTints) return nullptr;
-    SDL_Surface* s = read(e, e.picture.width, e.picture.height);
-    if (!s) return nullptr;
-    applyTint(s, tint);
-    Picture p = upload(s);
-    SDL_FreeSurface(s);
-    if (!p.texture) return nullptr;
-    p.tinted = true;
-    e.tinted.push_back({tint, p});
-    return &e.tinted.back().picture;
-}
-
-// The picture's pixels at exactly width × height, 32-bit ARGB.
-SDL_Surface* PictureCache::read(const Entry& e, int width, int height) const {
-    SDL_Surface* raw = nullptr;
-    if (e.svg) {
-        // An SVG keeps its shape: rasterise it to cover the size, then fit the one spare side.
-        raw = rasterise(e.path, width, height);
-        if (raw && raw->w < width - 1) {
-            SDL_FreeSurface(raw);
-            raw = rasterise(e.path, width, 0);
-        } else if (raw && raw->h < height - 1) {
-            SDL_FreeSurface(raw);
-            raw = rasterise(e.path, 0, height);
+    if (e.picture.texture) {
+        // Made for another size: drawn scaled for now, remade on a worker after this frame.
+        if (!e.mismatched) {
+            e.mismatched = true;
+            mismatched_.push_back(&e);
         }
-    } else {
-        raw = IMG_Load(e.path.c_str());
+        return &e.picture;
     }
-    if (!raw) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!argb || (argb->w == width && argb->h == height)) return argb;
-    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (sized && SDL_SoftStretchLinear(argb, nullptr, sized, nullptr) != 0) {
-        SDL_FreeSurface(sized);
-        sized = nullptr;
-    }
-    SDL_FreeSurface(argb);
-    return sized;
+    makeNow(e);
+    if (e.failed) return nullptr;
+    return showable(e);
 }
 
-bool PictureCache::make(const std::string& name, Entry& e, int width, int height) {
-    SDL_Surface* surface = read(e, width, height);
-    Picture made = surface ? upload(surface) : Picture{};
-    if (surface) SDL_FreeSurface(surface);
-    if (!made.texture) {
-        std::fprintf(stderr, "picture '%s' (%s) cannot be shown: %s\n", name.c_str(), e.path.c_str(), SDL_GetError());
-        if (!e.picture.texture) e.failed = true;
+void PictureCache::prepare(const std::string& name, int pixelWidth, int pixelHeight) {
+    if (!ahead_) return;
+    Entry& e = entry(name);
+    if (!e.file || e.failed) return;
+    toFront(e);  // next to be needed; unlike what is on screen, it may still give way to the budget
+    if (e.pending) return;
+    int w = std::clamp(pixelWidth, 1, kMaxSize), h = std::clamp(pixelHeight, 1, kMaxSize);
+    const bool shown = e.wantWidth > 0;  // since the window last changed: at the size it was shown at
+    if (shown) w = e.wantWidth, h = e.wantHeight;
+    if (e.picture.texture && (shown || near(e.picture.width, e.picture.height, w, h))) return;
+    if (e.sized && near(e.sized->w, e.sized->h, w, h)) return;
+    submit(e, w, h);
+}
+
+// The texture when it was made for the size wanted, uploading pixels made for it when they are ready.
+const Picture* PictureCache::showable(Entry& e) {
+    if (e.picture.texture && near(e.picture.width, e.picture.height, e.wantWidth, e.wantHeight)) return &e.picture;
+    if (e.sized && near(e.sized->w, e.sized->h, e.wantWidth, e.wantHeight) && upload(e)) return &e.picture;
+    return nullptr;
+}
+
+bool PictureCache::upload(Entry& e) {
+    const size_t before = held(e);
+    SDL_Surface* s = e.sized.get();
+    // Created and filled directly: nothing here writes to pixels a worker may be reading.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (!t || SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+        std::string why = SDL_GetError();
+        if (t) SDL_DestroyTexture(t);
+        e.sized = nullptr;
+        bytes_ = bytes_ - before + held(e);
+        if (!e.picture.texture) fail(e, why);
         return false;
     }
-    drop(e);
-    e.picture = made;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    e.picture = {t, s->w, s->h, e.opaque};
+    e.sized = nullptr;
+    bytes_ = bytes_ - before + held(e);
+    ++stats_.uploads;
     return true;
+}
+
+// A job for width × height: from the kept pixels when they serve, else from the file.
+PixelJob PictureCache::jobFor(const Entry& e, int width, int height) const {
+    PixelJob job{*e.file, width, height, nullptr, e.aspect};
+    bool serves = e.source && (!e.file->vector || (static_cast<float>(e.source->w) * kRegrow >= static_cast<float>(width) &&
+                                                   static_cast<float>(e.source->h) * kRegrow >= static_cast<float>(height)));
+    if (serves) job.from = e.source;
+    return job;
+}
+
+void PictureCache::submit(Entry& e, int width, int height) {
+    e.pending = decoder_.submit(jobFor(e, width, height));
+    tickets_[e.pending] = &e;
+}
+
+void PictureCache::makeNow(Entry& e) { take(e, makePixels(jobFor(e, e.wantWidth, e.wantHeight))); }
+
+void PictureCache::take(Entry& e, Pixels&& pixels) {
+    if (!pixels.error.empty()) {
+        if (!e.picture.texture && !e.source) fail(e, pixels.error);
+        return;
+    }
+    if (!pixels.sized) return;  // the job gave way to newer ones
+    const size_t before = held(e);
+    if (pixels.readFile()) {
+        e.source = std::move(pixels.source);
+        e.opaque = pixels.opaque;
+        e.aspect = pixels.aspect;
+        ++stats_.decodes;
+    } else {
+        ++stats_.rescales;
+    }
+    e.sized = std::move(pixels.sized);
+    bytes_ = bytes_ - before + held(e);
+}
+
+void PictureCache::fail(Entry& e, const std::string& why) {
+    std::fprintf(stderr, "picture '%s' (%s) cannot be shown: %s\n", e.name.c_str(), e.file->path.c_str(), why.c_str());
+    letGo(e);
+    e.failed = true;
+}
+
+void PictureCache::letGo(Entry& e) {
+    const size_t before = held(e);
+    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    e.picture = {nullptr, 0, 0, false};
+    e.source = nullptr;
+    e.sized = nullptr;
+    bytes_ -= before;
+    if (e.pending) {
+        tickets_.erase(e.pending);  // its pixels are dropped when they land
+        e.pending = 0;
+    }
+    if (e.newer) e.newer->older = e.older;
+    if (e.older) e.older->newer = e.newer;
+    if (head_ == &e) head_ = e.older;
+    if (tail_ == &e) tail_ = e.newer;
+    e.newer = e.older = nullptr;
+}
+
+void PictureCache::absorb(size_t uploadBytes) {
+    decoder_.collect(landed_);
+    for (PictureDecoder::Done& done : landed_) {
+        auto it = tickets_.find(done.ticket);
+        if (it == tickets_.end()) continue;
+        Entry& e = *it->second;
+        tickets_.erase(it);
+        e.pending = 0;
+        take(e, std::move(done.pixels));
+        if (e.sized) ready_.push_back(&e);
+    }
+    landed_.clear();
+    // Oldest first; what does not fit this frame waits for the next (or for get()).
+    size_t uploaded = 0, kept = 0;
+    for (Entry* e : ready_) {
+        if (!e->sized) continue;  // uploaded by get(), or let go
+        if (uploaded >= uploadBytes) {
+            ready_[kept++] = e;
+            continue;
+        }
+        uploaded += surfaceBytes(e->sized.get());
+        bool onScreen = e->picture.texture && e->lastUsed + 1 >= frame_;
+        if (upload(*e) && onScreen) improved_ = true;
+    }
+    ready_.resize(kept);
+}
+
+bool PictureCache::update() {
+    absorb(kUploadAheadBytes);
+    keepBudget(frame_ - 1);  // what landed while nothing was drawn counts too; the screen's pictures stay
+    bool better = improved_;
+    improved_ = false;
+    return better;
+}
+
+void PictureCache::settle() {
+    decoder_.finish();
+    absorb(SIZE_MAX);
+    keepBudget(frame_ - 1);
 }
 
 void PictureCache::resized() {
-    for (auto& [name, e] : entries_) e.askedWidth = e.askedHeight = 0;
+    for (auto& [name, e] : entries_) e.wantWidth = e.wantHeight = 0;
+}
+
+// Pictures shown in frame keep (or later) stay, however far over.
+void PictureCache::keepBudget(uint64_t keep) {
+    // Kept pixels first: a picture off screen keeps its texture a while longer.
+    for (Entry* e = tail_; e && bytes_ > budget_; e = e->newer) {
+        if (e->lastUsed >= keep || !e->source || !e->picture.texture) continue;
+        const size_t before = held(*e);
+        e->source = nullptr;
+        if (e->sized) e->sized = nullptr;
+        bytes_ = bytes_ - before + held(*e);
+        ++stats_.sourcesLetGo;
+    }
+    for (Entry* e = tail_; e && bytes_ > budget_;) {
+        Entry* newer = e->newer;
+        if (e->lastUsed < keep) {
+            if (held(*e) > 0) ++stats_.evictions;
+            letGo(*e);
+        }
+        e = newer;
+    }
 }
 
 void PictureCache::endFrame() {
-    if (bytes_ > budget_) {
-        std::vector<Entry*> loaded;
-        for (auto& [name, e] : entries_)
-            if (e.picture.texture && e.lastUsed < frame_) loaded.push_back(&e);
-        std::sort(loaded.begin(), loaded.end(), [](const Entry* a, const Entry* b) { return a->lastUsed < b->lastUsed; });
-        for (Entry* e : loaded) {
-            if (bytes_ <= budget_) break;
-            drop(*e);
-        }
+    absorb(0);
+    for (Entry* e : mismatched_) {
+        e->mismatched = false;
+        if (e->pending || e->failed || e->wantWidth == 0 || !e->picture.texture) continue;
+        if (e->sized && near(e->sized->w, e->sized->h, e->wantWidth, e->wantHeight)) continue;
+        submit(*e, e->wantWidth, e->wantHeight);
     }
+    mismatched_.clear();
+    keepBudget(frame_);
     ++frame_;
 }
 

@@ -39,7 +39,6 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 SDL_FRect sdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 SDL_Color sdlColour(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -85,18 +84,13 @@ Color colourOf(const std::string& name) {
 
 Color shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 
-bool isSoftware(SDL_Renderer* r) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 float luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const std::string& assetRoot)
     : renderer_(renderer),
-      pictures_(renderer, assetRoot, isSoftware(renderer)),
+      pictures_(renderer, assetRoot),
       texts_(renderer, kMainFont, kFallbackFonts) {
     vertices_.reserve(64);
 }
@@ -226,8 +220,8 @@ void SceneDrawer::drawImage(const GameObject& o, const Rect& px) {
         fill(px, tint);
         return;
     }
-    const PictureCache::Picture* picture = pictures_.get(image.picture, static_cast<int>(std::lround(px.w)),
-                                                         static_cast<int>(std::lround(px.h)), sdlColour(tint));
+    const PictureCache::Picture* picture =
+        pictures_.get(image.picture, static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h)));
     if (!picture) {
         Color stand = isWhite(image.color) ? shaded(colourOf(image.picture), shade) : tint;
         stand.a = tint.a;
@@ -240,8 +234,8 @@ void SceneDrawer::drawImage(const GameObject& o, const Rect& px) {
 
 // A picture made at the size it is shown is copied pixel for pixel: on the
 // software renderer that is many times cheaper than a scaled, blended copy.
+// The tint is the texture's colour and alpha modulation, set for this copy.
 void SceneDrawer::copy(const PictureCache::Picture& p, const Rect& px, Color tint, double angle) {
-    if (p.tinted) tint = {1, 1, 1, 1};
     SDL_SetTextureColorMod(p.texture, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(p.texture, channel(tint.a));
     SDL_SetTextureBlendMode(p.texture, p.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -354,8 +348,8 @@ void SceneDrawer::drawOpenList(const GameObject& o) {
             if (!option.picture.empty()) {
                 float h = row.h * 0.6f, w = h * 4 / 3;
                 Rect icon{x, row.y + (row.h - h) / 2, w, h};
-                if (const PictureCache::Picture* flag = pictures_.get(
-                        option.picture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), kWhite)) {
+                if (const PictureCache::Picture* flag = pictures_.get(option.picture, static_cast<int>(std::lround(w)),
+                                                                      static_cast<int>(std::lround(h)))) {
                     ++counts_.pictures;
                     copy(*flag, icon, {1, 1, 1, 1}, 0);
                 } else {

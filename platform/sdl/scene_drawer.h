@@ -35,6 +35,8 @@ public:
         int pictures = 0, placeholders = 0, panels = 0, texts = 0, skipped = 0;
     };
     const Counts& counts() const { return counts_; }
+    // The pictures, for asking ahead and for taking in what the workers made.
+    PictureCache& pictures() { return pictures_; }
 
 private:
     struct Digest;

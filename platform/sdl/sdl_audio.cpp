@@ -23,7 +23,8 @@ constexpr int kBufferSamples = 1024;
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
+SdlAudio::SdlAudio(std::string assetRoot, size_t effectBudget)
+    : assetRoot_(std::move(assetRoot)), effectBudget_(effectBudget) {}
 
 void SdlAudio::open() {
     if (state_ != State::Waiting) return;
@@ -45,42 +46,43 @@ void SdlAudio::open() {
     Mix_AllocateChannels(kSourceChannels + kEffectChannels);
     Mix_ReserveChannels(kSourceChannels);
     Mix_GroupChannels(kSourceChannels, kSourceChannels + kEffectChannels - 1, kEffectGroup);
+    effects_ = std::make_unique<EffectClips>(assetRoot_, effectBudget_);
     preloadEffects();
     for (const engine::AudioSource* source : waiting_) play(*source);
     waiting_.clear();
-    if (paused_) Mix_Pause(-1);
+    if (paused_) pauseAll(true);
 }
 
 SdlAudio::~SdlAudio() {
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
-    for (auto& [name, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
+    Mix_HaltMusic();
+    letGoOfStream();
+    for (auto& [source, voice] : voices_)
+        if (voice.chunk) Mix_FreeChunk(voice.chunk);
+    effects_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
-    auto it = chunks_.find(clip);
-    if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = nullptr;
-    if (auto path = engine::resolveClip(assetRoot_, clip)) {
-        c = Mix_LoadWAV(path->c_str());
-        if (!c) std::fprintf(stderr, "sound '%s' (%s) cannot be read: %s\n", clip.c_str(), path->c_str(), Mix_GetError());
-    } else if (!clip.empty()) {
-        std::fprintf(stderr, "sound '%s' has no file under %s/sound\n", clip.c_str(), assetRoot_.c_str());
-    }
-    chunks_.emplace(clip, c);
-    return c;
-}
-
 void SdlAudio::preloadEffects() {
     std::error_code ec;
+    std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(assetRoot_ + "/sound/se", ec)) {
         const auto& p = entry.path();
-        if (p.extension() == ".wav" || p.extension() == ".ogg") chunk("se/" + p.stem().string());
+        if (p.extension() == ".wav" || p.extension() == ".ogg") names.push_back("se/" + p.stem().string());
     }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (!effects_->preload(name)) break;
+}
+
+size_t SdlAudio::decodedBytes() const {
+    size_t bytes = effects_ ? effects_->bytes() : 0;
+    for (const auto& [source, voice] : voices_)
+        if (voice.chunk) bytes += voice.chunk->alen;
+    return bytes;
 }
 
 void SdlAudio::pauseAll(bool paused) {
@@ -88,14 +90,16 @@ void SdlAudio::pauseAll(bool paused) {
     if (state_ != State::Open) return;
     if (paused) {
         Mix_Pause(-1);
+        Mix_PauseMusic();
     } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
     }
 }
 
 void SdlAudio::playOneShot(const std::string& clip, float volume) {
     if (state_ != State::Open) return;  // an effect cannot wait: it belongs to its moment
-    Mix_Chunk* c = chunk(clip);
+    Mix_Chunk* c = effects_->get(clip);
     if (!c) return;
     // With every effect channel busy the oldest effect gives way.
     int ch = Mix_GroupAvailable(kEffectGroup);
@@ -108,7 +112,7 @@ void SdlAudio::playOneShot(const std::string& clip, float volume) {
 int SdlAudio::freeSourceChannel() const {
     for (int ch = 0; ch < kSourceChannels; ++ch) {
         bool taken = false;
-        for (const auto& [source, owned] : sourceChannels_) taken = taken || owned == ch;
+        for (const auto& [source, voice] : voices_) taken = taken || voice.channel == ch;
         if (!taken) return ch;
     }
     return -1;
@@ -120,17 +124,43 @@ void SdlAudio::play(const engine::AudioSource& source) {
         return;
     }
     if (state_ != State::Open) return;
-    Mix_Chunk* c = chunk(source.clip);
-    if (!c) return;
-    auto it = sourceChannels_.find(&source);
-    if (it == sourceChannels_.end()) {
+    if (!voices_.contains(&source) && playStreamed(source)) return;
+    playOnChannel(source);
+}
+
+// The stream is taken by the first source that asks while it is free, and kept until that source goes.
+bool SdlAudio::playStreamed(const engine::AudioSource& source) {
+    if (stream_.owner && stream_.owner != &source) return false;
+    if (stream_.owner && stream_.clip != source.clip) letGoOfStream();  // the source's clip was changed
+    if (!stream_.owner) {
+        auto path = engine::resolveClip(assetRoot_, source.clip);
+        if (!path) return false;  // said by the channel path, which finds no file either
+        Mix_Music* music = Mix_LoadMUS(path->c_str());
+        if (!music) {
+            std::fprintf(stderr, "sound '%s' (%s) cannot be streamed: %s\n", source.clip.c_str(), path->c_str(),
+                         Mix_GetError());
+            return false;
+        }
+        stream_ = {&source, source.clip, music};
+    }
+    Mix_VolumeMusic(mixVolume(source.volume));
+    if (Mix_PlayMusic(stream_.music, source.loop ? -1 : 0) != 0)
+        std::fprintf(stderr, "sound '%s' cannot be played: %s\n", source.clip.c_str(), Mix_GetError());
+    if (paused_) Mix_PauseMusic();
+    return true;
+}
+
+void SdlAudio::playOnChannel(const engine::AudioSource& source) {
+    auto it = voices_.find(&source);
+    if (it == voices_.end()) {
         int ch = freeSourceChannel();
         if (ch < 0) {
             // Every source channel is held; a source that has fallen silent gives its channel up.
-            for (auto owner = sourceChannels_.begin(); owner != sourceChannels_.end(); ++owner) {
-                if (!Mix_Playing(owner->second)) {
-                    ch = owner->second;
-                    sourceChannels_.erase(owner);
+            for (auto owner = voices_.begin(); owner != voices_.end(); ++owner) {
+                if (!Mix_Playing(owner->second.channel)) {
+                    ch = owner->second.channel;
+                    if (owner->second.chunk) Mix_FreeChunk(owner->second.chunk);
+                    voices_.erase(owner);
                     break;
                 }
             }
@@ -139,28 +169,54 @@ void SdlAudio::play(const engine::AudioSource& source) {
             std::fprintf(stderr, "sound '%s': every source channel is busy\n", source.clip.c_str());
             return;
         }
-        it = sourceChannels_.emplace(&source, ch).first;
+        it = voices_.emplace(&source, Voice{ch, {}, nullptr, false}).first;
     }
-    Mix_Volume(it->second, mixVolume(source.volume));
-    Mix_PlayChannel(it->second, c, source.loop ? -1 : 0);
+    Voice& voice = it->second;
+    if (voice.clip == source.clip && voice.missing) return;  // said already
+    if (voice.clip != source.clip || !voice.chunk) {
+        Mix_HaltChannel(voice.channel);
+        if (voice.chunk) Mix_FreeChunk(voice.chunk);
+        voice.chunk = nullptr;
+        voice.clip = source.clip;
+        if (auto path = engine::resolveClip(assetRoot_, source.clip)) {
+            voice.chunk = Mix_LoadWAV(path->c_str());
+            if (!voice.chunk)
+                std::fprintf(stderr, "sound '%s' (%s) cannot be read: %s\n", source.clip.c_str(), path->c_str(),
+                             Mix_GetError());
+        } else if (!source.clip.empty()) {
+            std::fprintf(stderr, "sound '%s' has no file under %s/sound\n", source.clip.c_str(), assetRoot_.c_str());
+        }
+        voice.missing = !voice.chunk;
+    }
+    if (!voice.chunk) return;
+    Mix_Volume(voice.channel, mixVolume(source.volume));
+    Mix_PlayChannel(voice.channel, voice.chunk, source.loop ? -1 : 0);
+}
+
+void SdlAudio::letGoOfStream() {
+    if (stream_.music) Mix_FreeMusic(stream_.music);  // halts it first
+    stream_ = {};
 }
 
 void SdlAudio::stop(const engine::AudioSource& source) {
     std::erase(waiting_, &source);
-    if (auto it = sourceChannels_.find(&source); it != sourceChannels_.end()) Mix_HaltChannel(it->second);
+    if (streaming(source)) Mix_HaltMusic();
+    if (auto it = voices_.find(&source); it != voices_.end()) Mix_HaltChannel(it->second.channel);
 }
 
 void SdlAudio::setVolume(const engine::AudioSource& source) {
-    if (auto it = sourceChannels_.find(&source); it != sourceChannels_.end())
-        Mix_Volume(it->second, mixVolume(source.volume));
+    if (streaming(source)) Mix_VolumeMusic(mixVolume(source.volume));
+    if (auto it = voices_.find(&source); it != voices_.end()) Mix_Volume(it->second.channel, mixVolume(source.volume));
 }
 
 void SdlAudio::release(const engine::AudioSource& source) {
     std::erase(waiting_, &source);
-    auto it = sourceChannels_.find(&source);
-    if (it == sourceChannels_.end()) return;
-    Mix_HaltChannel(it->second);
-    sourceChannels_.erase(it);
+    if (streaming(source)) letGoOfStream();
+    auto it = voices_.find(&source);
+    if (it == voices_.end()) return;
+    Mix_HaltChannel(it->second.channel);
+    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+    voices_.erase(it);
 }
 
 }  // namespace platform

@@ -3,8 +3,13 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/asset_paths.h"
 #include "platform/sdl/window_setup.h"
@@ -19,6 +24,12 @@ constexpr const char* kTitle = "One Room";
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::string& why) {
+#ifdef __GLIBC__
+    // Pictures' pixels are megabytes each, made on one thread and let go on
+    // another. Left to itself glibc soon serves such sizes from its heaps,
+    // which keep what a let-go picture held; mapped whole, they give it back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -38,6 +49,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
         return nullptr;
     }
     SDL_Point size = portraitWindowSize();
+    if (options.windowWidth > 0 && options.windowHeight > 0) size = {options.windowWidth, options.windowHeight};
     SDL_Window* window =
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
@@ -48,7 +60,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
         SDL_Quit();
         return nullptr;
     }
-    IMG_Init(IMG_INIT_PNG);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     TTF_Init();
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(options, window, renderer));
 }
@@ -119,7 +131,9 @@ void SdlPlatform::present(const engine::Engine& engine) {
     if (!unseen()) {
         engine::Vec2 size = pixels();
         uint64_t look = drawer_->signature(engine, size);
-        if (look != onScreen_ || damaged_) {
+        // A picture drawn scaled for want of a better one (the window resized) is drawn again once remade.
+        bool sharper = drawer_->pictures().update();
+        if (look != onScreen_ || damaged_ || sharper) {
             drawer_->draw(engine, size);
             SDL_RenderPresent(renderer_);
             drawer_->endFrame();
@@ -132,6 +146,14 @@ void SdlPlatform::present(const engine::Engine& engine) {
         stats_->frame(c.pictures + c.placeholders + c.panels + c.texts);
     }
     audio_->open();  // once the first frame is up
+}
+
+void SdlPlatform::preparePictures(const std::vector<engine::PictureRequest>& pictures) {
+    engine::Vec2 size = pixels();
+    const float scale = Letterbox::fit(size.x, size.y).scale;
+    for (const engine::PictureRequest& p : pictures)
+        drawer_->pictures().prepare(p.picture, static_cast<int>(std::lround(p.size.x * scale)),
+                                    static_cast<int>(std::lround(p.size.y * scale)));
 }
 
 bool SdlPlatform::screenshot(const std::string& path) {

@@ -22,6 +22,8 @@ struct SdlOptions {
     std::string assetRoot = "assets";
     // A script drives the game: the window's own input is ignored and links stay closed.
     bool scripted = false;
+    // Pixels; zero: fitted to the display (benchmarks ask for a phone's screen).
+    int windowWidth = 0, windowHeight = 0;
 };
 
 class SdlPlatform : public engine::Platform {
@@ -47,6 +49,7 @@ public:
     void logLine(const std::string& line) override;
     engine::Vec2 screenSize() const override { return pixels(); }
     void setFullScreen(bool on) override;
+    void preparePictures(const std::vector<engine::PictureRequest>& pictures) override;
     bool screenshot(const std::string& path) override;
 
     // Minimised or in the background: nothing is seen.
@@ -56,6 +59,7 @@ public:
     // Scripted runs: called when the player closes the window.
     void onWindowClosed(std::function<void()> f) { onClosed_ = std::move(f); }
     void measure(std::unique_ptr<FrameStats> stats) { stats_ = std::move(stats); }
+    PictureCache& pictures() { return drawer_->pictures(); }
 
 private:
     SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Renderer* renderer);

@@ -1,0 +1,235 @@
+// The window player's pictures measured on the room's 200 views, each a
+// 1080 × 1080 WebP made here (not shipped), in a phone-sized window
+// (1080 × 1920, so views are shown at their own size) on SDL's software
+// renderer. Run by bench/picture_bench.sh; each mode prints one JSON line.
+//
+//   picture_frames make DIR     writes DIR/assets (the game's assets and the
+//                               200 views) and DIR/bare (the same, no views)
+//   picture_frames ahead ASSETS a move to a neighbouring view never shown:
+//                               the frame's time with the view decoded ahead,
+//                               and without, taking turns
+//   picture_frames walk ASSETS  every view twice round, each asked for ahead
+//                               one step before: decodes per round, peak memory
+#include <sys/resource.h>
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/game.h"
+#include "game/state/flag_stores.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kViews = 200;
+constexpr int kSide = 1080;
+constexpr double kDt = 1.0 / 60;
+
+[[noreturn]] void die(const std::string& why) {
+    std::fprintf(stderr, "picture_frames: %s\n", why.c_str());
+    std::exit(2);
+}
+
+std::string viewName(int v) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d", v);
+    return name;
+}
+
+// A picture of its own for each view: smooth colour fields with grain, so it
+// compresses and decodes like a painted room rather than a flat colour.
+std::vector<uint8_t> viewPixels(int view) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(kSide) * kSide * 3);
+    uint32_t seed = 2166136261u ^ static_cast<uint32_t>(view * 7919);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            int grain = static_cast<int>(seed >> 28) - 8;
+            uint8_t* p = &rgb[(static_cast<size_t>(y) * kSide + x) * 3];
+            p[0] = static_cast<uint8_t>(std::clamp((x + view * 37) % 256 / 2 + 60 + grain, 0, 255));
+            p[1] = static_cast<uint8_t>(std::clamp((y + view * 53) % 256 / 2 + 40 + grain, 0, 255));
+            p[2] = static_cast<uint8_t>(std::clamp(((x ^ y) & 0xff) / 3 + view % 64 + grain, 0, 255));
+        }
+    }
+    return rgb;
+}
+
+void writeWebp(const fs::path& path, int view) {
+    std::vector<uint8_t> rgb = viewPixels(view);
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) die("libwebp does not initialise");
+    config.quality = 80;
+    config.method = 0;  // fastest to make; decoding costs the same
+    picture.width = picture.height = kSide;
+    WebPMemoryWriter out;
+    WebPMemoryWriterInit(&out);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &out;
+    if (!WebPPictureImportRGB(&picture, rgb.data(), kSide * 3) || !WebPEncode(&config, &picture))
+        die("cannot encode " + path.string());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.mem), static_cast<std::streamsize>(out.size));
+    WebPPictureFree(&picture);
+    WebPMemoryWriterClear(&out);
+}
+
+// DIR/assets and DIR/bare share the game's own assets through links.
+void make(const fs::path& dir) {
+    const fs::path real = fs::absolute(ONEROOM_ASSET_ROOT);
+    for (const char* root : {"assets", "bare"}) {
+        fs::create_directories(dir / root / "art");
+        for (const char* part : {"scenes", "config", "sound"}) fs::create_directory_symlink(real / part, dir / root / part);
+        fs::create_directory_symlink(real / "art" / "ui", dir / root / "art" / "ui");
+    }
+    fs::create_directories(dir / "assets" / "art" / "room");
+    for (int v = 1; v <= kViews; ++v) writeWebp(dir / "assets" / "art" / "room" / ("v" + viewName(v) + ".webp"), v);
+}
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The room as a player finds it after the first visit: the window, the engine, the scene.
+struct Room {
+    std::unique_ptr<platform::SdlPlatform> window;
+    std::unique_ptr<engine::Preferences> prefs;
+    std::unique_ptr<engine::Engine> engine;
+
+    explicit Room(const std::string& assets) {
+        std::string why;
+        platform::SdlOptions options;
+        options.assetRoot = assets;
+        options.scripted = true;
+        options.windowWidth = kSide;
+        options.windowHeight = 1920;
+        window = platform::SdlPlatform::open(options, why);
+        if (!window) die("no window: " + why);
+        prefs = engine::makeMemoryPreferences();
+        engine = std::make_unique<engine::Engine>(game::gameTypes(), *window, *prefs);
+        if (!engine->loadSceneNow("services") || !engine->loadSceneNow("room1")) die("the room does not load");
+        game::setFlag(157, true);  // the first-visit windows were seen
+        game::setFlag(158, true);
+        if (!engine->loadSceneNow("room1")) die("the room does not load");
+        frames(60);
+        window->pictures().settle();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->frame(kDt);
+    }
+    void show(int view) {
+        engine::HandlerBinding b{"Moves", "STAGE" + viewName(view), std::nullopt, ""};
+        std::string why;
+        if (!engine->callHandler(b, nullptr, std::nullopt, &why)) die(why);
+    }
+    engine::GameObject& viewObject(int view) {
+        engine::GameObject* o = engine->find("View" + viewName(view));
+        if (!o) die("no object View" + viewName(view));
+        return *o;
+    }
+    platform::PictureCache& pictures() { return window->pictures(); }
+};
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+int ahead(const std::string& assets) {
+    Room room(assets);
+    constexpr int kMoves = 60;
+    std::vector<double> withAhead, without, shown;
+    for (int k = 0; k < kMoves; ++k) {
+        const int next = 2 + k;  // never shown before
+        const bool prepared = k % 2 == 0;
+        room.pictures().decodeAhead(prepared);
+        if (prepared) room.engine->preparePictures(room.viewObject(next));
+        // The player looks at the view before tapping: the workers finish meanwhile.
+        room.pictures().settle();
+        room.frames(2);
+        const uint64_t decodesBefore = room.pictures().stats().decodes;
+        const auto t0 = Clock::now();
+        room.show(next);
+        room.frames(1);
+        double ms = msSince(t0);
+        if (!prepared && room.pictures().stats().decodes == decodesBefore) die("the view's picture was not decoded");
+        (prepared ? withAhead : without).push_back(ms);
+        // Back to the view before, its picture long uploaded: the floor of such a frame.
+        room.frames(2);
+        const auto t1 = Clock::now();
+        room.show(next - 1);
+        room.frames(1);
+        shown.push_back(msSince(t1));
+        room.show(next);
+        room.frames(2);
+    }
+    room.pictures().decodeAhead(true);
+    std::printf("{\"ahead_median_ms\": %.2f, \"ahead_max_ms\": %.2f, \"cold_median_ms\": %.2f, \"cold_max_ms\": %.2f, "
+                "\"shown_median_ms\": %.2f, \"moves\": %d, \"waits\": %llu}\n",
+                median(withAhead), *std::max_element(withAhead.begin(), withAhead.end()), median(without),
+                *std::max_element(without.begin(), without.end()), median(shown), kMoves,
+                static_cast<unsigned long long>(room.pictures().stats().waits));
+    return 0;
+}
+
+int walk(const std::string& assets) {
+    Room room(assets);
+    const double startMb = peakRssMb();
+    uint64_t decodes[2] = {}, lostBefore[2] = {};
+    std::vector<double> frameMs;
+    for (int round = 0; round < 2; ++round) {
+        const uint64_t d0 = room.pictures().stats().decodes;
+        for (int v = 1; v <= kViews; ++v) {
+            // Asked for one tap ahead, as the room does; a view not held then must be decoded again.
+            const int next = v % kViews + 1;
+            if (!room.pictures().holds("room/v" + viewName(next))) ++lostBefore[round];
+            room.engine->preparePictures(room.viewObject(next));
+            const auto t0 = Clock::now();
+            room.show(v);
+            room.frames(1);
+            frameMs.push_back(msSince(t0));
+            room.frames(1);
+        }
+        room.pictures().settle();
+        decodes[round] = room.pictures().stats().decodes - d0;
+    }
+    const auto& s = room.pictures().stats();
+    std::printf("{\"peak_rss_mb\": %.1f, \"start_rss_mb\": %.1f, \"decodes_round1\": %llu, \"decodes_round2\": %llu, "
+                "\"not_held_round2\": %llu, \"evictions\": %llu, \"held_mb\": %.1f, \"budget_mb\": %.1f, "
+                "\"frame_median_ms\": %.2f}\n",
+                peakRssMb(), startMb, static_cast<unsigned long long>(decodes[0]),
+                static_cast<unsigned long long>(decodes[1]), static_cast<unsigned long long>(lostBefore[1]),
+                static_cast<unsigned long long>(s.evictions), static_cast<double>(room.pictures().bytes()) / (1 << 20),
+                static_cast<double>(room.pictures().budget()) / (1 << 20), median(frameMs));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) die("usage: picture_frames make DIR | ahead ASSETS | walk ASSETS");
+    const std::string mode = argv[1];
+    if (mode == "make") {
+        make(argv[2]);
+        return 0;
+    }
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (mode == "ahead") return ahead(argv[2]);
+    if (mode == "walk") return walk(argv[2]);
+    die("unknown mode '" + mode + "'");
+}
