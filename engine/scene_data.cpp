@@ -397,6 +397,11 @@ void readInto(const TypeRegistry& types, const std::string& path, SceneDesc& sce
 
 SceneReadResult readScene(const std::string& path, const TypeRegistry& types) {
     SceneReadResult result;
+    // Level data beside the scene (a room's rules) is read first: it names handlers the scene binds.
+    if (std::string fault = types.openScene(path); !fault.empty()) {
+        result.error = path + ": " + fault;
+        return result;
+    }
     try {
         SceneDesc scene;
         std::vector<std::pair<std::string, size_t>> rootFiles;
@@ -431,6 +436,7 @@ SceneReadResult readScene(const std::string& path, const TypeRegistry& types) {
     } catch (const SceneError& e) {
         result.error = e.what();
     }
+    types.closeScene(result.scene.has_value());
     return result;
 }
 

@@ -138,9 +138,9 @@ private:
 
     static std::vector<engine::GameObject*> objectsOf(const engine::Component& c) {
         std::vector<engine::GameObject*> out;
-        for (const auto& f : c.type().fields) {
-            if (!f.objects || f.name == "PanelRooms" || f.name == "PanelItems") continue;
-            for (engine::GameObject* o : f.objects(c))
+        for (const engine::FieldInfo* f : c.type().everyField()) {
+            if (!f->objects || f->name == "PanelRooms" || f->name == "PanelItems") continue;
+            for (engine::GameObject* o : f->objects(c))
                 if (o && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
         }
         return out;
