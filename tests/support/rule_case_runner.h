@@ -29,6 +29,16 @@ using nlohmann::json;
 constexpr engine::Vec3 kStripsAside{123, 0, 0};
 constexpr float kPitch = 2500;
 
+// Headless, and keeps the names of the pictures the engine asked to decode ahead.
+class PreparingPlatform : public platform::HeadlessPlatform {
+public:
+    PreparingPlatform() : HeadlessPlatform(true) {}
+    void preparePictures(const std::vector<engine::PictureRequest>& pictures) override {
+        for (const auto& p : pictures) prepared.insert(p.picture);
+    }
+    std::set<std::string> prepared;
+};
+
 class RoomUnderTest {
 public:
     RoomUnderTest(const std::string& assetRoot, std::string scene, const engine::TypeRegistry& types = game::gameTypes())
@@ -40,6 +50,7 @@ public:
     }
 
     engine::Engine& engine() { return *engine_; }
+    PreparingPlatform& platform() { return platform_; }
 
     void reload() {
         if (!engine_->loadSceneNow(scene_)) throw std::runtime_error(scene_ + " did not load");
@@ -254,7 +265,7 @@ private:
         std::string picture;
     };
     std::string scene_;
-    platform::HeadlessPlatform platform_{true};
+    PreparingPlatform platform_;
     std::unique_ptr<engine::Preferences> prefs_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<Saved> saved_;

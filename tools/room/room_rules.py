@@ -58,6 +58,68 @@ def animation_types():
     return out
 
 
+def _places(rules, call, seen=None):
+    """The views and close-ups one call can show, following its rows, runs and later steps."""
+    views, closeups = set(), set()
+    if call.startswith("STAGE"):
+        return {int(call[5:])}, closeups
+    type_name, handler = call.split(".") if "." in call else ("Moves", call)
+    t = next((t for t in rules["types"] if t["type"] == type_name), None)
+    if t is None:
+        return views, closeups
+    if handler.startswith("STAGE"):
+        return {int(handler[5:])}, closeups
+    if handler in rules["closeups"]:
+        return views, {handler}
+    seen = seen or set()
+    for h in t["handlers"]:
+        if h["name"] != handler or (type_name, handler) in seen:
+            continue
+        seen.add((type_name, handler))
+        for r in h["rows"]:
+            for e in r["do"]:
+                word = e.split()
+                if word[0] == "view":
+                    views.add(int(word[1]))
+                elif word[0] == "closeup":
+                    closeups.add(word[1])
+                elif word[0] in ("run", "later"):
+                    more_views, more_closeups = _places(rules, type_name + "." + word[1], seen)
+                    views |= more_views
+                    closeups |= more_closeups
+    return views, closeups
+
+
+def neighbours(rules):
+    """For each view and close-up, what one tap on it can show next: its arrows,
+    the places its hotspots' handlers show, and a lock's success view."""
+    out = {}
+
+    def entry(key, calls, extra_views=(), itself=None):
+        views, closeups = set(extra_views), set()
+        for call in calls:
+            more_views, more_closeups = _places(rules, call)
+            views |= more_views
+            closeups |= more_closeups
+        views.discard(itself)
+        closeups.discard(itself)
+        e = {}
+        if views:
+            e["views"] = sorted(views)
+        if closeups:
+            e["closeups"] = [c for c in rules["closeups"] if c in closeups]
+        if e:
+            out[key] = e
+
+    for v in VIEWS:
+        calls = [c for s in v.spots for c in s.calls]
+        calls += ["%s.AnswerButton" % lock_type(lock.number) for lock in LOCKS if lock.view == v.n]
+        entry("view %d" % v.n, calls, [t for t in (v.left, v.right, v.back) if t], itself=v.n)
+    for name, _, spots in CLOSEUPS:
+        entry(name, [c for s in spots for c in s.calls], itself=name)
+    return out
+
+
 def build_rules():
     frames = ["Waku%d" % n for n in range(1, ITEMS + 1)]
     select, select_steps, close, start = selection_rules(ITEMS)
@@ -77,7 +139,9 @@ def build_rules():
         {"type": "MoveAboutItems", "closeup_switches": True, "handlers": handlers(CLOSEUP_OPENS)},
     ]
     types += lock_types() + animation_types()
-    return {"views": len(VIEWS), "items": ITEMS, "closeups": [c[0] for c in CLOSEUPS], "types": types}
+    rules = {"views": len(VIEWS), "items": ITEMS, "closeups": [c[0] for c in CLOSEUPS], "types": types}
+    rules["neighbours"] = neighbours(rules)
+    return rules
 
 
 def rules_text(rules):
@@ -85,6 +149,11 @@ def rules_text(rules):
     dump = lambda v: json.dumps(v, ensure_ascii=False)
     out = ["{"]
     out += ['"%s": %s,' % (k, dump(rules[k])) for k in ("views", "items", "closeups")]
+    if "neighbours" in rules:
+        out.append('"neighbours": {')
+        items = list(rules["neighbours"].items())
+        out += ["  %s: %s%s" % (dump(k), dump(v), "," if i + 1 < len(items) else "") for i, (k, v) in enumerate(items)]
+        out.append("},")
     out.append('"types": [')
     for i, t in enumerate(rules["types"]):
         head = ", ".join("%s: %s" % (dump(k), dump(v)) for k, v in t.items() if k != "handlers")
