@@ -86,6 +86,9 @@ TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
         {[](json& r) { r["types"][1]["type"] = "Moves"; },
          "small.rules.json: types[1] (Moves): Moves is given twice: types[0] and types[1]"},
         {[](json& r) { r["views"] = 0; }, "small.rules.json: views: expected a whole number from 1 to 100000"},
+        {[](json& r) { moves(r)["handlers"][1]["private"] = "yes"; },
+         "small.rules.json: Step: \"private\": expected true or false"},
+        {[](json& r) { r["types"][0] = 7; }, "small.rules.json: types[0]: expected an object"},
         {[](json& r) { r["neighbours"]["view 9"] = json::object(); },
          "small.rules.json: neighbours \"view 9\": view: '9' is no number from 1 to 3"},
         // A name given twice names both places.
@@ -107,6 +110,25 @@ TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
         EXPECT_FALSE(r.rules);
         EXPECT_EQ(r.error, c.line);
     }
+}
+
+// Any value of any kind in any place: a fault line or rules, never a throw.
+TEST(RoomRules, AnyValueAnywhereGivesAFaultLineOrRules) {
+    const json flat = smallRules().flatten();
+    std::vector<std::string> places;
+    for (const auto& [pointer, _] : flat.items()) {
+        // Every leaf and every object or list above it.
+        for (std::string p = pointer; !p.empty(); p = p.substr(0, p.rfind('/'))) places.push_back(p);
+    }
+    const json oddities[] = {nullptr, 7, -1, 1e12, "x", "view", json::array(), json::object(), true};
+    for (const auto& place : places)
+        for (const json& odd : oddities) {
+            json rules = smallRules();
+            rules[json::json_pointer(place)] = odd;
+            game::RulesRead r;
+            EXPECT_NO_THROW(r = game::parseRoomRules(rules, "small.rules.json", game::gameTypes())) << place;
+            EXPECT_TRUE(r.rules || r.error.rfind("small.rules.json: ", 0) == 0) << place << ": " << r.error;
+        }
 }
 
 // The rules' scene: a strip of three views and the two rule components.

@@ -178,6 +178,9 @@ HandlerRules parseHandler(const Where& typeWhere, const json& j, const RoomRules
         typeWhere.fail("a handler needs a \"name\"");
     HandlerRules h;
     h.name = j["name"];
+    for (const char* flagKey : {"moment", "private"})
+        if (j.contains(flagKey) && !j[flagKey].is_boolean())
+            typeWhere.fail(h.name + ": \"" + flagKey + "\": expected true or false");
     if (j.value("moment", false)) h.access = Access::Moment;
     else if (j.value("private", false)) h.access = Access::Private;
     const Where w = typeWhere.at(":" + rowPlace(t, h));
@@ -400,6 +403,9 @@ RulesRead parseRoomRules(const json& data, const std::string& file, const engine
         out.rules = std::move(room);
     } catch (const Fault& f) {
         out.error = f.line;
+    } catch (const json::exception& e) {
+        // A value of a kind no check above foresaw: still one line, never a crash.
+        out.error = file + ": " + e.what();
     }
     return out;
 }
