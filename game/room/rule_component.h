@@ -2,6 +2,7 @@
 // The base of the room's components whose handlers are rows of level data
 // (room_rules.h): it holds the objects the rows show and hide, finds its
 // type's rules when created, and runs rows against itself.
+#include <type_traits>
 #include <vector>
 
 #include "engine/component.h"
@@ -46,6 +47,8 @@ protected:
 template <class T>
 engine::TypeBuilder<T> addRuleType(engine::TypeRegistry& types, const std::string& name,
                                    engine::Where at = engine::Where::current()) {
+    // Data handlers run rows on the component as a RuleComponent.
+    static_assert(std::is_base_of_v<RuleComponent, T>);
     auto type = types.add<T>(name, at);
     type.fromData(roomRulesMembers(name));
     return type;

@@ -90,6 +90,13 @@ def _places(rules, call, seen=None):
     return views, closeups
 
 
+def view_switches_of(rules, type_name):
+    """Each public handler of a type, with the views its rows can show."""
+    t = next(t for t in rules["types"] if t["type"] == type_name)
+    return {h["name"]: sorted(_places(rules, "%s.%s" % (type_name, h["name"]))[0])
+            for h in t["handlers"] if not h.get("moment") and not h.get("private")}
+
+
 def neighbours(rules):
     """For each view and close-up, what one tap on it can show next: its arrows,
     the places its hotspots' handlers show, and a lock's success view."""
