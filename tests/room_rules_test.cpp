@@ -87,7 +87,7 @@ TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
          "small.rules.json: types[1] (Moves): Moves is given twice: types[0] and types[1]"},
         {[](json& r) { r["views"] = 0; }, "small.rules.json: views: expected a whole number from 1 to 100000"},
         {[](json& r) { moves(r)["handlers"][1]["private"] = "yes"; },
-         "small.rules.json: Step: \"private\": expected true or false"},
+         "small.rules.json: Moves.Step: \"private\": expected true or false"},
         {[](json& r) { r["types"][0] = 7; }, "small.rules.json: types[0]: expected an object"},
         {[](json& r) { r["neighbours"]["view 9"] = json::object(); },
          "small.rules.json: neighbours \"view 9\": view: '9' is no number from 1 to 3"},

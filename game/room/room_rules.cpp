@@ -180,7 +180,7 @@ HandlerRules parseHandler(const Where& typeWhere, const json& j, const RoomRules
     h.name = j["name"];
     for (const char* flagKey : {"moment", "private"})
         if (j.contains(flagKey) && !j[flagKey].is_boolean())
-            typeWhere.fail(h.name + ": \"" + flagKey + "\": expected true or false");
+            typeWhere.at(":" + rowPlace(t, h)).fail("\"" + std::string(flagKey) + "\": expected true or false");
     if (j.value("moment", false)) h.access = Access::Moment;
     else if (j.value("private", false)) h.access = Access::Private;
     const Where w = typeWhere.at(":" + rowPlace(t, h));
@@ -408,15 +408,6 @@ RulesRead parseRoomRules(const json& data, const std::string& file, const engine
         out.error = file + ": " + e.what();
     }
     return out;
-}
-
-RulesRead readRoomRules(const std::string& path, const engine::TypeRegistry& types) {
-    const std::string file = std::filesystem::path(path).filename().string();
-    std::ifstream in(path);
-    if (!in) return {nullptr, file + ": cannot be read"};
-    json data = json::parse(in, nullptr, false);
-    if (data.is_discarded()) return {nullptr, file + ": not valid JSON"};
-    return parseRoomRules(data, file, types);
 }
 
 namespace {

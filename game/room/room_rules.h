@@ -60,7 +60,6 @@ struct RulesRead {
 // Checks the data against the registered types: every type must take rules,
 // and no name may be given twice (in the data, or in the data and the code).
 RulesRead parseRoomRules(const nlohmann::json& data, const std::string& file, const engine::TypeRegistry& types);
-RulesRead readRoomRules(const std::string& path, const engine::TypeRegistry& types);
 
 // The rules of the scene read last; nullptr for a scene without rules.
 const RoomRules* roomRules();
