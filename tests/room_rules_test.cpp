@@ -161,6 +161,13 @@ TEST(RoomRules, ASceneLoadsWithItsRulesAndFailsWithTheirFaultKeepingTheSceneBefo
               std::string::npos)
         << log[0];
 
+    world.file("broken.rules.json", "{\"views\": 3,");
+    EXPECT_FALSE(world.engine().loadSceneNow("broken"));
+    const json unreadable = world.take("log");
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_NE(unreadable[0].get<std::string>().find("broken.rules.json: not valid JSON"), std::string::npos)
+        << unreadable[0];
+
     // The scene before plays on with its own rules.
     std::string why;
     EXPECT_TRUE(world.engine().callHandler({"Moves", "STAGE003", std::nullopt, ""}, nullptr, std::nullopt, &why)) << why;
