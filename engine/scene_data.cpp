@@ -401,6 +401,11 @@ void readInto(const TypeRegistry& types, const AssetReader& read, const std::str
 
 SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read) {
     SceneReadResult result;
+    // Level data beside the scene (a room's rules) is read first: it names handlers the scene binds.
+    if (std::string fault = types.openScene(asset, read); !fault.empty()) {
+        result.error = asset + ": " + fault;
+        return result;
+    }
     try {
         SceneDesc scene;
         std::vector<std::pair<std::string, size_t>> rootFiles;
@@ -435,6 +440,7 @@ SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, c
     } catch (const SceneError& e) {
         result.error = e.what();
     }
+    types.closeScene(result.scene.has_value());
     return result;
 }
 

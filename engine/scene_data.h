@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/asset_reader.h"
 #include "engine/object.h"
 #include "engine/type_registry.h"
 
@@ -45,9 +46,6 @@ struct SceneReadResult {
     std::optional<SceneDesc> scene;
     std::string error;  // one line when scene is empty
 };
-
-// The bytes of an asset by name (Platform::readAsset), nullopt when it has none.
-using AssetReader = std::function<std::optional<std::string>(const std::string& asset)>;
 
 // Reads asset ("scenes/room1.json") and the fragments it includes (assets in
 // the same folder) through read, and checks every type, field, handler and

@@ -102,28 +102,33 @@ TypeBuilder<T>& TypeBuilder<T>::field(const std::string& name, std::vector<int> 
 }
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::handler(const std::string& name, void (T::*fn)(int)) {
+TypeBuilder<T>& TypeBuilder<T>::handler(const std::string& name, void (T::*fn)(int), Where at) {
     return add(name, ArgKind::Int, true,
-               [fn](Component& c, double a) { (static_cast<T&>(c).*fn)(static_cast<int>(a)); });
+               [fn](Component& c, double a) { (static_cast<T&>(c).*fn)(static_cast<int>(a)); }, at);
 }
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::handler(const std::string& name, void (T::*fn)(float)) {
+TypeBuilder<T>& TypeBuilder<T>::handler(const std::string& name, void (T::*fn)(float), Where at) {
     return add(name, ArgKind::Float, true,
-               [fn](Component& c, double a) { (static_cast<T&>(c).*fn)(static_cast<float>(a)); });
+               [fn](Component& c, double a) { (static_cast<T&>(c).*fn)(static_cast<float>(a)); }, at);
 }
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::handler(const std::string& name, std::function<void(T&)> fn) {
-    return add(name, ArgKind::None, true, [fn = std::move(fn)](Component& c, double) { fn(static_cast<T&>(c)); });
+TypeBuilder<T>& TypeBuilder<T>::handler(const std::string& name, std::function<void(T&)> fn, Where at) {
+    return add(name, ArgKind::None, true, [fn = std::move(fn)](Component& c, double) { fn(static_cast<T&>(c)); }, at);
 }
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::method(const std::string& name, std::function<void(T&)> fn) {
-    return add(name, ArgKind::None, false, [fn = std::move(fn)](Component& c, double) { fn(static_cast<T&>(c)); });
+TypeBuilder<T>& TypeBuilder<T>::method(const std::string& name, std::function<void(T&)> fn, Where at) {
+    return add(name, ArgKind::None, false, [fn = std::move(fn)](Component& c, double) { fn(static_cast<T&>(c)); },
+               at);
 }
 
 template <class T>
 TypeBuilder<T>& TypeBuilder<T>::add(const std::string& name, ArgKind arg, bool isPublic,
-                                    std::function<void(Component&, double)> call) {
-    info_.methods[name] = MethodInfo{name, arg, isPublic, std::move(call)};
+                                    std::function<void(Component&, double)> call, Where at) {
+    const std::string where = TypeRegistry::place(at);
+    auto [it, fresh] = info_.methods.try_emplace(name, MethodInfo{name, arg, isPublic, std::move(call), where});
+    if (!fresh)
+        registry_.fault(info_.name + "." + name + " is registered twice: at " + it->second.origin + " and at " +
+                        where);
     return *this;
 }
 

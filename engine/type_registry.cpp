@@ -1,13 +1,47 @@
 #include "engine/type_registry.h"
 
-#include <stdexcept>
 
 namespace engine {
 
-void TypeRegistry::addInfo(std::unique_ptr<TypeInfo> info) {
-    if (byName_.count(info->name)) throw std::logic_error("component type registered twice: " + info->name);
+TypeInfo& TypeRegistry::addInfo(std::unique_ptr<TypeInfo> info) {
+    TypeInfo& ref = *info;
+    if (auto it = byName_.find(info->name); it != byName_.end()) {
+        fault("component type " + info->name + " is registered twice: at " + it->second->origin + " and at " +
+              info->origin);
+        refused_.push_back(std::move(info));
+        return ref;
+    }
     byType_[info->cppType] = info.get();
     byName_[info->name] = std::move(info);
+    return ref;
+}
+
+std::string TypeRegistry::openScene(const std::string& sceneAsset, const AssetReader& read) const {
+    if (!faults_.empty()) return faults_.front();
+    for (const auto& d : sceneData_) {
+        std::string fault = d.open ? d.open(sceneAsset, read, *this) : "";
+        if (!fault.empty()) {
+            closeScene(false);
+            return fault;
+        }
+    }
+    return "";
+}
+
+void TypeRegistry::closeScene(bool kept) const {
+    for (const auto& d : sceneData_)
+        if (d.close) d.close(kept);
+}
+
+std::string TypeRegistry::place(const Where& at) {
+    std::string file = at.file_name();
+    // Trim the checkout's own path: the place reads the same on every machine.
+    for (const char* top : {"/engine/", "/game/", "/app/", "/tests/", "/platform/", "/bench/"})
+        if (auto i = file.rfind(top); i != std::string::npos) {
+            file = file.substr(i + 1);
+            break;
+        }
+    return file + ":" + std::to_string(at.line());
 }
 
 const TypeInfo* TypeRegistry::find(const std::string& name) const {

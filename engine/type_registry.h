@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/asset_reader.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -44,6 +46,15 @@ struct MethodInfo {
     ArgKind arg = ArgKind::None;
     bool isPublic = true;  // public methods may be bound to buttons
     std::function<void(Component&, double)> call;
+    std::string origin;  // where it was registered ("game/room/register.cpp:20", or a row of level data)
+};
+
+// Handlers and fields that level data names rather than code: asked when the
+// registered ones hold no such name.
+struct DataMembers {
+    std::function<const MethodInfo*(const std::string&)> method;
+    std::function<const FieldInfo*(const std::string&)> field;
+    std::function<std::vector<const FieldInfo*>()> fields;  // every data field, for inspection
 };
 
 struct TypeInfo {
@@ -54,24 +65,46 @@ struct TypeInfo {
     std::unordered_map<std::string, MethodInfo> methods;
     bool hasUpdate = false;
     bool hasGui = false;
+    DataMembers data;
+    std::string origin;  // where the type was registered
 
     const FieldInfo* field(const std::string& n) const {
         for (const auto& f : fields)
             if (f.name == n) return &f;
-        return nullptr;
+        return data.field ? data.field(n) : nullptr;
     }
     const MethodInfo* method(const std::string& n) const {
         auto it = methods.find(n);
-        return it == methods.end() ? nullptr : &it->second;
+        if (it != methods.end()) return &it->second;
+        return data.method ? data.method(n) : nullptr;
     }
+    // The registered fields, then those of level data.
+    std::vector<const FieldInfo*> everyField() const {
+        std::vector<const FieldInfo*> out;
+        for (const auto& f : fields) out.push_back(&f);
+        if (data.fields)
+            for (const FieldInfo* f : data.fields()) out.push_back(f);
+        return out;
+    }
+};
+
+// Level data read with a scene (a room's rules, beside its scene file). open()
+// reads the data of the scene at scenePath and returns a one-line fault or "";
+// close(kept) ends the read: kept, the data is in force from then on; not kept
+// (the scene failed to read), the data in force before stays so.
+struct SceneData {
+    std::function<std::string(const std::string& sceneAsset, const AssetReader& read, const class TypeRegistry& types)> open;
+    std::function<void(bool kept)> close;
 };
 
 class TypeRegistry;
 
+using Where = std::source_location;
+
 template <class T>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+    TypeBuilder(TypeInfo& info, TypeRegistry& registry) : info_(info), registry_(registry) {}
 
     TypeBuilder& field(const std::string& name, GameObject* T::*member, Needs needs = Needs::Nothing);
     TypeBuilder& field(const std::string& name, std::vector<GameObject*> T::*member, Needs needs = Needs::Nothing,
@@ -86,45 +119,73 @@ public:
     TypeBuilder& field(const std::string& name, std::vector<int> T::*member, size_t exactLength = 0);
 
     // Public handlers: bindable from buttons and callable by the scripted player.
-    TypeBuilder& handler(const std::string& name, void (T::*fn)()) { return add(name, ArgKind::None, true, wrap(fn)); }
-    TypeBuilder& handler(const std::string& name, void (T::*fn)(int));
-    TypeBuilder& handler(const std::string& name, void (T::*fn)(float));
-    TypeBuilder& handler(const std::string& name, std::function<void(T&)> fn);
+    // A name registered twice on one type is a fault naming both places.
+    TypeBuilder& handler(const std::string& name, void (T::*fn)(), Where at = Where::current()) {
+        return add(name, ArgKind::None, true, wrap(fn), at);
+    }
+    TypeBuilder& handler(const std::string& name, void (T::*fn)(int), Where at = Where::current());
+    TypeBuilder& handler(const std::string& name, void (T::*fn)(float), Where at = Where::current());
+    TypeBuilder& handler(const std::string& name, std::function<void(T&)> fn, Where at = Where::current());
     // Private methods: reachable by delayed calls only.
-    TypeBuilder& method(const std::string& name, void (T::*fn)()) { return add(name, ArgKind::None, false, wrap(fn)); }
-    TypeBuilder& method(const std::string& name, std::function<void(T&)> fn);
+    TypeBuilder& method(const std::string& name, void (T::*fn)(), Where at = Where::current()) {
+        return add(name, ArgKind::None, false, wrap(fn), at);
+    }
+    TypeBuilder& method(const std::string& name, std::function<void(T&)> fn, Where at = Where::current());
+    // Handlers and fields named by level data.
+    TypeBuilder& fromData(DataMembers data) {
+        info_.data = std::move(data);
+        return *this;
+    }
 
 private:
     static std::function<void(Component&, double)> wrap(void (T::*fn)()) {
         return [fn](Component& c, double) { (static_cast<T&>(c).*fn)(); };
     }
-    TypeBuilder& add(const std::string& name, ArgKind arg, bool isPublic, std::function<void(Component&, double)> call);
+    TypeBuilder& add(const std::string& name, ArgKind arg, bool isPublic, std::function<void(Component&, double)> call,
+                     Where at);
     TypeInfo& info_;
+    TypeRegistry& registry_;
 };
 
 class TypeRegistry {
 public:
+    // A type name registered twice is a fault naming both places; the first registration stays.
     template <class T>
-    TypeBuilder<T> add(const std::string& name) {
+    TypeBuilder<T> add(const std::string& name, Where at = Where::current()) {
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
+        info->origin = place(at);
         info->cppType = typeid(T);
         info->create = [] { return std::make_unique<T>(); };
         info->hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         info->hasGui = !std::is_same_v<decltype(&T::onGui), void (Component::*)()>;
-        TypeInfo& ref = *info;
-        addInfo(std::move(info));
-        return TypeBuilder<T>(ref);
+        return TypeBuilder<T>(addInfo(std::move(info)), *this);
     }
 
     const TypeInfo* find(const std::string& name) const;
     const TypeInfo* find(std::type_index type) const;
     std::vector<std::string> names() const;
 
+    // Registration faults (names registered twice), one line each; a scene read fails on the first.
+    const std::vector<std::string>& faults() const { return faults_; }
+    void fault(std::string line) { faults_.push_back(std::move(line)); }
+
+    // Level data read with every scene (see SceneData).
+    void addSceneData(SceneData data) { sceneData_.push_back(std::move(data)); }
+    // Called by the scene reader: the first fault, or "" once every reader has read.
+    std::string openScene(const std::string& sceneAsset, const AssetReader& read) const;
+    void closeScene(bool kept) const;
+
+    // "game/room/register.cpp:20": a registration's place, from the source tree's top folder.
+    static std::string place(const Where& at);
+
 private:
-    void addInfo(std::unique_ptr<TypeInfo> info);
+    TypeInfo& addInfo(std::unique_ptr<TypeInfo> info);
     std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;
+    std::vector<std::unique_ptr<TypeInfo>> refused_;  // a second registration of a name, kept so its builder works
+    std::vector<std::string> faults_;
+    std::vector<SceneData> sceneData_;
 };
 
 // Formats a family member name, for example familyName("STAGE%03d", 7) is "STAGE007".

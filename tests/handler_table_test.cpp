@@ -8,14 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_paths.h"
 #include "game/game.h"
-#include "game/inventory/closeup_viewer.h"
-#include "game/inventory/inventory_bar.h"
-#include "game/inventory/item_rules.h"
-#include "game/puzzles/number_locks.h"
-#include "game/puzzles/room_animations.h"
-#include "game/room/movement_rules.h"
-#include "game/room/room_images.h"
+#include "game/room/room_rules.h"
 #include "game/state/flag_map.h"
 
 namespace {
@@ -25,15 +20,30 @@ using game::HandlerRules;
 using game::Op;
 using game::RuleFamily;
 
+// The room's rules as the game reads them, in force for the registry's lookups.
+const game::RoomRules& room1() {
+    static const game::RoomRules* rules = [] {
+        const engine::TypeRegistry& types = game::gameTypes();
+        const std::string fault = types.openScene("scenes/room1.json", [](const std::string& asset) {
+            return engine::readAssetFile(ONEROOM_ASSET_ROOT, asset);
+        });
+        types.closeScene(fault.empty());
+        if (!fault.empty()) throw std::runtime_error(fault);
+        return game::roomRules();
+    }();
+    return *rules;
+}
+
 std::vector<const RuleFamily*> everyFamily() {
-    std::vector<const RuleFamily*> out = {
-        &game::movementRules(),       &game::startViewRules(),  &game::pickUpRules(),
-        &game::useRules(),            &game::roomImageRules(),  &game::openItemRules(),
-        &game::slotVisibilityRules(), &game::iconVariantRules(), &game::selectionRules(),
-    };
-    for (const auto& f : game::lockRules()) out.push_back(&f);
-    for (const auto& f : game::animationRules()) out.push_back(&f);
+    std::vector<const RuleFamily*> out;
+    for (const auto& t : room1().types) out.push_back(&t.family);
     return out;
+}
+
+const RuleFamily& familyOf(const std::string& type) {
+    for (const RuleFamily* f : everyFamily())
+        if (f->type == type) return *f;
+    throw std::runtime_error("no rules for " + type);
 }
 
 // (flag, role) pairs: what a handler reads, sets and clears.
@@ -100,14 +110,19 @@ TEST(HandlerTables, TouchExactlyTheFlagsTheFlagMapLists) {
 }
 
 TEST(HandlerTables, HoldTheHandlerFamiliesByName) {
-    auto names = [](const RuleFamily& f) {
+    // Moves' rows, by their kind of name.
+    auto names = [](const RuleFamily& f, const std::string& part) {
         std::set<std::string> out;
-        for (const auto& h : f.handlers) out.insert(h.name);
+        for (const auto& h : f.handlers)
+            if (h.access != Access::Moment && (h.name.find(part) != std::string::npos)) out.insert(h.name);
         return out;
     };
+    const RuleFamily& moves = familyOf("Moves");
     std::set<std::string> movement = {"LRbox1zarn", "LRbox2vesk"};
     for (int n = 1; n <= 43; ++n) movement.insert(engine::familyName(n == 23 ? "Idou%02dvesk" : "Idou%02dzarn", n));
-    EXPECT_EQ(names(game::movementRules()), movement);
+    std::set<std::string> moving = names(moves, "Idou");
+    moving.merge(names(moves, "LRbox"));
+    EXPECT_EQ(moving, movement);
 
     const std::map<int, int> pickUps = {{1, 3}, {2, 4}, {3, 1}, {4, 2}, {5, 1},
                                         {6, 3}, {7, 2}, {8, 2}, {9, 2}, {10, 4}};
@@ -115,7 +130,7 @@ TEST(HandlerTables, HoldTheHandlerFamiliesByName) {
     for (auto [item, count] : pickUps)
         for (int k = 1; k <= count; ++k)
             expectedPickUps.insert("Item" + std::to_string(item) + "get" + std::to_string(k) + "zarn");
-    EXPECT_EQ(names(game::pickUpRules()), expectedPickUps);
+    EXPECT_EQ(names(moves, "get"), expectedPickUps);
 
     const std::map<int, int> uses = {{1, 4}, {2, 4}, {3, 8}, {4, 3}, {5, 4}, {6, 3}, {7, 3}, {8, 5}, {9, 3}, {10, 3}};
     std::set<std::string> expectedUses;
@@ -124,57 +139,43 @@ TEST(HandlerTables, HoldTheHandlerFamiliesByName) {
             const bool vesk = (item == 1 && k == 3) || (item == 6 && k == 2);
             expectedUses.insert("Item" + std::to_string(item) + "use" + std::to_string(k) + (vesk ? "vesk" : "zarn"));
         }
-    EXPECT_EQ(names(game::useRules()), expectedUses);
+    EXPECT_EQ(names(moves, "use"), expectedUses);
+    EXPECT_EQ(moves.handlers.size(), 1 + movement.size() + expectedPickUps.size() + expectedUses.size())
+        << "the start rule and nothing else besides";
 
     std::set<std::string> images;
     for (int n = 1; n <= 19; ++n)
         if (n != 5) images.insert("Del" + std::to_string(n) + "Zarn");
-    EXPECT_EQ(names(game::roomImageRules()), images);
+    EXPECT_EQ(names(familyOf("ImageDel"), "Zarn"), images);
 }
 
-// Every row's numbers lie where the room has something to show.
-TEST(HandlerTables, RowsNameOnlyViewsSoundsCloseupsAndObjectsThatExist) {
-    std::map<std::string, size_t> objectCount = {
-        {"Moves", 10}, {"ImageDel", 24}, {"IconShowDel", 10}, {"ItemIcon", 24}, {"ItemWaku", 10},
-        {"MoveAboutItems", 0}};
-    for (const auto& a : game::animationSpecs()) objectCount[a.type] = a.parts.size();
-    for (const auto& l : game::lockSpecs()) objectCount[l.type] = 0;
-
-    for (const RuleFamily* family : everyFamily()) {
-        ASSERT_TRUE(objectCount.count(family->type)) << family->type;
-        for (const HandlerRules& h : family->handlers) {
-            SCOPED_TRACE(family->qualifiedName(h));
-            EXPECT_FALSE(h.rules.empty());
-            for (const auto& rule : h.rules) {
-                EXPECT_FALSE(rule.then.empty()) << "a row that does nothing";
-                for (const auto& c : rule.when)
-                    EXPECT_TRUE(c.flag == game::kDialsShowCode || (c.flag >= 0 && c.flag < 256));
+// The reader checks every number against the room; these are the room's own limits.
+TEST(HandlerTables, RowsNameOnlySoundsAndObjectsThatExist) {
+    for (const auto& t : room1().types) {
+        for (const HandlerRules& h : t.family.handlers) {
+            SCOPED_TRACE(t.family.qualifiedName(h));
+            for (const auto& rule : h.rules)
                 for (const auto& e : rule.then) {
-                    switch (e.op) {
-                    case Op::View: EXPECT_TRUE(e.n >= 1 && e.n <= 200) << e.n; break;
-                    case Op::Sound: EXPECT_TRUE(e.n >= 0 && e.n <= 45) << e.n; break;
-                    case Op::Closeup: EXPECT_TRUE(e.n >= 0 && e.n < 35) << e.n; break;
-                    case Op::Show:
-                    case Op::Hide:
-                        EXPECT_TRUE(e.n >= 1 && e.n <= static_cast<int>(objectCount[family->type])) << e.n;
-                        EXPECT_FALSE(family->type == "ImageDel" && e.n == 6) << "there is no Kesi6";
-                        break;
-                    case Op::Run: EXPECT_NE(family->find(e.name), nullptr) << e.name; break;
-                    case Op::Later: {
-                        const HandlerRules* step = family->find(e.name);
-                        ASSERT_NE(step, nullptr) << e.name;
-                        EXPECT_EQ(step->access, Access::Private);
-                        break;
+                    if (e.op == Op::Sound) {
+                        EXPECT_TRUE(e.n >= 0 && e.n <= 45) << e.n;
                     }
-                    default: break;
+                    if (e.op == Op::Later) {
+                        EXPECT_EQ(t.family.find(e.name)->access, Access::Private);
                     }
                 }
-            }
         }
     }
+    const game::TypeRules* images = room1().find("ImageDel");
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(images->objects.size(), 23u);
+    EXPECT_EQ(images->objectNumber("Kesi6"), 0) << "there is no Kesi6";
+    EXPECT_EQ(room1().views, 200);
+    EXPECT_EQ(room1().items, 10);
+    EXPECT_EQ(room1().closeups.size(), 35u);
 }
 
 TEST(HandlerTables, AreRegisteredWithTheirAccess) {
+    room1();
     const engine::TypeRegistry& types = game::gameTypes();
     for (const RuleFamily* family : everyFamily()) {
         const engine::TypeInfo* type = types.find(family->type);
@@ -192,6 +193,7 @@ TEST(HandlerTables, AreRegisteredWithTheirAccess) {
 }
 
 TEST(HandlerTables, RegisterTheViewAndCloseupCopies) {
+    room1();
     const engine::TypeRegistry& types = game::gameTypes();
     struct Copy {
         const char* type;

@@ -124,9 +124,9 @@ TEST(InventoryBar, IconVariantsGiveWayToLaterForms) {
         RoomWorld world;
         world.given(c.flags);
         world.frames();
-        for (const auto& v : game::iconVariants()) {
-            const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), v.field) != c.hidden.end();
-            EXPECT_EQ(world.active(v.field), !hidden) << v.field;
+        for (const auto& icon : roomtest::ruleObjects("ItemIcon")) {
+            const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), icon) != c.hidden.end();
+            EXPECT_EQ(world.active(icon), !hidden) << icon;
         }
     }
 }

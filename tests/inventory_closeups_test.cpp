@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, OpenItem, ::testing::Values(
 TEST(Closeups, EveryShowOperationPutsItsCloseupInView) {
     RoomWorld world;
     for (const char* type : {"Moves", "MoveAboutItems"})
-        for (size_t c = 0; c < game::kCloseupNames.size(); ++c) {
-            world.call(std::string(type) + "." + std::string(game::kCloseupNames[c]));
+        for (size_t c = 0; c < roomtest::closeupNames().size(); ++c) {
+            world.call(std::string(type) + "." + roomtest::closeupNames()[c]);
             EXPECT_EQ(world.obj("PanelItems").localPosition, (engine::Vec3{2500.0f * c, 0, 0})) << c;
         }
     EXPECT_EQ(world.view(), std::nullopt) << "a close-up leaves the room view alone";

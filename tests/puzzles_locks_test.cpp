@@ -175,6 +175,7 @@ TEST(NumberLocks, TheSceneLoaderRejectsACodeOfTheWrongLength) {
     enginetest::World world(game::gameTypes());
     world.scene("services", roomtest::services());
     world.scene("room1", roomtest::room(codes));
+    world.file("room1.rules.json", roomtest::room1RulesText());
     world.load("services");
     EXPECT_FALSE(world.engine().loadSceneNow("room1"));
     const auto log = world.take("log");

@@ -5,7 +5,9 @@
 // handlers as buttons would and read back flags, sounds, views and objects.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +16,6 @@
 
 #include "game/game.h"
 #include "game/inventory/closeup_strip.h"
-#include "game/inventory/inventory_bar.h"
 #include "game/room/view_strip.h"
 #include "game/state/flag_stores.h"
 #include "tests/support/engine_fixture.h"
@@ -29,6 +30,29 @@ inline const std::vector<int> kLock2Code = {3, 1, 4, 1};
 inline const std::vector<int> kLock3Code = {2, 7, 1};
 inline const std::vector<int> kLock4Code = {5, 0, 3};
 inline const std::vector<int> kLock6Code = {0, 0, 9};
+
+// The real room's rules file, which the fixture's room is played with.
+inline const std::string& room1RulesText() {
+    static const std::string text = [] {
+        std::ifstream in(std::string(ONEROOM_ASSET_ROOT) + "/scenes/room1.rules.json");
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }();
+    return text;
+}
+inline const json& room1Rules() {
+    static const json rules = json::parse(room1RulesText());
+    return rules;
+}
+// The objects a type's rules name, in the rules' order (Icon1_1 …).
+inline std::vector<std::string> ruleObjects(const std::string& type) {
+    for (const auto& t : room1Rules()["types"])
+        if (t["type"] == type) return t.value("objects", std::vector<std::string>{});
+    return {};
+}
+inline std::vector<std::string> closeupNames() { return room1Rules()["closeups"]; }
+inline int viewCount() { return room1Rules()["views"]; }
 
 inline json object(const std::string& name, bool active = true) {
     return {{"name", name}, {"active", active}};
@@ -101,9 +125,9 @@ inline json room(const LockCodes& codes = {}) {
         waku[frame] = frame;
         slots[slot] = slot;
     }
-    for (const auto& v : game::iconVariants()) {
-        objects.push_back(object(v.field));
-        icons[v.field] = v.field;
+    for (const auto& icon : ruleObjects("ItemIcon")) {
+        objects.push_back(object(icon));
+        icons[icon] = icon;
     }
     // The pictures the rules show start hidden; the others start shown.
     const std::set<int> shownLater = {2, 20, 21, 22};
@@ -138,6 +162,7 @@ public:
     explicit RoomWorld(const LockCodes& codes = {}) : World(game::gameTypes()) {
         scene("services", services());
         scene("room1", room(codes));
+        file("room1.rules.json", room1RulesText());
         load("services");
         load("room1");
         take("sounds");
@@ -201,13 +226,13 @@ public:
     // The view on screen, or none while the strip sits on no view.
     std::optional<int> view() {
         const engine::Vec3 p = obj("PanelRooms").localPosition;
-        for (int n = 1; n <= game::kViewCount; ++n)
+        for (int n = 1; n <= viewCount(); ++n)
             if (p == game::viewPosition(n)) return n;
         return std::nullopt;
     }
     std::optional<int> closeup() {
         const engine::Vec3 p = obj("PanelItems").localPosition;
-        for (int c = 0; c < static_cast<int>(game::kCloseupNames.size()); ++c)
+        for (int c = 0; c < static_cast<int>(closeupNames().size()); ++c)
             if (p == game::closeupPosition(c)) return c;
         return std::nullopt;
     }
@@ -219,8 +244,9 @@ public:
 
 // Close-up c by name, for expectations.
 inline int closeupNumber(std::string_view name) {
-    for (size_t c = 0; c < game::kCloseupNames.size(); ++c)
-        if (game::kCloseupNames[c] == name) return static_cast<int>(c);
+    const std::vector<std::string> names = closeupNames();
+    for (size_t c = 0; c < names.size(); ++c)
+        if (names[c] == name) return static_cast<int>(c);
     throw std::runtime_error("no close-up named " + std::string(name));
 }
 

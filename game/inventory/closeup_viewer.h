@@ -1,22 +1,13 @@
 #pragma once
 // The close-up viewer: opens the selected item's close-up in the variant that
-// matches the item's form.
-#include "engine/component.h"
+// matches the item's form (OpenItem1 …), and holds the close-up switches
+// ITEM1_1 …; both are the room's level data.
 #include "engine/type_registry.h"
-#include "game/room/rule_interpreter.h"
+#include "game/room/rule_component.h"
 
 namespace game {
 
-class MoveAboutItems : public engine::Component {
-public:
-    engine::GameObject* PanelItems = nullptr;
-
-    void ITEM(int closeup);  // ITEM1_1 … ITEM10_5: close-up 0 … 34
-    RuleContext ruleContext() { return {nullptr, PanelItems, {}, this}; }
-};
-
-// OpenItem1 … OpenItem10: the first row whose flags match shows its close-up.
-const RuleFamily& openItemRules();
+class MoveAboutItems : public RuleComponent {};
 
 void registerCloseupViewer(engine::TypeRegistry& types);
 

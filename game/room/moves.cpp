@@ -1,18 +1,36 @@
 #include "game/room/moves.h"
 
-#include "game/inventory/closeup_strip.h"
-#include "game/room/movement_rules.h"
-#include "game/room/view_strip.h"
+#include "engine/engine.h"
 #include "game/state/saved_flags.h"
 
 namespace game {
+namespace {
 
-void Moves::start() { runMoment(startViewRules(), "start", *this); }
+// The view and close-up objects are the children of their strips, in strip order.
+const engine::GameObject* placeObject(const engine::GameObject* strip, int index) {
+    if (!strip || index < 0 || index >= static_cast<int>(strip->children().size())) return nullptr;
+    return strip->children()[index].get();
+}
 
-void Moves::STAGE(int view) { showView(PanelRooms, view); }
+}  // namespace
 
-void Moves::ITEM(int closeup) { showCloseup(PanelItems, closeup); }
+void Moves::start() {
+    if (!rules_) return;
+    runMoment(rules_->family, "start", ruleContext());
+}
 
 void Moves::Save() { saveProgress(); }
+
+void Moves::shown(PlaceKind kind, int n) {
+    const RoomRules* room = roomRules();
+    if (!room || n < 0) return;
+    const std::vector<Neighbours>& all = kind == PlaceKind::View ? room->viewNeighbours : room->closeupNeighbours;
+    const size_t at = kind == PlaceKind::View ? n - 1 : n;
+    if (at >= all.size()) return;
+    for (int view : all[at].views)
+        if (const engine::GameObject* o = placeObject(PanelRooms, view - 1)) engine().preparePictures(*o);
+    for (int closeup : all[at].closeups)
+        if (const engine::GameObject* o = placeObject(PanelItems, closeup)) engine().preparePictures(*o);
+}
 
 }  // namespace game

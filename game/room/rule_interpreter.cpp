@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/component.h"
 #include "engine/object.h"
+#include "game/inventory/closeup_strip.h"
+#include "game/room/rule_component.h"
 #include "game/room/view_strip.h"
 #include "game/sound/audio_manager.h"
 #include "game/state/flag_stores.h"
@@ -12,7 +13,7 @@ namespace game {
 namespace {
 
 bool holds(const Cond& c, const RuleContext& cx) {
-    if (c.flag == kDialsShowCode) return cx.dialsShowCode == c.isSet;
+    if (c.flag == kDialsShowCode) return cx.owner && cx.owner->dialsShowCode() == c.isSet;
     return flag(c.flag) == c.isSet;
 }
 
@@ -29,8 +30,14 @@ void apply(const Effect& e, const RuleContext& cx) {
     case Op::Set: setFlag(e.n, true); return;
     case Op::Clear: setFlag(e.n, false); return;
     case Op::Sound: playSE(e.n); return;
-    case Op::View: showView(cx.viewStrip, e.n); return;
-    case Op::Closeup: showCloseup(cx.closeupStrip, e.n); return;
+    case Op::View:
+        showView(cx.viewStrip, e.n);
+        if (cx.owner) cx.owner->shown(PlaceKind::View, e.n);
+        return;
+    case Op::Closeup:
+        showCloseup(cx.closeupStrip, e.n);
+        if (cx.owner) cx.owner->shown(PlaceKind::Closeup, e.n);
+        return;
     case Op::ParkCloseup: parkCloseups(cx.closeupStrip); return;
     case Op::Show: setActive(cx, e.n, true); return;
     case Op::Hide: setActive(cx, e.n, false); return;
@@ -39,6 +46,9 @@ void apply(const Effect& e, const RuleContext& cx) {
         return;
     case Op::Later:
         if (cx.owner) cx.owner->invoke(e.name, e.seconds);
+        return;
+    case Op::Dial:
+        if (cx.owner) cx.owner->turnDial(e.n - 1);
         return;
     }
 }
@@ -59,10 +69,13 @@ void runRules(const HandlerRules& handler, const RuleContext& cx) {
 }
 
 void runEveryHandler(const RuleFamily& family, const RuleContext& cx) {
-    RuleContext inFamily = cx;
-    inFamily.family = &family;
     for (const HandlerRules& h : family.handlers)
-        if (h.access != Access::Moment) runRules(h, inFamily);
+        if (h.access != Access::Moment) runRules(h, cx);
+}
+
+void runMoment(const RuleFamily& family, std::string_view moment, const RuleContext& cx) {
+    const HandlerRules* h = family.find(moment);
+    if (h && h->access == Access::Moment) runRules(*h, cx);
 }
 
 }  // namespace game

@@ -2,15 +2,10 @@
 // Handler rules as data. A handler is a list of rows; each row is a list of
 // conditions on progress flags and a list of effects. The first row whose
 // conditions all hold runs its effects in order; when no row holds, the handler
-// does nothing at all. Tables written with the helpers below read like the
-// rules they implement:
-//   {{F(121), notF(127)}, {set(127), set(128), sound(7), sound(4), view(81)}},
-//   {otherwise,           {sound(7), view(75)}},
+// does nothing at all. The rows are level data (room_rules.h reads them).
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/inventory/closeup_strip.h"
 
 namespace game {
 
@@ -33,12 +28,13 @@ enum class Op {
     Hide,         // deactivate the component's object n
     Run,          // run the handler `name` of the same family
     Later,        // schedule the component's method `name` after `seconds`
+    Dial,         // step dial n (1-based) of a number lock to its next value
 };
 
 struct Effect {
     Op op;
     int n = 0;
-    const char* name = nullptr;
+    std::string name;
     double seconds = 0;
 };
 
@@ -74,27 +70,4 @@ struct RuleFamily {
     }
 };
 
-// The vocabulary of the tables, kept apart so its short names meet only the
-// files that write rows (`using namespace game::rows;`).
-namespace rows {
-
-constexpr Cond F(int n) { return {n, true}; }
-constexpr Cond notF(int n) { return {n, false}; }
-constexpr Cond dialsShowCode() { return {kDialsShowCode, true}; }
-inline const std::vector<Cond> otherwise{};
-inline const std::vector<Cond> always{};
-
-constexpr Effect set(int n) { return {Op::Set, n}; }
-constexpr Effect clear(int n) { return {Op::Clear, n}; }
-constexpr Effect sound(int n) { return {Op::Sound, n}; }
-constexpr Effect view(int n) { return {Op::View, n}; }
-consteval Effect closeup(std::string_view name) { return {Op::Closeup, closeupIndex(name)}; }
-constexpr Effect closeupAt(int c) { return {Op::Closeup, c}; }
-constexpr Effect parkCloseup() { return {Op::ParkCloseup}; }
-constexpr Effect show(int n) { return {Op::Show, n}; }
-constexpr Effect hide(int n) { return {Op::Hide, n}; }
-constexpr Effect run(const char* handler) { return {Op::Run, 0, handler}; }
-constexpr Effect later(const char* method, double seconds) { return {Op::Later, 0, method, seconds}; }
-
-}  // namespace rows
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
-// The room's 200 views sit side by side in the view strip, 2500 units apart;
-// view n is on screen while the strip sits at (-(n - 1) × 2500, 0, 0).
+// A room's views sit side by side in the view strip, 2500 units apart; view n
+// is on screen while the strip sits at (-(n - 1) × 2500, 0, 0). How many views
+// a room has is its level data (room_rules.h).
 #include "engine/object.h"
 
 namespace game {
 
+// The scripted player's dump reports views 1 … kViewCount; no room reads it.
 constexpr int kViewCount = 200;
 constexpr float kViewPitch = 2500;
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the room scene, assets/scenes/room1.json, from the level data beside
-this file: the map (views.py), the items and close-ups (items.py), the locks
-(locks.py) and the animations (animations.py); and the arrow test that goes
-with the map. The map is checked first (check_map.py); a fault writes nothing."""
+"""Writes the room scene, assets/scenes/room1.json, and its rules,
+assets/scenes/room1.rules.json, from the level data beside this file: the map
+(views.py), the items and close-ups (items.py), the locks (locks.py), the
+animations (animations.py) and the handler rows (rules_*.py); and the arrow
+test that goes with the map. The map is checked first (check_map.py); a fault writes nothing."""
 import argparse
 import json
 import os
@@ -14,10 +15,12 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import check_map  # noqa: E402
 from arrow_test import arrow_test  # noqa: E402
+from room_rules import build_rules, rules_text  # noqa: E402
 from room_scene import build_scene  # noqa: E402
 from scene_checks import duplicate_names, overlapping_buttons  # noqa: E402
 
 SCENE_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "scenes", "room1.json"))
+# The engine finds a scene's rules beside it: NAME.json, NAME.rules.json.
 ARROW_TEST_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "scripts", "scene_arrows.script"))
 
 
@@ -51,7 +54,9 @@ def main():
         print(f, file=sys.stderr)
     if found:
         return 1
-    outputs = {args.out: json.dumps(scene, indent=1, ensure_ascii=False) + "\n", args.arrow_test: arrow_test()}
+    rules_file = args.out[:-len(".json")] + ".rules.json"
+    outputs = {args.out: json.dumps(scene, indent=1, ensure_ascii=False) + "\n", rules_file: rules_text(build_rules()),
+               args.arrow_test: arrow_test()}
     if args.verify:
         old = [path for path, text in outputs.items() if stale(path, text)]
         for path in old:
@@ -60,7 +65,7 @@ def main():
     for path, text in outputs.items():
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
-    print("wrote %s and %s" % (args.out, args.arrow_test))
+    print("wrote " + ", ".join(outputs))
     return 0
 
 

@@ -37,3 +37,18 @@ def spot(label, *calls):
 
 def pic(name, label, covers=""):
     return Pic(name, label, covers)
+
+
+# Rule rows: conditions on progress flags ("F121" set, "!F127" clear, "dials"
+# while a lock's dials show its code), then effects in order ("set 127",
+# "clear 11", "sound 7", "view 81", "closeup ITEM9_3", "park", "show Kesi2",
+# "hide Waku1", "run ITEM01wakuON", "later mo1 1.5"). The first row whose
+# conditions all hold runs; when none holds the handler does nothing.
+ALWAYS = []
+OTHERWISE = []
+
+
+def row(conditions, *effects):
+    out = {"if": list(conditions)} if conditions else {}
+    out["do"] = list(effects)
+    return out

@@ -1,0 +1,497 @@
+#include "game/room/room_rules.h"
+
+#include <charconv>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/room/rule_component.h"
+#include "game/state/flag_stores.h"
+
+namespace game {
+
+using nlohmann::json;
+
+int TypeRules::objectNumber(std::string_view name) const {
+    for (size_t k = 0; k < objects.size(); ++k)
+        if (objects[k] == name) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+const TypeRules* RoomRules::find(std::string_view type) const {
+    for (const auto& t : types)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
+int RoomRules::closeupNumber(std::string_view name) const {
+    for (size_t c = 0; c < closeups.size(); ++c)
+        if (closeups[c] == name) return static_cast<int>(c);
+    return -1;
+}
+
+namespace {
+
+struct Fault {
+    std::string line;
+};
+
+Effect effect(Op op, int n = 0, std::string name = {}, double seconds = 0) { return {op, n, std::move(name), seconds}; }
+
+// Where a fault lies, for its message: "room1.rules.json: Moves.Idou05zarn row 2".
+struct Where {
+    std::string text;
+    [[noreturn]] void fail(const std::string& what) const { throw Fault{text + ": " + what}; }
+    Where at(const std::string& more) const { return {text + more}; }
+};
+
+void onlyKeys(const Where& w, const json& j, std::initializer_list<const char*> keys) {
+    if (!j.is_object()) w.fail("expected an object");
+    for (const auto& [key, _] : j.items())
+        if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
+            w.fail("unknown key \"" + key + "\"");
+}
+
+int whole(const Where& w, const json& v, const std::string& what, int lowest, int highest) {
+    if (!v.is_number_integer() || v.get<long long>() < lowest || v.get<long long>() > highest)
+        w.fail(what + ": expected a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+    return v.get<int>();
+}
+
+std::vector<std::string> names(const Where& w, const json& v, const std::string& what) {
+    if (!v.is_array()) w.fail(what + ": expected a list of names");
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    for (const auto& n : v) {
+        if (!n.is_string() || n.get<std::string>().empty()) w.fail(what + ": expected a list of names");
+        if (!seen.insert(n.get<std::string>()).second) w.fail(what + ": '" + n.get<std::string>() + "' is given twice");
+        out.push_back(n);
+    }
+    return out;
+}
+
+// "127" → 127 within [lowest, highest]; anything else fails.
+int number(const Where& w, std::string_view text, const std::string& what, int lowest, int highest) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || n < lowest || n > highest)
+        w.fail(what + ": '" + std::string(text) + "' is no number from " + std::to_string(lowest) + " to " +
+               std::to_string(highest));
+    return n;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+Cond parseCond(const Where& w, const json& v, const TypeRules& t) {
+    if (!v.is_string()) w.fail("a condition must be a text such as \"F12\", \"!F12\" or \"dials\"");
+    const std::string text = v;
+    if (text == "dials") {
+        if (t.dials == 0) w.fail("\"dials\": " + t.type + " has no dials");
+        return {kDialsShowCode, true};
+    }
+    const bool isSet = text.rfind("!F", 0) != 0;
+    const std::string_view digits = std::string_view(text).substr(isSet ? 1 : 2);
+    if ((isSet && text.rfind('F', 0) != 0) || digits.empty())
+        w.fail("unknown condition '" + text + "' (expected F12, !F12 or dials)");
+    return {number(w, digits, "condition '" + text + "'", 0, kProgressFlagCount - 1), isSet};
+}
+
+// Effects name handlers that may come later in the file; checked once all are read.
+struct PendingName {
+    Where where;
+    std::string name;
+    bool mustBePrivate;
+};
+
+Effect parseEffect(const Where& w, const json& v, const RoomRules& room, const TypeRules& t,
+                   std::vector<PendingName>& pending) {
+    if (!v.is_string()) w.fail("an effect must be a text such as \"view 12\"");
+    const std::string text = v;
+    const std::vector<std::string> word = words(text);
+    auto needs = [&](size_t count) {
+        if (word.size() != count) w.fail("effect '" + text + "' takes " + std::to_string(count - 1) + " argument(s)");
+    };
+    if (word.empty()) w.fail("an empty effect");
+    const std::string& op = word[0];
+    const int lastFlag = kProgressFlagCount - 1;
+    if (op == "set" || op == "clear") {
+        needs(2);
+        return effect(op == "set" ? Op::Set : Op::Clear, number(w, word[1], "'" + text + "'", 0, lastFlag));
+    }
+    if (op == "sound") {
+        needs(2);
+        return effect(Op::Sound, number(w, word[1], "'" + text + "'", 0, 9999));
+    }
+    if (op == "view") {
+        needs(2);
+        return effect(Op::View, number(w, word[1], "'" + text + "'", 1, room.views));
+    }
+    if (op == "closeup") {
+        needs(2);
+        const int c = room.closeupNumber(word[1]);
+        if (c < 0) w.fail("'" + text + "': no close-up " + word[1] + " in the close-up list");
+        return effect(Op::Closeup, c);
+    }
+    if (op == "park") {
+        needs(1);
+        return effect(Op::ParkCloseup);
+    }
+    if (op == "show" || op == "hide") {
+        needs(2);
+        const int k = t.objectNumber(word[1]);
+        if (k == 0) w.fail("'" + text + "': " + word[1] + " is not among the objects of " + t.type);
+        return effect(op == "show" ? Op::Show : Op::Hide, k);
+    }
+    if (op == "run") {
+        needs(2);
+        pending.push_back({w, word[1], false});
+        return effect(Op::Run, 0, word[1]);
+    }
+    if (op == "later") {
+        needs(3);
+        pending.push_back({w, word[1], true});
+        double seconds = 0;
+        auto [end, ec] = std::from_chars(word[2].data(), word[2].data() + word[2].size(), seconds);
+        if (ec != std::errc() || end != word[2].data() + word[2].size() || seconds < 0 || seconds > 3600)
+            w.fail("'" + text + "': the delay must be a number of seconds from 0 to 3600");
+        return effect(Op::Later, 0, word[1], seconds);
+    }
+    w.fail("unknown effect '" + text + "'");
+}
+
+std::string rowPlace(const TypeRules& t, const HandlerRules& h) {
+    return " " + t.type + (h.access == Access::Moment ? ":" : ".") + h.name;
+}
+
+HandlerRules parseHandler(const Where& typeWhere, const json& j, const RoomRules& room, const TypeRules& t,
+                          std::vector<PendingName>& pending) {
+    onlyKeys(typeWhere, j, {"name", "rows", "private", "moment"});
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+        typeWhere.fail("a handler needs a \"name\"");
+    HandlerRules h;
+    h.name = j["name"];
+    for (const char* flagKey : {"moment", "private"})
+        if (j.contains(flagKey) && !j[flagKey].is_boolean())
+            typeWhere.at(":" + rowPlace(t, h)).fail("\"" + std::string(flagKey) + "\": expected true or false");
+    if (j.value("moment", false)) h.access = Access::Moment;
+    else if (j.value("private", false)) h.access = Access::Private;
+    const Where w = typeWhere.at(":" + rowPlace(t, h));
+    if (h.access == Access::Moment && h.name != "start") w.fail("the only moment a rule may run at is \"start\"");
+    if (!j.contains("rows") || !j["rows"].is_array() || j["rows"].empty()) w.fail("expected a list of rows");
+    int index = 0;
+    for (const auto& r : j["rows"]) {
+        const Where rw = w.at(" row " + std::to_string(++index));
+        onlyKeys(rw, r, {"if", "do"});
+        Rule rule;
+        if (r.contains("if")) {
+            if (!r["if"].is_array()) rw.fail("\"if\": expected a list of conditions");
+            for (const auto& c : r["if"]) rule.when.push_back(parseCond(rw, c, t));
+        }
+        if (!r.contains("do") || !r["do"].is_array() || r["do"].empty()) rw.fail("a row must do something");
+        for (const auto& e : r["do"]) rule.then.push_back(parseEffect(rw, e, room, t, pending));
+        h.rules.push_back(std::move(rule));
+    }
+    return h;
+}
+
+engine::MethodInfo methodOf(const HandlerRules& h, std::string origin) {
+    engine::MethodInfo m;
+    m.name = h.name;
+    m.isPublic = h.access == Access::Public;
+    m.origin = std::move(origin);
+    m.call = [&h](engine::Component& c, double) { runRules(h, static_cast<RuleComponent&>(c).ruleContext()); };
+    return m;
+}
+
+void addMethod(const Where& w, TypeRules& t, const engine::TypeInfo& info, const HandlerRules& h,
+               const std::string& origin) {
+    if (const auto it = info.methods.find(h.name); it != info.methods.end())
+        w.fail(t.type + "." + h.name + " is given by " + origin + " and registered at " + it->second.origin);
+    auto [it, fresh] = t.methods.try_emplace(h.name, methodOf(h, origin));
+    if (!fresh) w.fail(t.type + "." + h.name + " is given twice: by " + it->second.origin + " and by " + origin);
+}
+
+void addSwitch(const Where& w, TypeRules& t, const engine::TypeInfo& info, HandlerRules h, const std::string& family) {
+    t.switches.push_back(std::move(h));
+    addMethod(w, t, info, t.switches.back(), w.text.substr(0, w.text.find(':')) + " " + family);
+}
+
+void addSwitches(const Where& w, const json& j, const RoomRules& room, TypeRules& t, const engine::TypeInfo& info) {
+    auto stage = [&](int view, Access access) {
+        addSwitch(w, t, info, {engine::familyName("STAGE%03d", view), {{{}, {effect(Op::View, view)}}}, access},
+                  access == Access::Public ? "\"stages\"" : "\"private_stages\"");
+    };
+    if (j.contains("stages")) {
+        const json& s = j["stages"];
+        if (s == "every") {
+            for (int v = 1; v <= room.views; ++v) stage(v, Access::Public);
+        } else {
+            if (!s.is_array()) w.fail("stages: expected \"every\" or a list of views");
+            for (const auto& v : s) stage(whole(w, v, "stages", 1, room.views), Access::Public);
+        }
+    }
+    if (j.contains("private_stages")) {
+        if (!j["private_stages"].is_array()) w.fail("private_stages: expected a list of views");
+        for (const auto& v : j["private_stages"]) stage(whole(w, v, "private_stages", 1, room.views), Access::Private);
+    }
+    if (j.contains("closeup_switches")) {
+        if (!j["closeup_switches"].is_boolean()) w.fail("closeup_switches: expected true or false");
+        if (j["closeup_switches"].get<bool>())
+            for (size_t c = 0; c < room.closeups.size(); ++c)
+                addSwitch(w, t, info, {room.closeups[c], {{{}, {effect(Op::Closeup, static_cast<int>(c))}}}},
+                          "\"closeup_switches\"");
+    }
+    for (int d = 1; d <= t.dials; ++d)
+        addSwitch(w, t, info, {"PushBotton" + std::to_string(d), {{{}, {effect(Op::Sound, 3), effect(Op::Dial, d)}}}}, "\"dials\"");
+}
+
+void addFields(const Where& w, TypeRules& t, const engine::TypeInfo& info) {
+    auto add = [&](engine::FieldInfo f) {
+        for (const auto& registered : info.fields)
+            if (registered.name == f.name) w.fail("field '" + f.name + "' is registered by the code already");
+        t.fields.push_back(std::move(f));
+    };
+    for (size_t k = 0; k < t.objects.size(); ++k) {
+        engine::FieldInfo f;
+        f.name = t.objects[k];
+        f.kind = engine::FieldKind::Object;
+        f.assign = [k](engine::Component& c, const json& v, const engine::ObjectResolver& resolve) {
+            static_cast<RuleComponent&>(c).objectSlot(k) = v.is_null() ? nullptr : resolve(v.get<std::string>());
+        };
+        f.objects = [k](const engine::Component& c) {
+            return std::vector<engine::GameObject*>{const_cast<RuleComponent&>(static_cast<const RuleComponent&>(c))
+                                                        .objectSlot(k)};
+        };
+        add(std::move(f));
+    }
+    if (t.dials == 0) return;
+    const size_t dials = t.dials, values = t.values;
+    auto list = [&](const char* name, engine::FieldKind kind, engine::Needs needs, size_t length, auto member) {
+        engine::FieldInfo f;
+        f.name = name;
+        f.kind = kind;
+        f.needs = needs;
+        f.exactLength = length;
+        f.assign = [member](engine::Component& c, const json& v, const engine::ObjectResolver& resolve) {
+            if (DialFields* d = static_cast<RuleComponent&>(c).dialFields()) member(*d, v, resolve);
+        };
+        add(std::move(f));
+    };
+    list("boxButton", engine::FieldKind::ObjectList, engine::Needs::Image, dials,
+         [](DialFields& d, const json& v, const engine::ObjectResolver& resolve) {
+             d.boxButton.clear();
+             for (const auto& o : v) d.boxButton.push_back(o.is_null() ? nullptr : resolve(o.get<std::string>()));
+         });
+    t.fields.back().objects = [](const engine::Component& c) {
+        DialFields* d = const_cast<RuleComponent&>(static_cast<const RuleComponent&>(c)).dialFields();
+        return d ? d->boxButton : std::vector<engine::GameObject*>{};
+    };
+    list("boxPicture", engine::FieldKind::TextList, engine::Needs::Nothing, values,
+         [](DialFields& d, const json& v, const engine::ObjectResolver&) { d.boxPicture = v.get<std::vector<std::string>>(); });
+    list("buttonNumber", engine::FieldKind::IntList, engine::Needs::Nothing, dials,
+         [](DialFields& d, const json& v, const engine::ObjectResolver&) { d.buttonNumber = v.get<std::vector<int>>(); });
+    list("code", engine::FieldKind::IntList, engine::Needs::Nothing, dials,
+         [](DialFields& d, const json& v, const engine::ObjectResolver&) { d.code = v.get<std::vector<int>>(); });
+}
+
+void parseType(const Where& fileWhere, size_t index, const json& j, RoomRules& room, const engine::TypeRegistry& types,
+               std::unordered_map<std::string, size_t>& seen) {
+    const Where w0 = fileWhere.at(": types[" + std::to_string(index) + "]");
+    onlyKeys(w0, j, {"type", "objects", "stages", "private_stages", "closeup_switches", "dials", "values", "handlers"});
+    if (!j.contains("type") || !j["type"].is_string()) w0.fail("expected \"type\": a component type");
+    const std::string name = j["type"];
+    const Where w = w0.at(" (" + name + ")");
+    const engine::TypeInfo* info = types.find(name);
+    if (!info) w.fail("unknown component type '" + name + "'");
+    if (!info->data.method) w.fail(name + " takes no rules");
+    if (auto [it, fresh] = seen.try_emplace(name, index); !fresh)
+        w.fail(name + " is given twice: types[" + std::to_string(it->second) + "] and types[" + std::to_string(index) +
+               "]");
+
+    TypeRules& t = room.types.emplace_back();
+    t.type = name;
+    t.family.type = name;
+    if (j.contains("objects")) t.objects = names(w, j["objects"], "objects");
+    if (j.contains("dials")) {
+        t.dials = whole(w, j["dials"], "dials", 0, 64);
+        if (t.dials > 0) t.values = whole(w, j.value("values", json()), "values", 1, 100);
+    }
+    addFields(w, t, *info);
+    addSwitches(w, j, room, t, *info);
+
+    std::vector<PendingName> pending;
+    if (!j.contains("handlers") || !j["handlers"].is_array()) w.fail("expected \"handlers\": a list");
+    std::unordered_map<std::string, size_t> handlerAt;
+    const std::string file = fileWhere.text;
+    for (size_t k = 0; k < j["handlers"].size(); ++k) {
+        const Where hw = fileWhere.at(": " + name + " handlers[" + std::to_string(k) + "]");
+        HandlerRules h = parseHandler(fileWhere, j["handlers"][k], room, t, pending);
+        if (auto [it, fresh] = handlerAt.try_emplace(h.name, k); !fresh)
+            hw.fail(name + "." + h.name + " is given twice: handlers[" + std::to_string(it->second) + "] and handlers[" +
+                    std::to_string(k) + "]");
+        t.family.handlers.push_back(std::move(h));
+    }
+    for (const HandlerRules& h : t.family.handlers)
+        if (h.access != Access::Moment)
+            addMethod(fileWhere.at(":" + rowPlace(t, h)), t, *info, h,
+                      file + " handlers[" + std::to_string(handlerAt[h.name]) + "]");
+    for (const PendingName& p : pending) {
+        const HandlerRules* target = t.family.find(p.name);
+        if (!target || target->access == Access::Moment) p.where.fail("no handler " + p.name + " among " + name + "'s rules");
+        if (p.mustBePrivate && target->access != Access::Private)
+            p.where.fail(p.name + " runs later, so it must be private");
+    }
+}
+
+std::vector<int> placeList(const Where& w, const json& v, const std::string& what, int lowest, int highest) {
+    if (!v.is_array()) w.fail(what + ": expected a list");
+    std::vector<int> out;
+    for (const auto& n : v) out.push_back(whole(w, n, what, lowest, highest));
+    return out;
+}
+
+// "neighbours": {"view 12": {"views": [13], "closeups": ["ITEM1_1"]}, "ITEM2_1": {…}}
+void parseNeighbours(const Where& w, const json& j, RoomRules& room) {
+    room.viewNeighbours.assign(room.views, {});
+    room.closeupNeighbours.assign(room.closeups.size(), {});
+    if (!j.is_object()) w.fail("neighbours: expected an object");
+    for (const auto& [key, entry] : j.items()) {
+        const Where ew = w.at(": neighbours \"" + key + "\"");
+        Neighbours* n = nullptr;
+        if (key.rfind("view ", 0) == 0) {
+            n = &room.viewNeighbours[number(ew, std::string_view(key).substr(5), "view", 1, room.views) - 1];
+        } else {
+            const int c = room.closeupNumber(key);
+            if (c < 0) ew.fail("neither \"view N\" nor a close-up of the list");
+            n = &room.closeupNeighbours[c];
+        }
+        onlyKeys(ew, entry, {"views", "closeups"});
+        if (entry.contains("views")) n->views = placeList(ew, entry["views"], "views", 1, room.views);
+        if (entry.contains("closeups"))
+            for (const auto& name : names(ew, entry["closeups"], "closeups")) {
+                const int c = room.closeupNumber(name);
+                if (c < 0) ew.fail("closeups: no close-up " + name + " in the close-up list");
+                n->closeups.push_back(c);
+            }
+    }
+}
+
+}  // namespace
+
+RulesRead parseRoomRules(const json& data, const std::string& file, const engine::TypeRegistry& types) {
+    RulesRead out;
+    try {
+        const Where w{file};
+        onlyKeys(w, data, {"views", "items", "closeups", "types", "neighbours"});
+        auto room = std::make_shared<RoomRules>();
+        room->file = file;
+        room->views = whole(w, data.value("views", json()), "views", 1, 100000);
+        room->items = whole(w, data.value("items", json()), "items", 0, 100);
+        if (data.contains("closeups")) room->closeups = names(w, data["closeups"], "closeups");
+        if (!data.contains("types") || !data["types"].is_array()) w.fail("expected \"types\": a list");
+        std::unordered_map<std::string, size_t> seen;
+        for (size_t i = 0; i < data["types"].size(); ++i) parseType(w, i, data["types"][i], *room, types, seen);
+        parseNeighbours(w, data.value("neighbours", json::object()), *room);
+        out.rules = std::move(room);
+    } catch (const Fault& f) {
+        out.error = f.line;
+    } catch (const json::exception& e) {
+        // A value of a kind no check above foresaw: still one line, never a crash.
+        out.error = file + ": " + e.what();
+    }
+    return out;
+}
+
+namespace {
+
+// Every rules file read, by its text: components keep pointers into them, so none is let go.
+struct Library {
+    std::vector<std::pair<std::string, std::shared_ptr<const RoomRules>>> read;
+    std::shared_ptr<const RoomRules> inForce, reading;
+    bool isReading = false;
+};
+
+Library& library() {
+    static Library lib;
+    return lib;
+}
+
+// "scenes/room1.json" has its rules in "scenes/room1.rules.json".
+std::string rulesBeside(const std::string& sceneAsset) {
+    const std::string stem = sceneAsset.ends_with(".json") ? sceneAsset.substr(0, sceneAsset.size() - 5) : sceneAsset;
+    return stem + ".rules.json";
+}
+
+std::string openRules(const std::string& sceneAsset, const engine::AssetReader& read, const engine::TypeRegistry& types) {
+    Library& lib = library();
+    lib.isReading = true;
+    lib.reading = nullptr;
+    const std::string asset = rulesBeside(sceneAsset);
+    const std::optional<std::string> bytes = read(asset);
+    if (!bytes) return "";  // a scene without rules
+    const std::string& text = *bytes;
+    const std::string file = asset.substr(asset.rfind('/') + 1);
+    for (const auto& [seen, rules] : lib.read)
+        if (seen == text && rules->file == file) {
+            lib.reading = rules;
+            return "";
+        }
+    json data = json::parse(text, nullptr, false);
+    if (data.is_discarded()) return file + ": not valid JSON";
+    RulesRead r = parseRoomRules(data, file, types);
+    if (!r.rules) return r.error;
+    lib.read.emplace_back(text, r.rules);
+    lib.reading = r.rules;
+    return "";
+}
+
+void closeRules(bool kept) {
+    Library& lib = library();
+    if (lib.isReading && kept) lib.inForce = lib.reading;
+    lib.isReading = false;
+    lib.reading = nullptr;
+}
+
+}  // namespace
+
+const RoomRules* roomRules() {
+    const Library& lib = library();
+    return lib.isReading ? lib.reading.get() : lib.inForce.get();
+}
+
+engine::SceneData roomRulesSceneData() { return {openRules, closeRules}; }
+
+engine::DataMembers roomRulesMembers(const std::string& type) {
+    engine::DataMembers m;
+    m.method = [type](const std::string& name) -> const engine::MethodInfo* {
+        const RoomRules* room = roomRules();
+        const TypeRules* t = room ? room->find(type) : nullptr;
+        if (!t) return nullptr;
+        auto it = t->methods.find(name);
+        return it == t->methods.end() ? nullptr : &it->second;
+    };
+    m.field = [type](const std::string& name) -> const engine::FieldInfo* {
+        const RoomRules* room = roomRules();
+        const TypeRules* t = room ? room->find(type) : nullptr;
+        if (!t) return nullptr;
+        for (const auto& f : t->fields)
+            if (f.name == name) return &f;
+        return nullptr;
+    };
+    m.fields = [type] {
+        std::vector<const engine::FieldInfo*> out;
+        const RoomRules* room = roomRules();
+        if (const TypeRules* t = room ? room->find(type) : nullptr)
+            for (const auto& f : t->fields) out.push_back(&f);
+        return out;
+    };
+    return m;
+}
+
+}  // namespace game

@@ -1,0 +1,224 @@
+// Reading a room's rules: every fault is one line naming the file and the row
+// (or both places of a name given twice), and a scene whose rules are at fault
+// does not load, leaving the scene before it as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene_data.h"
+#include "game/game.h"
+#include "game/room/room_rules.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+engine::AssetReader reader(enginetest::World& world) {
+    return [&world](const std::string& asset) { return world.platform().readAsset(asset); };
+}
+
+using nlohmann::json;
+
+// Three views, one item, one close-up: small enough to break one piece at a time.
+json smallRules() {
+    return json::parse(R"({
+      "views": 3, "items": 1, "closeups": ["ITEM1_1"],
+      "types": [
+        {"type": "Moves", "objects": ["Waku1"], "stages": "every", "handlers": [
+          {"name": "Idou01zarn", "rows": [{"if": ["F1", "!F2"], "do": ["view 2", "sound 3", "hide Waku1"]},
+                                          {"do": ["closeup ITEM1_1", "run Step"]}]},
+          {"name": "Step", "private": true, "rows": [{"do": ["set 5"]}]}]},
+        {"type": "Zarnbox1Answer", "dials": 2, "values": 3, "handlers": [
+          {"name": "AnswerButton", "rows": [{"if": ["dials"], "do": ["later Open 1.5"]}, {"do": ["sound 5"]}]},
+          {"name": "Open", "private": true, "rows": [{"do": ["view 3"]}]}]}
+      ],
+      "neighbours": {"view 1": {"views": [2], "closeups": ["ITEM1_1"]}}
+    })");
+}
+
+struct BadRules {
+    std::function<void(json&)> breakIt;
+    const char* line;  // the whole fault line
+};
+
+json& moves(json& r) { return r["types"][0]; }
+json& firstRow(json& r) { return moves(r)["handlers"][0]["rows"][0]; }
+
+TEST(RoomRules, TheSmallRulesRead) {
+    const game::RulesRead r = game::parseRoomRules(smallRules(), "small.rules.json", game::gameTypes());
+    ASSERT_TRUE(r.rules) << r.error;
+    const game::TypeRules* t = r.rules->find("Moves");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->methods.count("STAGE003"), 1u);
+    EXPECT_EQ(t->methods.count("STAGE004"), 0u) << "the room has three views";
+    EXPECT_FALSE(t->methods.at("Step").isPublic);
+    EXPECT_EQ(r.rules->find("Zarnbox1Answer")->methods.count("PushBotton2"), 1u);
+    EXPECT_EQ(r.rules->viewNeighbours[0].views, std::vector<int>{2});
+}
+
+TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
+    const BadRules cases[] = {
+        {[](json& r) { firstRow(r)["do"][0] = "veiw 2"; },
+         "small.rules.json: Moves.Idou01zarn row 1: unknown effect 'veiw 2'"},
+        {[](json& r) { firstRow(r)["do"][0] = "view 4"; },
+         "small.rules.json: Moves.Idou01zarn row 1: 'view 4': '4' is no number from 1 to 3"},
+        {[](json& r) { firstRow(r)["do"][0] = "view"; },
+         "small.rules.json: Moves.Idou01zarn row 1: effect 'view' takes 1 argument(s)"},
+        {[](json& r) { firstRow(r)["do"][0] = "set 256"; },
+         "small.rules.json: Moves.Idou01zarn row 1: 'set 256': '256' is no number from 0 to 255"},
+        {[](json& r) { firstRow(r)["do"][2] = "hide Waku2"; },
+         "small.rules.json: Moves.Idou01zarn row 1: 'hide Waku2': Waku2 is not among the objects of Moves"},
+        {[](json& r) { moves(r)["handlers"][0]["rows"][1]["do"][0] = "closeup ITEM2_1"; },
+         "small.rules.json: Moves.Idou01zarn row 2: 'closeup ITEM2_1': no close-up ITEM2_1 in the close-up list"},
+        {[](json& r) { moves(r)["handlers"][0]["rows"][1]["do"][1] = "run Stop"; },
+         "small.rules.json: Moves.Idou01zarn row 2: no handler Stop among Moves's rules"},
+        {[](json& r) { r["types"][1]["handlers"][0]["rows"][0]["do"][0] = "later AnswerButton 1"; },
+         "small.rules.json: Zarnbox1Answer.AnswerButton row 1: AnswerButton runs later, so it must be private"},
+        {[](json& r) { firstRow(r)["if"][0] = "G1"; },
+         "small.rules.json: Moves.Idou01zarn row 1: unknown condition 'G1' (expected F12, !F12 or dials)"},
+        {[](json& r) { firstRow(r)["if"][0] = "dials"; },
+         "small.rules.json: Moves.Idou01zarn row 1: \"dials\": Moves has no dials"},
+        {[](json& r) { firstRow(r)["do"] = json::array(); },
+         "small.rules.json: Moves.Idou01zarn row 1: a row must do something"},
+        {[](json& r) { firstRow(r)["then"] = 1; }, "small.rules.json: Moves.Idou01zarn row 1: unknown key \"then\""},
+        {[](json& r) { moves(r)["handlers"][0]["moment"] = true; },
+         "small.rules.json: Moves:Idou01zarn: the only moment a rule may run at is \"start\""},
+        {[](json& r) { moves(r)["type"] = "Mvoes"; }, "small.rules.json: types[0] (Mvoes): unknown component type 'Mvoes'"},
+        {[](json& r) { moves(r)["type"] = "FlagManager"; },
+         "small.rules.json: types[0] (FlagManager): FlagManager takes no rules"},
+        {[](json& r) { r["types"][1]["type"] = "Moves"; },
+         "small.rules.json: types[1] (Moves): Moves is given twice: types[0] and types[1]"},
+        {[](json& r) { r["views"] = 0; }, "small.rules.json: views: expected a whole number from 1 to 100000"},
+        {[](json& r) { moves(r)["handlers"][1]["private"] = "yes"; },
+         "small.rules.json: Moves.Step: \"private\": expected true or false"},
+        {[](json& r) { r["types"][0] = 7; }, "small.rules.json: types[0]: expected an object"},
+        {[](json& r) { r["neighbours"]["view 9"] = json::object(); },
+         "small.rules.json: neighbours \"view 9\": view: '9' is no number from 1 to 3"},
+        // A name given twice names both places.
+        {[](json& r) { moves(r)["handlers"][1]["name"] = "Idou01zarn"; },
+         "small.rules.json: Moves handlers[1]: Moves.Idou01zarn is given twice: handlers[0] and handlers[1]"},
+        {[](json& r) { moves(r)["handlers"][0]["name"] = "STAGE002"; },
+         "small.rules.json: Moves.STAGE002: Moves.STAGE002 is given twice: by small.rules.json \"stages\" and by "
+         "small.rules.json handlers[0]"},
+        {[](json& r) { moves(r)["handlers"][0]["name"] = "Save"; },
+         "small.rules.json: Moves.Save: Moves.Save is given by small.rules.json handlers[0] and registered at "
+         "game/room/register.cpp:12"},
+        {[](json& r) { moves(r)["objects"][0] = "PanelRooms"; },
+         "small.rules.json: types[0] (Moves): field 'PanelRooms' is registered by the code already"},
+    };
+    for (const BadRules& c : cases) {
+        json rules = smallRules();
+        c.breakIt(rules);
+        const game::RulesRead r = game::parseRoomRules(rules, "small.rules.json", game::gameTypes());
+        EXPECT_FALSE(r.rules);
+        EXPECT_EQ(r.error, c.line);
+    }
+}
+
+// Any value of any kind in any place: a fault line or rules, never a throw.
+TEST(RoomRules, AnyValueAnywhereGivesAFaultLineOrRules) {
+    const json flat = smallRules().flatten();
+    std::vector<std::string> places;
+    for (const auto& [pointer, _] : flat.items()) {
+        // Every leaf and every object or list above it.
+        for (std::string p = pointer; !p.empty(); p = p.substr(0, p.rfind('/'))) places.push_back(p);
+    }
+    const json oddities[] = {nullptr, 7, -1, 1e12, "x", "view", json::array(), json::object(), true};
+    for (const auto& place : places)
+        for (const json& odd : oddities) {
+            json rules = smallRules();
+            rules[json::json_pointer(place)] = odd;
+            game::RulesRead r;
+            EXPECT_NO_THROW(r = game::parseRoomRules(rules, "small.rules.json", game::gameTypes())) << place;
+            EXPECT_TRUE(r.rules || r.error.rfind("small.rules.json: ", 0) == 0) << place << ": " << r.error;
+        }
+}
+
+// The rules' scene: a strip of three views and the two rule components.
+json smallScene(const std::string& binding) {
+    return json::array({
+        {{"name", "PanelRooms"}, {"button", {{"onClick", {binding}}}}},
+        {{"name", "Waku1"}},
+        {{"name", "Controller"},
+         {"components",
+          {{{"type", "Moves"}, {"fields", {{"PanelRooms", "PanelRooms"}, {"Waku1", "Waku1"}}}},
+           {{"type", "Zarnbox1Answer"}, {"fields", {{"PanelRooms", "PanelRooms"}}}}}}},
+    });
+}
+
+TEST(RoomRules, ASceneLoadsWithItsRulesAndFailsWithTheirFaultKeepingTheSceneBefore) {
+    enginetest::World world(game::gameTypes());
+    world.scene("small", smallScene("Moves.Idou01zarn"));
+    world.file("small.rules.json", smallRules().dump());
+    ASSERT_TRUE(world.engine().loadSceneNow("small"));
+
+    json broken = smallRules();
+    firstRow(broken)["do"][0] = "veiw 2";
+    world.scene("broken", smallScene("Moves.Idou01zarn"));
+    world.file("broken.rules.json", broken.dump());
+    world.take("log");
+    EXPECT_FALSE(world.engine().loadSceneNow("broken"));
+    const json log = world.take("log");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].get<std::string>().find("broken.rules.json: Moves.Idou01zarn row 1: unknown effect 'veiw 2'"),
+              std::string::npos)
+        << log[0];
+
+    world.file("broken.rules.json", "{\"views\": 3,");
+    EXPECT_FALSE(world.engine().loadSceneNow("broken"));
+    const json unreadable = world.take("log");
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_NE(unreadable[0].get<std::string>().find("broken.rules.json: not valid JSON"), std::string::npos)
+        << unreadable[0];
+
+    // The scene before plays on with its own rules.
+    std::string why;
+    EXPECT_TRUE(world.engine().callHandler({"Moves", "STAGE003", std::nullopt, ""}, nullptr, std::nullopt, &why)) << why;
+    EXPECT_EQ(world.engine().find("PanelRooms")->localPosition, (engine::Vec3{-5000, 0, 0}));
+}
+
+TEST(RoomRules, ABindingTheRulesDoNotGiveIsALoadFaultNamingTheObject) {
+    enginetest::World world(game::gameTypes());
+    world.scene("small", smallScene("Moves.Idou02zarn"));
+    world.file("small.rules.json", smallRules().dump());
+    const engine::SceneReadResult r = engine::readScene("scenes/small.json", game::gameTypes(), reader(world));
+    EXPECT_FALSE(r.scene);
+    EXPECT_NE(r.error.find("object 'PanelRooms': button.onClick: unknown handler 'Moves.Idou02zarn'"),
+              std::string::npos)
+        << r.error;
+
+    // Without a rules file beside it, the scene's rule handlers do not exist at all.
+    world.scene("bare", smallScene("Moves.STAGE001"));
+    EXPECT_FALSE(engine::readScene("scenes/bare.json", game::gameTypes(), reader(world)).scene);
+}
+
+struct Probe : engine::Component {
+    void Tap() {}
+};
+
+TEST(TypeRegistry, ANameRegisteredTwiceIsAFaultNamingBothPlaces) {
+    engine::TypeRegistry types;
+    const int first = __LINE__ + 1;
+    auto probe = types.add<Probe>("Probe");
+    probe.handler("Tap", &Probe::Tap);
+    probe.handler("Tap", &Probe::Tap);
+    types.add<Probe>("Probe");
+    const std::string here = "tests/room_rules_test.cpp:";
+    ASSERT_EQ(types.faults().size(), 2u);
+    EXPECT_EQ(types.faults()[0], "Probe.Tap is registered twice: at " + here + std::to_string(first + 1) + " and at " +
+                                     here + std::to_string(first + 2));
+    EXPECT_EQ(types.faults()[1], "component type Probe is registered twice: at " + here + std::to_string(first) +
+                                     " and at " + here + std::to_string(first + 3));
+
+    // Every scene read then fails on the first fault: no scene plays with a doubtful registry.
+    enginetest::World world(types);
+    world.scene("any", json::array());
+    const engine::SceneReadResult r = engine::readScene("scenes/any.json", types, reader(world));
+    EXPECT_FALSE(r.scene);
+    EXPECT_NE(r.error.find(types.faults()[0]), std::string::npos) << r.error;
+}
+
+TEST(TypeRegistry, TheGamesRegistryHasNoFaults) { EXPECT_EQ(game::gameTypes().faults(), std::vector<std::string>{}); }
+
+}  // namespace

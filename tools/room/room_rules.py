@@ -1,0 +1,174 @@
+"""Builds the room's rules file (assets/scenes/room1.rules.json) from the level
+data: the counts, the close-up list, and for every component type of the room
+its objects, its numbered families and its handler rows."""
+import json
+
+from animations import ANIMATIONS, STEPS
+from items import CLOSEUPS, icon_variants
+from locks import LOCK5_ANSWER, LOCK5_OPENS, LOCKS, lock_type
+from rules_images import ROOM_IMAGES
+from rules_items import CLOSEUP_OPENS, icon_rules, selection_rules, slot_rules
+from rules_moves import MOVEMENT, PICK_UPS, START, USES
+from views import VIEWS
+
+ITEMS = 10
+
+
+def handlers(rows_by_name, private=False, moment=False):
+    out = []
+    for name, rows in rows_by_name.items():
+        h = {"name": name}
+        if private:
+            h["private"] = True
+        if moment:
+            h["moment"] = True
+        h["rows"] = rows
+        out.append(h)
+    return out
+
+
+def kesi_names():
+    return sorted({p.name for v in VIEWS for p in v.pics if p.name.startswith("Kesi")}, key=lambda k: int(k[4:]))
+
+
+def lock_types():
+    out = []
+    by_number = {lock.number: lock for lock in LOCKS}
+    for number in range(1, 7):
+        lock = by_number.get(number)
+        t = {"type": lock_type(number)}
+        if lock:
+            t.update(dials=len(lock.code), values=lock.values)
+            if lock.opens:
+                t["stages" if lock.opens_public else "private_stages"] = [lock.opens]
+            t["handlers"] = handlers({"AnswerButton": lock.answer})
+        else:  # lock 5: no dials, its lever answers
+            t.update(dials=0, values=0, stages=[LOCK5_OPENS], handlers=handlers({"AnswerBotton": LOCK5_ANSWER}))
+        out.append(t)
+    return out
+
+
+def animation_types():
+    out = []
+    for anim_type, _, parts in ANIMATIONS:
+        views, steps = STEPS[anim_type]
+        rows = handlers({"Amime1": steps["Amime1"]})
+        rows += handlers({k: v for k, v in steps.items() if k != "Amime1"}, private=True)
+        out.append({"type": anim_type, "objects": [f for f, _, _ in parts], "stages": views, "handlers": rows})
+    return out
+
+
+def _places(rules, call, seen=None):
+    """The views and close-ups one call can show, following its rows, runs and later steps."""
+    views, closeups = set(), set()
+    if call.startswith("STAGE"):
+        return {int(call[5:])}, closeups
+    type_name, handler = call.split(".") if "." in call else ("Moves", call)
+    t = next((t for t in rules["types"] if t["type"] == type_name), None)
+    if t is None:
+        return views, closeups
+    if handler.startswith("STAGE"):
+        return {int(handler[5:])}, closeups
+    if handler in rules["closeups"]:
+        return views, {handler}
+    seen = seen or set()
+    for h in t["handlers"]:
+        if h["name"] != handler or (type_name, handler) in seen:
+            continue
+        seen.add((type_name, handler))
+        for r in h["rows"]:
+            for e in r["do"]:
+                word = e.split()
+                if word[0] == "view":
+                    views.add(int(word[1]))
+                elif word[0] == "closeup":
+                    closeups.add(word[1])
+                elif word[0] in ("run", "later"):
+                    more_views, more_closeups = _places(rules, type_name + "." + word[1], seen)
+                    views |= more_views
+                    closeups |= more_closeups
+    return views, closeups
+
+
+def view_switches_of(rules, type_name):
+    """Each public handler of a type, with the views its rows can show."""
+    t = next(t for t in rules["types"] if t["type"] == type_name)
+    return {h["name"]: sorted(_places(rules, "%s.%s" % (type_name, h["name"]))[0])
+            for h in t["handlers"] if not h.get("moment") and not h.get("private")}
+
+
+def neighbours(rules):
+    """For each view and close-up, what one tap on it can show next: its arrows,
+    the places its hotspots' handlers show, and a lock's success view."""
+    out = {}
+
+    def entry(key, calls, extra_views=(), itself=None):
+        views, closeups = set(extra_views), set()
+        for call in calls:
+            more_views, more_closeups = _places(rules, call)
+            views |= more_views
+            closeups |= more_closeups
+        views.discard(itself)
+        closeups.discard(itself)
+        e = {}
+        if views:
+            e["views"] = sorted(views)
+        if closeups:
+            e["closeups"] = [c for c in rules["closeups"] if c in closeups]
+        if e:
+            out[key] = e
+
+    for v in VIEWS:
+        calls = [c for s in v.spots for c in s.calls]
+        calls += ["%s.AnswerButton" % lock_type(lock.number) for lock in LOCKS if lock.view == v.n]
+        entry("view %d" % v.n, calls, [t for t in (v.left, v.right, v.back) if t], itself=v.n)
+    for name, _, spots in CLOSEUPS:
+        entry(name, [c for s in spots for c in s.calls], itself=name)
+    return out
+
+
+def build_rules():
+    frames = ["Waku%d" % n for n in range(1, ITEMS + 1)]
+    select, select_steps, close, start = selection_rules(ITEMS)
+    types = [
+        {"type": "Moves", "objects": frames, "stages": "every", "closeup_switches": True,
+         "handlers": handlers(START, moment=True) + handlers(MOVEMENT) + handlers(PICK_UPS) + handlers(USES)},
+        {"type": "ImageDel", "objects": kesi_names(), "handlers": handlers(ROOM_IMAGES)},
+        {"type": "IconShowDel", "objects": ["Item%d" % n for n in range(1, ITEMS + 1)],
+         "handlers": handlers(slot_rules(ITEMS), private=True)},
+        {"type": "ItemIcon", "objects": ["Icon%d_%d" % (n, k) for n, k, _ in icon_variants()],
+         "handlers": handlers(icon_rules(icon_variants()))},
+        {"type": "ItemWaku", "objects": frames,
+         "handlers": [h for name in select for h in handlers({name: select[name]}) +
+                      handlers({name + "ON": select_steps[name + "ON"], name + "OFF": select_steps[name + "OFF"]},
+                               private=True)]
+         + handlers({"ITEM_CLOSE": close}) + handlers({"start": start}, moment=True)},
+        {"type": "MoveAboutItems", "closeup_switches": True, "handlers": handlers(CLOSEUP_OPENS)},
+    ]
+    types += lock_types() + animation_types()
+    rules = {"views": len(VIEWS), "items": ITEMS, "closeups": [c[0] for c in CLOSEUPS], "types": types}
+    rules["neighbours"] = neighbours(rules)
+    return rules
+
+
+def rules_text(rules):
+    """The rules file: one row a line, so that a changed row is a changed line."""
+    dump = lambda v: json.dumps(v, ensure_ascii=False)
+    out = ["{"]
+    out += ['"%s": %s,' % (k, dump(rules[k])) for k in ("views", "items", "closeups")]
+    if "neighbours" in rules:
+        out.append('"neighbours": {')
+        items = list(rules["neighbours"].items())
+        out += ["  %s: %s%s" % (dump(k), dump(v), "," if i + 1 < len(items) else "") for i, (k, v) in enumerate(items)]
+        out.append("},")
+    out.append('"types": [')
+    for i, t in enumerate(rules["types"]):
+        head = ", ".join("%s: %s" % (dump(k), dump(v)) for k, v in t.items() if k != "handlers")
+        out.append(" {%s, \"handlers\": [" % head)
+        for j, h in enumerate(t["handlers"]):
+            meta = ", ".join("%s: %s" % (dump(k), dump(v)) for k, v in h.items() if k != "rows")
+            rows = ",\n".join("   " + dump(r) for r in h["rows"])
+            out.append("  {%s, \"rows\": [\n%s]}%s" % (meta, rows, "," if j + 1 < len(t["handlers"]) else ""))
+        out.append(" ]}" + ("," if i + 1 < len(rules["types"]) else ""))
+    out.append("]}")
+    return "\n".join(out) + "\n"
