@@ -56,7 +56,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
     virtual void pollInput(InputBatch& into) = 0;
-    // Draws the frame the engine holds (scene, then GUI commands). Headless: nothing.
+    // Draws the frame's draw list, engine.drawList(), made just before. Headless: nothing.
     virtual void present(const Engine& engine) = 0;
     virtual AudioOut& audio() = 0;
     virtual DeviceInfo deviceInfo() const = 0;

@@ -14,24 +14,6 @@ namespace {
 constexpr int kMaxSize = 4096;
 // A picture is made again only when it is wanted this much larger than before.
 constexpr float kRegrow = 1.15f;
-// Tints set into pixels per picture; a picture tinted more ways is tinted while drawn.
-constexpr size_t kMaxTints = 4;
-
-bool plain(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
-bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// Multiplies every pixel by the tint, as the renderer's colour and alpha modulation would.
-void applyTint(SDL_Surface* s, SDL_Color tint) {
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 p = row[x];
-            Uint32 a = (p >> 24) * tint.a / 255, r = ((p >> 16) & 0xff) * tint.r / 255;
-            Uint32 g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
-            row[x] = a << 24 | r << 16 | g << 8 | b;
-        }
-    }
-}
 
 bool endsWith(const std::string& s, const char* tail) {
     std::string_view t(tail);
@@ -56,8 +38,8 @@ bool hasNoTransparency(const SDL_Surface* s) {
 }
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetRoot, bool bakeTints, size_t budgetBytes)
-    : renderer_(renderer), assetRoot_(std::move(assetRoot)), bakeTints_(bakeTints), budget_(budgetBytes) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetRoot, size_t budgetBytes)
+    : renderer_(renderer), assetRoot_(std::move(assetRoot)), budget_(budgetBytes) {}
 
 PictureCache::~PictureCache() {
     for (auto& [name, e] : entries_) drop(e);
@@ -72,12 +54,10 @@ void PictureCache::forget(Picture& p) {
 
 void PictureCache::drop(Entry& e) {
     forget(e.picture);
-    for (Tinted& t : e.tinted) forget(t.picture);
-    e.tinted.clear();
     e.askedWidth = e.askedHeight = 0;
 }
 
-PictureCache::Picture PictureCache::upload(SDL_Surface* surface) {
+Picture PictureCache::upload(SDL_Surface* surface) {
     Picture p;
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!p.texture) return p;
@@ -89,8 +69,7 @@ PictureCache::Picture PictureCache::upload(SDL_Surface* surface) {
     return p;
 }
 
-const PictureCache::Picture* PictureCache::get(const std::string& name, int pixelWidth, int pixelHeight,
-                                               SDL_Color tint) {
+const Picture* PictureCache::get(const std::string& name, int pixelWidth, int pixelHeight) {
     auto it = entries_.find(name);
     if (it == entries_.end()) {
         Entry fresh;
@@ -113,24 +92,7 @@ const PictureCache::Picture* PictureCache::get(const std::string& name, int pixe
         e.askedWidth = w;
         e.askedHeight = h;
     }
-    if (bakeTints_ && !plain(tint))
-        if (const Picture* t = tintedCopy(e, tint)) return t;
     return &e.picture;
-}
-
-const PictureCache::Picture* PictureCache::tintedCopy(Entry& e, SDL_Color tint) {
-    for (const Tinted& t : e.tinted)
-        if (same(t.tint, tint)) return &t.picture;
-    if (e.tinted.size() >= kMaxTints) return nullptr;
-    SDL_Surface* s = read(e, e.picture.width, e.picture.height);
-    if (!s) return nullptr;
-    applyTint(s, tint);
-    Picture p = upload(s);
-    SDL_FreeSurface(s);
-    if (!p.texture) return nullptr;
-    p.tinted = true;
-    e.tinted.push_back({tint, p});
-    return &e.tinted.back().picture;
 }
 
 // The picture's pixels at exactly width × height, 32-bit ARGB.
