@@ -475,4 +475,10 @@ const DrawList& Engine::rebuildDrawList() const {
     return drawList_;
 }
 
+const DrawList& Engine::touchList() const {
+    static const std::vector<GuiCommand> kNoGui;
+    buildDrawList(drawList_, roots_, kNoGui, platform_.screenSize());
+    return drawList_;
+}
+
 }  // namespace engine

@@ -132,8 +132,8 @@ public:
     // ---- drawing (draw_list.h): the frame's look, made once a frame just before present.
     // Its texts point into the scene: read it before the scene changes again.
     const DrawList& drawList() const { return drawList_; }
-    // Made again from the scene as it is now, so that touches and screenshots
-    // see every change made since the frame was drawn.
+    // Made again from the scene as it is now, so that a screenshot sees every
+    // change made since the frame was drawn (touches do the same).
     const DrawList& rebuildDrawList() const;
 
 private:
@@ -173,6 +173,9 @@ private:
     void forget(Component& component);
     void forgetTree(GameObject& object);
     void removeDeadComponents();
+    // The draw list made now without the GUI pass, which takes no touches and
+    // whose textures may have gone with their owners since it ran.
+    const DrawList& touchList() const;
 
     const TypeRegistry& types_;
     Platform& platform_;

@@ -25,7 +25,7 @@ float sliderValueAt(const GameObject& o, Vec2 p) {
 
 // A touch is rare: making the list again for it costs one walk, and it sees
 // whatever ran since the frame was drawn (handlers, starts, script calls).
-GameObject* Engine::hitTest(Vec2 point) const { return findById(rebuildDrawList().touchedAt(point)); }
+GameObject* Engine::hitTest(Vec2 point) const { return findById(touchList().touchedAt(point)); }
 
 void Engine::dispatchInput(const InputBatch& input) {
     for (const PointerEvent& e : input.pointers) {
@@ -59,7 +59,7 @@ void Engine::dispatchInput(const InputBatch& input) {
 void Engine::pointerDown(Vec2 p) {
     pressedId_ = draggedSliderId_ = 0;
     // An open list lies over everything and takes every touch until it closes.
-    const DrawList& list = rebuildDrawList();
+    const DrawList& list = touchList();
     if (GameObject* dd = findById(list.openDropdown)) {
         pressedId_ = dd->id();
         dropdownGrab_ = p;
