@@ -1,5 +1,6 @@
 #include "app/script_player.h"
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/game_loop.h"
 #include "app/script_ads.h"
 #include "game/frontend/fade_manager.h"
+#include "game/room/room_rules.h"
 #include "game/room/view_strip.h"
 #include "game/sound/bgm_manager.h"
 #include "game/state/flag_stores.h"
@@ -23,7 +25,6 @@ using nlohmann::json;
 namespace {
 
 constexpr float kCloseupPitch = 2500;
-constexpr int kCloseupCount = 35;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -362,8 +363,12 @@ json ScriptPlayer::snapshot(bool take) {
     d["time"] = rounded(e.time());
     d["flags"] = flagList(progress ? &progress->flags : nullptr);
     d["consent"] = flagList(consent ? &consent->flags : nullptr);
-    d["view"] = stripIndex(e.find("PanelRooms"), game::kViewPitch, 1, game::kViewCount, true);
-    d["closeup"] = stripIndex(e.find("PanelItems"), kCloseupPitch, 0, kCloseupCount - 1, false);
+    // A room's rules say how many views and close-ups it has; a scene without them has no bound.
+    const game::RoomRules* room = game::roomRules();
+    const int lastView = room ? room->views : INT_MAX;
+    const int lastCloseup = room ? static_cast<int>(room->closeups.size()) - 1 : INT_MAX;
+    d["view"] = stripIndex(e.find("PanelRooms"), game::kViewPitch, 1, lastView, true);
+    d["closeup"] = stripIndex(e.find("PanelItems"), kCloseupPitch, 0, lastCloseup, false);
     d["sounds"] = channel("sounds");
     if (music && music->AudioSource_BGM && music->AudioSource_BGM->audio) {
         const auto& a = *music->AudioSource_BGM->audio;

@@ -1,8 +1,10 @@
-// One headless frame of the room scene with every per-frame component running.
+// One headless frame of the room scene with every per-frame component running
+// and its draw list made, and the draw list alone.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "engine/engine.h"
@@ -23,22 +25,43 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+// The room of a game in progress (some items held, some pictures changed), warmed up.
+struct Room {
+    platform::HeadlessPlatform platform{{ONEROOM_ASSET_ROOT, true}};
+    std::unique_ptr<engine::Preferences> prefs = engine::makeMemoryPreferences();
+    engine::Engine engine{game::gameTypes(), platform, *prefs};
+
+    bool open() {
+        if (!engine.loadSceneNow("services") || !engine.loadSceneNow("room1")) return false;
+        for (int f : {1, 2, 3, 5, 78, 81, 85, 89, 102, 114, 115, 116, 121, 131}) game::setFlag(f, true);
+        for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60);
+        return true;
+    }
+};
+
 void BM_RoomFrame(benchmark::State& state) {
-    platform::HeadlessPlatform platform({ONEROOM_ASSET_ROOT, true});
-    auto prefs = engine::makeMemoryPreferences();
-    engine::Engine engine(game::gameTypes(), platform, *prefs);
-    if (!engine.loadSceneNow("services") || !engine.loadSceneNow("room1")) {
+    Room room;
+    if (!room.open()) {
         state.SkipWithError("the room scene does not load");
         return;
     }
-    // A game in progress: some items held, some pictures changed.
-    for (int f : {1, 2, 3, 5, 78, 81, 85, 89, 102, 114, 115, 116, 121, 131}) game::setFlag(f, true);
-    for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60);
     const long before = g_allocations;
-    for (auto _ : state) engine.frame(1.0 / 60);
+    for (auto _ : state) room.engine.frame(1.0 / 60);
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+    state.counters["draw items"] = static_cast<double>(room.engine.drawList().items.size());
 }
 BENCHMARK(BM_RoomFrame);
+
+// Making the draw list alone: one walk of the room's tree, as each touch makes it again.
+void BM_RoomDrawList(benchmark::State& state) {
+    Room room;
+    if (!room.open()) {
+        state.SkipWithError("the room scene does not load");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(room.engine.rebuildDrawList().digest);
+}
+BENCHMARK(BM_RoomDrawList);
 
 }  // namespace

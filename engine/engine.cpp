@@ -4,6 +4,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/draw_list_builder.h"
 #include "engine/scene_data.h"
 
 namespace engine {
@@ -186,6 +187,7 @@ void Engine::frame(double dt) {
         loadSceneNow(name);
     }
     prefs_.commit();  // 8
+    rebuildDrawList();
     platform_.present(*this);
     backKeyDown_ = false;
 }
@@ -470,5 +472,16 @@ void Engine::preparePictures(const GameObject& subtree) {
 }
 
 void Engine::guiDrawTexture(Rect pixels, const Texture& texture, Color tint) { gui_.push_back({pixels, &texture, tint}); }
+
+const DrawList& Engine::rebuildDrawList() const {
+    buildDrawList(drawList_, roots_, gui_, platform_.screenSize());
+    return drawList_;
+}
+
+const DrawList& Engine::touchList() const {
+    static const std::vector<GuiCommand> kNoGui;
+    buildDrawList(drawList_, roots_, kNoGui, platform_.screenSize());
+    return drawList_;
+}
 
 }  // namespace engine

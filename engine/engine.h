@@ -9,7 +9,8 @@
 //   5. the GUI pass
 //   6. pending destructions
 //   7. a requested scene load
-//   8. the frame's preference writes committed, then drawing
+//   8. the frame's preference writes committed, then drawing: the scene made
+//      into one draw list (draw_list.h), which the platform presents
 // start() runs before a component's first update and GUI pass: right after
 // its scene loads, or at the top of the first frame in which it is active.
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/draw_list.h"
 #include "engine/object.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
@@ -93,7 +95,7 @@ public:
     void queueBackKey() { queued_.backKey = true; }
     bool backKeyDown() const { return backKeyDown_; }
     void setPaused(bool paused);
-    // Topmost object that takes a touch at point, or null.
+    // Topmost object that takes a touch at point, or null: the draw list read front to back.
     GameObject* hitTest(Vec2 point) const;
     // Selects option index of the drop-down on object, as a finger would.
     void chooseOption(GameObject& object, int index);
@@ -127,6 +129,13 @@ public:
     // ---- GUI pass
     void guiDrawTexture(Rect pixels, const Texture& texture, Color tint);
     const std::vector<GuiCommand>& guiCommands() const { return gui_; }
+
+    // ---- drawing (draw_list.h): the frame's look, made once a frame just before present.
+    // Its texts point into the scene: read it before the scene changes again.
+    const DrawList& drawList() const { return drawList_; }
+    // Made again from the scene as it is now, so that a screenshot sees every
+    // change made since the frame was drawn (touches do the same).
+    const DrawList& rebuildDrawList() const;
 
 private:
     struct DelayedCall {
@@ -165,6 +174,9 @@ private:
     void forget(Component& component);
     void forgetTree(GameObject& object);
     void removeDeadComponents();
+    // The draw list made now without the GUI pass, which takes no touches and
+    // whose textures may have gone with their owners since it ran.
+    const DrawList& touchList() const;
 
     const TypeRegistry& types_;
     Platform& platform_;
@@ -190,6 +202,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<GuiCommand> gui_;
     std::vector<PictureRequest> prepare_;  // reused: asking ahead allocates nothing once warm
+    mutable DrawList drawList_;           // a cache of the scene's look; storage reused
 
     InputBatch queued_, input_;
     uint64_t pressedId_ = 0;  // object under the finger since pointer down

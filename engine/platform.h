@@ -58,7 +58,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
     virtual void pollInput(InputBatch& into) = 0;
-    // Draws the frame the engine holds (scene, then GUI commands). Headless: nothing.
+    // Draws the frame's draw list, engine.drawList(), made just before. Headless: nothing.
     virtual void present(const Engine& engine) = 0;
     virtual AudioOut& audio() = 0;
     // The bytes of asset name ("scenes/room1.json", "config/settings.json"),

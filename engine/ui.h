@@ -1,6 +1,7 @@
 #pragma once
 // The user-interface elements a scene object may carry. They are plain data:
-// the engine hit-tests and dispatches them, a platform draws them.
+// the engine lists them for drawing, hit-tests and dispatches them, and a
+// platform draws the list.
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ struct Dropdown {
     std::vector<HandlerBinding> onValueChanged;
     std::string caption;  // object whose text shows the selected option's text
     bool open = false;    // the option list is shown
-    float scroll = 0;     // list scroll offset in points, for platforms that draw the list
+    float scroll = 0;     // list scroll offset in points
 };
 
 }  // namespace engine

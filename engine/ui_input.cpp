@@ -1,5 +1,5 @@
-// Touches: hit testing in draw order and the button, slider and drop-down
-// behaviour that follows from them.
+// Touches: hit testing on the draw list, front to back, and the button,
+// slider and drop-down behaviour that follows from them.
 #include <algorithm>
 #include <cmath>
 
@@ -8,35 +8,6 @@
 
 namespace engine {
 namespace {
-
-bool takesTouches(const GameObject& o) {
-    bool drawnImage = o.image && o.image->drawn;
-    if (o.button || o.slider || o.dropdown) return !o.image || drawnImage;
-    return drawnImage && o.image->raycast;
-}
-
-// Reverse draw order: later siblings and children lie on top.
-GameObject* topmost(const GameObject& o, Vec2 p) {
-    if (!o.activeSelf() || o.destroying()) return nullptr;
-    const auto& kids = o.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (GameObject* hit = topmost(**it, p)) return hit;
-    if (takesTouches(o) && o.canvasRect().contains(p)) return const_cast<GameObject*>(&o);
-    return nullptr;
-}
-
-GameObject* openDropdown(const std::vector<std::unique_ptr<GameObject>>& roots) {
-    auto search = [](auto&& self, const GameObject& o) -> GameObject* {
-        if (!o.activeSelf() || o.destroying()) return nullptr;
-        if (o.dropdown && o.dropdown->open) return const_cast<GameObject*>(&o);
-        for (const auto& c : o.children())
-            if (GameObject* hit = self(self, *c)) return hit;
-        return nullptr;
-    };
-    for (const auto& r : roots)
-        if (GameObject* hit = search(search, *r)) return hit;
-    return nullptr;
-}
 
 // A flung list slows by this much per second (as a fraction of its speed) and
 // rests below the last; a touch on a list gliding faster than kFlingCatch only stops it.
@@ -52,11 +23,9 @@ float sliderValueAt(const GameObject& o, Vec2 p) {
 
 }  // namespace
 
-GameObject* Engine::hitTest(Vec2 point) const {
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
-        if (GameObject* hit = topmost(**it, point)) return hit;
-    return nullptr;
-}
+// A touch is rare: making the list again for it costs one walk, and it sees
+// whatever ran since the frame was drawn (handlers, starts, script calls).
+GameObject* Engine::hitTest(Vec2 point) const { return findById(touchList().touchedAt(point)); }
 
 void Engine::dispatchInput(const InputBatch& input) {
     for (const PointerEvent& e : input.pointers) {
@@ -90,7 +59,8 @@ void Engine::dispatchInput(const InputBatch& input) {
 void Engine::pointerDown(Vec2 p) {
     pressedId_ = draggedSliderId_ = 0;
     // An open list lies over everything and takes every touch until it closes.
-    if (GameObject* dd = openDropdown(roots_)) {
+    const DrawList& list = touchList();
+    if (GameObject* dd = findById(list.openDropdown)) {
         pressedId_ = dd->id();
         dropdownGrab_ = p;
         dropdownGrabScroll_ = dropdownLastScroll_ = dd->dropdown->scroll;
@@ -101,7 +71,7 @@ void Engine::pointerDown(Vec2 p) {
         return;
     }
     // The touch goes to the first control at or above the picture it landed on.
-    GameObject* hit = hitTest(p);
+    GameObject* hit = findById(list.touchedAt(p));
     while (hit && !(hit->button || hit->slider || hit->dropdown)) hit = hit->parent();
     if (!hit) return;
     pressedId_ = hit->id();

@@ -1,5 +1,5 @@
 #pragma once
-// Geometry shared by the engine's touch handling and the platforms that draw:
+// Geometry shared by the engine's touch handling and its draw list:
 // where an open drop-down's option rows lie.
 #include <algorithm>
 

@@ -14,9 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/draw_list_builder.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/picture_files.h"
-#include "platform/sdl/scene_drawer.h"
+#include "platform/sdl/list_drawer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "tests/support/engine_fixture.h"
 
@@ -328,8 +329,10 @@ TEST_F(SdlPictures, TintsAreDrawnNotBaked) {
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
     {
-        platform::SceneDrawer drawer(r, assets.string());
-        drawer.draw(world.engine(), {108, 192});
+        platform::ListDrawer drawer(r, assets.string());
+        engine::DrawList list;
+        engine::buildDrawList(list, world.engine().roots(), {}, {108, 192});
+        drawer.draw(list);
         auto at = [&](int x, int y) {
             Uint32 pixel = 0;
             SDL_Rect one{x, y, 1, 1};

@@ -6,8 +6,6 @@
 
 namespace game {
 
-// The scripted player's dump reports views 1 … kViewCount; no room reads it.
-constexpr int kViewCount = 200;
 constexpr float kViewPitch = 2500;
 
 inline engine::Vec3 viewPosition(int view) { return {-(view - 1) * kViewPitch, 0, 0}; }

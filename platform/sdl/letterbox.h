@@ -14,7 +14,7 @@ struct Letterbox {
     static Letterbox fit(float pixelWidth, float pixelHeight) {
         Letterbox box;
         if (pixelWidth <= 0 || pixelHeight <= 0) return box;
-        box.scale = std::min(pixelWidth / engine::kCanvasWidth, pixelHeight / engine::kCanvasHeight);
+        box.scale = engine::canvasScale({pixelWidth, pixelHeight});  // as the draw list measures its pixels
         box.offsetX = (pixelWidth - engine::kCanvasWidth * box.scale) / 2;
         box.offsetY = (pixelHeight - engine::kCanvasHeight * box.scale) / 2;
         return box;

@@ -69,7 +69,7 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Rend
     : options_(options),
       window_(window),
       renderer_(renderer),
-      drawer_(std::make_unique<SceneDrawer>(renderer, options.assetRoot)),
+      drawer_(std::make_unique<ListDrawer>(renderer, options.assetRoot)),
       audio_(std::make_unique<SdlAudio>(options.assetRoot)) {
     // A script sees the same device as on the headless player, so it runs alike in both.
     if (options.scripted) return;
@@ -109,7 +109,7 @@ void SdlPlatform::pollInput(engine::InputBatch& into) {
         if (e.type == SDL_WINDOWEVENT) damaged_ = true;  // exposed, resized, shown: draw afresh
         if (e.type == SDL_RENDER_DEVICE_RESET) {
             // The driver lost every texture: the caches start again.
-            drawer_ = std::make_unique<SceneDrawer>(renderer_, options_.assetRoot);
+            drawer_ = std::make_unique<ListDrawer>(renderer_, options_.assetRoot);
             damaged_ = true;
         }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) at = geometry();
@@ -128,32 +128,27 @@ void SdlPlatform::present(const engine::Engine& engine) {
     lastDrawn_ = &engine;
     // Nothing to see in the background (mobile systems forbid drawing there),
     // and a frame like the one on screen need not be drawn again.
+    const engine::DrawList& list = engine.drawList();
     if (!unseen()) {
-        engine::Vec2 size = pixels();
-        uint64_t look = drawer_->signature(engine, size);
         // A picture drawn scaled for want of a better one (the window resized) is drawn again once remade.
         bool sharper = drawer_->pictures().update();
-        if (look != onScreen_ || damaged_ || sharper) {
-            drawer_->draw(engine, size);
+        if (list.digest != onScreen_ || damaged_ || sharper) {
+            drawer_->draw(list);
             SDL_RenderPresent(renderer_);
             drawer_->endFrame();
-            onScreen_ = look;
+            onScreen_ = list.digest;
             damaged_ = false;
         }
     }
     if (stats_) {
-        const SceneDrawer::Counts& c = drawer_->counts();
+        const ListDrawer::Counts& c = drawer_->counts();
         stats_->frame(c.pictures + c.placeholders + c.panels + c.texts);
     }
     audio_->open();  // once the first frame is up
 }
 
 void SdlPlatform::preparePictures(const std::vector<engine::PictureRequest>& pictures) {
-    engine::Vec2 size = pixels();
-    const float scale = Letterbox::fit(size.x, size.y).scale;
-    for (const engine::PictureRequest& p : pictures)
-        drawer_->pictures().prepare(p.picture, static_cast<int>(std::lround(p.size.x * scale)),
-                                    static_cast<int>(std::lround(p.size.y * scale)));
+    drawer_->prepare(pictures, pixels());
 }
 
 bool SdlPlatform::screenshot(const std::string& path) {
@@ -161,11 +156,12 @@ bool SdlPlatform::screenshot(const std::string& path) {
         logLine("shot " + path + ": nothing has been drawn yet");
         return false;
     }
-    // The back buffer is undefined after a present, so the frame is drawn again, unchanged.
-    engine::Vec2 size = pixels();
-    drawer_->draw(*lastDrawn_, size);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+    // The back buffer is undefined after a present, so the frame is drawn again,
+    // as the scene is now (a script may have changed it since).
+    const engine::DrawList& list = lastDrawn_->rebuildDrawList();
+    drawer_->draw(list);
+    const int w = static_cast<int>(list.pixels.x), h = static_cast<int>(list.pixels.y);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) logLine("shot " + path + ": " + SDL_GetError());

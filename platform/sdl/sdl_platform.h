@@ -12,7 +12,7 @@
 #include "engine/platform.h"
 #include "platform/sdl/device_queries.h"
 #include "platform/sdl/frame_stats.h"
-#include "platform/sdl/scene_drawer.h"
+#include "platform/sdl/list_drawer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 
@@ -49,8 +49,8 @@ public:
     void logLine(const std::string& line) override;
     engine::Vec2 screenSize() const override { return pixels(); }
     void setFullScreen(bool on) override;
-    void preparePictures(const std::vector<engine::PictureRequest>& pictures) override;
     bool screenshot(const std::string& path) override;
+    void preparePictures(const std::vector<engine::PictureRequest>& pictures) override;
 
     // Minimised or in the background: nothing is seen.
     bool unseen() const { return events_.unseen(); }
@@ -69,7 +69,7 @@ private:
     SdlOptions options_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<ListDrawer> drawer_;
     std::unique_ptr<SdlAudio> audio_;
     EventTranslator events_;
     NetworkWatch network_;
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<engine::AdSdk> ads_;
     bool fullScreen_ = false;
     const engine::Engine* lastDrawn_ = nullptr;
-    uint64_t onScreen_ = 0;  // signature of the frame on screen
+    uint64_t onScreen_ = 0;  // digest of the draw list on screen
     bool damaged_ = true;    // the window needs drawing whatever the frame
     std::function<void()> onClosed_;
     std::unique_ptr<FrameStats> stats_;

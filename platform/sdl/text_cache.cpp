@@ -21,7 +21,7 @@ void TextCache::clear() {
     entries_.clear();
 }
 
-const TextCache::Shown* TextCache::get(TextSlot slot, const std::string& text, int pixelSize, int wrapWidth,
+const TextCache::Shown* TextCache::get(TextSlot slot, std::string_view text, int pixelSize, int wrapWidth,
                                        engine::Text::Align align, SDL_Color colour) {
     if (!layout_.usable() || text.empty() || pixelSize < 3) return nullptr;
     pixelSize = std::min(pixelSize, kMaxPixelSize);
@@ -40,7 +40,7 @@ const TextCache::Shown* TextCache::get(TextSlot slot, const std::string& text, i
     e.colour = colour;
     e.made = true;  // a text that cannot be set is not tried again every frame
     ++renders_;
-    if (SDL_Surface* s = layout_.render(text, pixelSize, wrapWidth, align, colour)) {
+    if (SDL_Surface* s = layout_.render(e.text, pixelSize, wrapWidth, align, colour)) {
         e.shown.texture = SDL_CreateTextureFromSurface(renderer_, s);
         e.shown.width = s->w;
         e.shown.height = s->h;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +34,7 @@ public:
         int width = 0, height = 0;
     };
     // Null when there is nothing to draw.
-    const Shown* get(TextSlot slot, const std::string& text, int pixelSize, int wrapWidth, engine::Text::Align align,
+    const Shown* get(TextSlot slot, std::string_view text, int pixelSize, int wrapWidth, engine::Text::Align align,
                      SDL_Color colour);
 
     // Called once a frame: texts not shown for a while let their textures go.
