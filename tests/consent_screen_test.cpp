@@ -8,7 +8,7 @@
 #include <fstream>
 #include <set>
 
-#include "engine/asset_paths.h"
+#include "platform/disk/disk_assets.h"
 #include "game/ads/country_list.h"
 #include "game/ads/gdpr_system.h"
 #include "game/state/flag_stores.h"
@@ -97,9 +97,9 @@ TEST_F(ConsentScreen, ACountryWithoutAFlagPictureGetsTheGenericOneAndOneLogLine)
     const auto folder = std::filesystem::temp_directory_path() / "oneroom-flags-test";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "jp.svg") << "<svg/>";
-    engine::setFlagFolders(folder.string(), folder.string());
+    platform::setFlagFolders(folder.string(), folder.string());
     world.load("gdpr");
-    engine::setFlagFolders("/usr/share/iso-flags-svg/country-4x3", "/usr/share/iso-flags-png-320x240");
+    platform::setFlagFolders("/usr/share/iso-flags-svg/country-4x3", "/usr/share/iso-flags-png-320x240");
     std::filesystem::remove_all(folder);
 
     const auto& d = *object("CountryList").dropdown;

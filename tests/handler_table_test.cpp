@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/asset_paths.h"
+#include "platform/disk/disk_assets.h"
 #include "game/game.h"
 #include "game/room/room_rules.h"
 #include "game/state/flag_map.h"
@@ -25,7 +25,7 @@ const game::RoomRules& room1() {
     static const game::RoomRules* rules = [] {
         const engine::TypeRegistry& types = game::gameTypes();
         const std::string fault = types.openScene("scenes/room1.json", [](const std::string& asset) {
-            return engine::readAssetFile(ONEROOM_ASSET_ROOT, asset);
+            return platform::readAssetFile(ONEROOM_ASSET_ROOT, asset);
         });
         types.closeScene(fault.empty());
         if (!fault.empty()) throw std::runtime_error(fault);

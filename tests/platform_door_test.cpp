@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/scene_check.h"
-#include "engine/asset_paths.h"
+#include "platform/disk/disk_assets.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -110,13 +110,13 @@ TEST(PlatformDoor, TheAssetFolderGivesBytesByNameAndNothingOutsideIt) {
     const std::string root = w.path("..");
     w.file("data.bin", std::string("a\0b\nc", 5));
     w.file("b.json", "{}");
-    EXPECT_EQ(engine::readAssetFile(root, "scenes/data.bin"), std::string("a\0b\nc", 5));
+    EXPECT_EQ(platform::readAssetFile(root, "scenes/data.bin"), std::string("a\0b\nc", 5));
     for (const char* name : {"scenes/../scenes/b.json", "../x", "/etc/hostname", "scenes\\b.json", "", "scenes",
                              "scenes/missing.json"})
-        EXPECT_EQ(engine::readAssetFile(root, name), std::nullopt) << name;
-    EXPECT_EQ(engine::listAssetFolder(root, "scenes"), (std::vector<std::string>{"b.json", "data.bin"}));
-    EXPECT_TRUE(engine::listAssetFolder(root, "../..").empty());
-    EXPECT_TRUE(engine::listAssetFolder(root, "nowhere").empty());
+        EXPECT_EQ(platform::readAssetFile(root, name), std::nullopt) << name;
+    EXPECT_EQ(platform::listAssetFolder(root, "scenes"), (std::vector<std::string>{"b.json", "data.bin"}));
+    EXPECT_TRUE(platform::listAssetFolder(root, "../..").empty());
+    EXPECT_TRUE(platform::listAssetFolder(root, "nowhere").empty());
 }
 
 TEST(PlatformDoor, TheEngineReadsTheDeviceAtTheTopOfEachFrame) {

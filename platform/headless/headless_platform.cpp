@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/asset_paths.h"
+#include "platform/disk/disk_assets.h"
 #include "platform/simulated_ads/simulated_ad_sdk.h"
 
 namespace platform {
@@ -11,15 +11,15 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options) : options_(std::move
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 std::optional<std::string> HeadlessPlatform::readAsset(const std::string& name) {
-    return engine::readAssetFile(options_.assetRoot, name);
+    return platform::readAssetFile(options_.assetRoot, name);
 }
 
 std::vector<std::string> HeadlessPlatform::listAssets(const std::string& folder) {
-    return engine::listAssetFolder(options_.assetRoot, folder);
+    return platform::listAssetFolder(options_.assetRoot, folder);
 }
 
 bool HeadlessPlatform::hasPicture(const std::string& name) const {
-    return engine::resolvePicture(options_.assetRoot, name).has_value();
+    return platform::resolvePicture(options_.assetRoot, name).has_value();
 }
 
 engine::AdSdk& HeadlessPlatform::ads() {

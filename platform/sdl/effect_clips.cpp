@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/asset_paths.h"
+#include "platform/disk/disk_assets.h"
 
 namespace platform {
 
@@ -32,7 +32,7 @@ void EffectClips::clear() {
 EffectClips::Clip& EffectClips::load(const std::string& clip) {
     Clip& c = clips_[clip];
     if (c.chunk || c.missing) return c;
-    if (auto path = engine::resolveClip(assetRoot_, clip)) {
+    if (auto path = platform::resolveClip(assetRoot_, clip)) {
         c.chunk = Mix_LoadWAV(path->c_str());
         if (!c.chunk) std::fprintf(stderr, "sound '%s' (%s) cannot be read: %s\n", clip.c_str(), path->c_str(), Mix_GetError());
     } else if (!clip.empty()) {

@@ -1,7 +1,6 @@
 #pragma once
-// Which file stands behind a picture's asset name. The game's own art is
-// looked for as WebP first (what the art build ships), then PNG, then SVG;
-// "flags/<code>" falls through to the system's flag set.
+// Which file stands behind a picture's asset name (platform::resolvePicture),
+// and whether it is drawn from vectors.
 #include <optional>
 #include <string>
 

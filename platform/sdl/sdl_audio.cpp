@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/asset_paths.h"
+#include "platform/disk/disk_assets.h"
 
 namespace platform {
 
@@ -133,7 +133,7 @@ bool SdlAudio::playStreamed(const engine::AudioSource& source) {
     if (stream_.owner && stream_.owner != &source) return false;
     if (stream_.owner && stream_.clip != source.clip) letGoOfStream();  // the source's clip was changed
     if (!stream_.owner) {
-        auto path = engine::resolveClip(assetRoot_, source.clip);
+        auto path = platform::resolveClip(assetRoot_, source.clip);
         if (!path) return false;  // said by the channel path, which finds no file either
         Mix_Music* music = Mix_LoadMUS(path->c_str());
         if (!music) {
@@ -178,7 +178,7 @@ void SdlAudio::playOnChannel(const engine::AudioSource& source) {
         if (voice.chunk) Mix_FreeChunk(voice.chunk);
         voice.chunk = nullptr;
         voice.clip = source.clip;
-        if (auto path = engine::resolveClip(assetRoot_, source.clip)) {
+        if (auto path = platform::resolveClip(assetRoot_, source.clip)) {
             voice.chunk = Mix_LoadWAV(path->c_str());
             if (!voice.chunk)
                 std::fprintf(stderr, "sound '%s' (%s) cannot be read: %s\n", source.clip.c_str(), path->c_str(),

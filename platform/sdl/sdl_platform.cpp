@@ -11,7 +11,7 @@
 #include <malloc.h>
 #endif
 
-#include "engine/asset_paths.h"
+#include "platform/disk/disk_assets.h"
 #include "platform/sdl/window_setup.h"
 #include "platform/simulated_ads/simulated_ad_sdk.h"
 
@@ -176,15 +176,15 @@ const engine::DeviceInfo& SdlPlatform::deviceInfo() {
 }
 
 std::optional<std::string> SdlPlatform::readAsset(const std::string& name) {
-    return engine::readAssetFile(options_.assetRoot, name);
+    return platform::readAssetFile(options_.assetRoot, name);
 }
 
 std::vector<std::string> SdlPlatform::listAssets(const std::string& folder) {
-    return engine::listAssetFolder(options_.assetRoot, folder);
+    return platform::listAssetFolder(options_.assetRoot, folder);
 }
 
 bool SdlPlatform::hasPicture(const std::string& name) const {
-    return engine::resolvePicture(options_.assetRoot, name).has_value();
+    return platform::resolvePicture(options_.assetRoot, name).has_value();
 }
 
 engine::AdSdk& SdlPlatform::ads() {

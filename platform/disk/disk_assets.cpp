@@ -1,4 +1,4 @@
-#include "engine/asset_paths.h"
+#include "platform/disk/disk_assets.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 
-namespace engine {
+namespace platform {
 namespace {
 
 std::string g_flagSvg = "/usr/share/iso-flags-svg/country-4x3";
@@ -29,7 +29,8 @@ std::optional<std::string> firstExisting(std::initializer_list<std::string> cand
 
 std::optional<std::string> resolvePicture(const std::string& assetRoot, const std::string& name) {
     if (!safeName(name)) return std::nullopt;
-    if (auto own = firstExisting({assetRoot + "/art/" + name + ".svg", assetRoot + "/art/" + name + ".png"})) return own;
+    const std::string own = assetRoot + "/art/" + name;
+    if (auto found = firstExisting({own + ".webp", own + ".png", own + ".svg"})) return found;
     const std::string prefix = "flags/";
     if (name.rfind(prefix, 0) == 0) {
         std::string code = name.substr(prefix.size());
@@ -71,4 +72,4 @@ void setFlagFolders(std::string svgFolder, std::string pngFolder) {
     g_flagPng = std::move(pngFolder);
 }
 
-}  // namespace engine
+}  // namespace platform

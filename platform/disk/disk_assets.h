@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace platform {
 
+// The game's own art is looked for as WebP first (what the art build ships), then PNG, then SVG.
 std::optional<std::string> resolvePicture(const std::string& assetRoot, const std::string& name);
 // Sound clips: assetRoot/sound/NAME.{ogg,wav}.
 std::optional<std::string> resolveClip(const std::string& assetRoot, const std::string& name);
@@ -21,4 +22,4 @@ std::vector<std::string> listAssetFolder(const std::string& assetRoot, const std
 // The folders searched for "flags/..." pictures; tests point it elsewhere.
 void setFlagFolders(std::string svgFolder, std::string pngFolder);
 
-}  // namespace engine
+}  // namespace platform
