@@ -44,8 +44,10 @@ row("  move to a view already shown (floor)", f"{ahead['shown_median_ms']:.1f}",
 row("walk 200 views twice, peak memory MB", f"{walk['peak_rss_mb']:.1f}", f"{bare['peak_rss_mb']:.1f}", "< 150",
     walk['peak_rss_mb'] < 150)
 row("  decodes, round 1 / round 2", f"{walk['decodes_round1']} / {walk['decodes_round2']}", "", "", True)
-again = walk['decodes_round2'] <= walk['not_held_round2']
-row("  round 2 decodes only views let go", f"{walk['decodes_round2']}", f"{walk['not_held_round2']} let go", "<= let go", again)
+# Every picture was decoded in round 1, and the room asks ahead for its neighbours
+# too; a second decode is needless unless the cache had let the picture go.
+again = walk['decodes_round2'] <= walk['evictions']
+row("  round 2 decodes only pictures let go", f"{walk['decodes_round2']}", f"{walk['evictions']} let go", "<= let go", again)
 print(f"baselines: the move without decoding ahead; the walk without picture files. "
       f"Budget {walk['budget_mb']:.0f} MiB, {walk['held_mb']:.1f} MiB held at the end, {walk['evictions']} let go.")
 sys.exit(0 if ok else 1)

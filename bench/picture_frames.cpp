@@ -154,8 +154,11 @@ int ahead(const std::string& assets) {
     constexpr int kMoves = 60;
     std::vector<double> withAhead, without, shown;
     for (int k = 0; k < kMoves; ++k) {
-        const int next = 2 + k;  // never shown before
-        const bool prepared = k % 2 == 0;
+        // The baseline's moves come first, all without decoding ahead (the room
+        // itself asks ahead for what one tap leads to), among views far from
+        // the first one, whose neighbours were asked for as the room opened.
+        const bool prepared = k >= kMoves / 2;
+        const int next = prepared ? 2 + k : 100 + k;  // never shown before
         room.pictures().decodeAhead(prepared);
         if (prepared) room.engine->preparePictures(room.viewObject(next));
         // The player looks at the view before tapping: the workers finish meanwhile.

@@ -34,7 +34,7 @@ struct Picture {
 class PictureCache {
 public:
     using Picture = platform::Picture;
-    static constexpr size_t kDefaultBudget = 80u << 20;
+    static constexpr size_t kDefaultBudget = 64u << 20;
 
     PictureCache(SDL_Renderer* renderer, std::string assetRoot, size_t budgetBytes = kDefaultBudget,
                  int workers = PictureDecoder::defaultWorkers());
