@@ -5,6 +5,7 @@
 // platform/headless, platform/sdl and platform/web each implement it.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ad_sdk.h"
@@ -39,7 +40,7 @@ struct DeviceInfo {
 
 // A picture the game may show soon, and the size it would be shown at.
 struct PictureRequest {
-    std::string picture;  // asset name, as in Image::picture
+    std::string_view picture;  // asset name, as in Image::picture; valid for the call
     Vec2 size;            // canvas points
 };
 

@@ -117,7 +117,7 @@ void ListDrawer::draw(const engine::DrawList& list) {
 void ListDrawer::prepare(const std::vector<engine::PictureRequest>& pictures, Vec2 pixels) {
     const float scale = engine::canvasScale(pixels);
     for (const engine::PictureRequest& p : pictures)
-        pictures_.prepare(p.picture, whole(p.size.x * scale), whole(p.size.y * scale));
+        pictures_.prepare(std::string(p.picture), whole(p.size.x * scale), whole(p.size.y * scale));
 }
 
 void ListDrawer::endFrame() {

@@ -34,7 +34,7 @@ class PreparingPlatform : public platform::HeadlessPlatform {
 public:
     explicit PreparingPlatform(const std::string& assetRoot) : HeadlessPlatform({assetRoot, true}) {}
     void preparePictures(const std::vector<engine::PictureRequest>& pictures) override {
-        for (const auto& p : pictures) prepared.insert(p.picture);
+        for (const auto& p : pictures) prepared.emplace(p.picture);
     }
     std::set<std::string> prepared;
 };
