@@ -64,37 +64,37 @@ void writeSavedFlags(const std::string& path, LogWatch& log) {
     for (const auto& key : flagKeys()) prefs->setInt(key, 1);
 }
 
-void BM_SaveCommit256(benchmark::State& state) {
+// Saves of all 256 flag keys, one a frame, each with its commit: valueOf(flag,
+// generation) is what the save writes; generation 0 is the file as it starts.
+template <class ValueOf>
+void saveFrames(benchmark::State& state, ValueOf valueOf) {
     ScratchDir dir;
     if (!dir.ok()) return state.SkipWithError("no scratch directory");
     LogWatch log;
     auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
     int generation = 0;
+    auto save = [&] {
+        for (size_t flag = 0; flag < flagKeys().size(); ++flag) prefs->setInt(flagKeys()[flag], valueOf(flag, generation));
+        prefs->commit();
+    };
+    save();
     for (auto _ : state) {
         ++generation;
-        for (const auto& key : flagKeys()) prefs->setInt(key, generation & 1);
-        prefs->commit();
+        save();
     }
     if (log.logged) state.SkipWithError("the store logged an error");
+}
+
+// Every value flips at every save: the most a save can write.
+void BM_SaveCommit256(benchmark::State& state) {
+    saveFrames(state, [](size_t, int generation) { return generation & 1; });
 }
 BENCHMARK(BM_SaveCommit256)->Unit(benchmark::kMillisecond);
 
 // The saved game as the game writes it: all 256 keys, of which one differs from
 // the file. Measured beside BM_PageWriteSync, the floor any durable write pays.
 void BM_SaveOneChanged(benchmark::State& state) {
-    ScratchDir dir;
-    if (!dir.ok()) return state.SkipWithError("no scratch directory");
-    LogWatch log;
-    auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
-    for (const auto& key : flagKeys()) prefs->setInt(key, 0);
-    prefs->commit();
-    int generation = 0;
-    for (auto _ : state) {
-        ++generation;
-        for (const auto& key : flagKeys()) prefs->setInt(key, &key == &flagKeys()[42] ? generation & 1 : 0);
-        prefs->commit();
-    }
-    if (log.logged) state.SkipWithError("the store logged an error");
+    saveFrames(state, [](size_t flag, int generation) { return flag == 42 ? generation & 1 : 0; });
 }
 BENCHMARK(BM_SaveOneChanged)->Unit(benchmark::kMillisecond);
 
@@ -119,17 +119,7 @@ BENCHMARK(BM_PageWriteSync)->Unit(benchmark::kMillisecond);
 
 // A frame that changes nothing: 256 writes of the values the file already holds.
 void BM_SaveUnchanged(benchmark::State& state) {
-    ScratchDir dir;
-    if (!dir.ok()) return state.SkipWithError("no scratch directory");
-    LogWatch log;
-    auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
-    for (const auto& key : flagKeys()) prefs->setInt(key, 1);
-    prefs->commit();
-    for (auto _ : state) {
-        for (const auto& key : flagKeys()) prefs->setInt(key, 1);
-        prefs->commit();
-    }
-    if (log.logged) state.SkipWithError("the store logged an error");
+    saveFrames(state, [](size_t, int) { return 1; });
 }
 BENCHMARK(BM_SaveUnchanged)->Unit(benchmark::kMicrosecond);
 
