@@ -118,20 +118,12 @@ ScriptPlayer::ScriptPlayer(engine::Engine& engine, std::ostream& out) : engine_(
 }
 
 void ScriptPlayer::addCommand(const std::string& name, Command command, std::source_location where) {
-    const std::string place = std::string(where.file_name()) + ":" + std::to_string(where.line());
+    const std::string place = engine::TypeRegistry::place(where);
     auto [it, added] = commands_.try_emplace(name, Entry{std::move(command), place});
     if (!added)
         throw std::logic_error("script command '" + name + "' is registered twice: at " + it->second.place + " and at " +
                                place);
 }
-
-engine::DeviceInfo& ScriptPlayer::device(const char* command) {
-    engine::DeviceInfo* d = engine_.platform().scriptedDevice();
-    if (!d) fail(std::string(command) + ": this platform reports the machine's own device");
-    return *d;
-}
-
-void ScriptPlayer::deviceChanged() { engine_.pollDevice(); }
 
 void ScriptPlayer::runFrames(int count) {
     // The run goes on after the app asked to quit: a script may still look at the state.
@@ -249,24 +241,21 @@ void ScriptPlayer::addBuiltins() {
     });
     addCommand("net", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "net on|off");
-        device("net").reachable = parseOnOff(a[0]);
-        deviceChanged();
+        const bool on = parseOnOff(a[0]);
+        setDevice("net", [on](engine::DeviceInfo& d) { d.reachable = on; });
     });
     addCommand("language", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "language NAME");
-        device("language").language = a[0];
-        deviceChanged();
+        setDevice("language", [&](engine::DeviceInfo& d) { d.language = a[0]; });
     });
     addCommand("model", [&](const Args&, const std::string& rest) {
         if (rest.empty()) fail("usage: model TEXT");
-        device("model").model = rest;
-        deviceChanged();
+        setDevice("model", [&](engine::DeviceInfo& d) { d.model = rest; });
     });
     addCommand("platform", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "platform android|desktop");
         if (a[0] != "android" && a[0] != "desktop") fail("platform: expected android or desktop");
-        device("platform").platform = a[0];
-        deviceChanged();
+        setDevice("platform", [&](engine::DeviceInfo& d) { d.platform = a[0]; });
     });
     addCommand("back", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "back");

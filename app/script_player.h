@@ -53,10 +53,15 @@ private:
     };
     void addBuiltins();
     void runFrames(int count);
-    // The platform's device that the script sets; a script error where the device is real.
-    engine::DeviceInfo& device(const char* command);
-    // Device changes between frames show at once, as a handler called next would see them.
-    void deviceChanged();
+    // Changes the platform's device that the script sets (a script error where
+    // the device is real); the engine sees it at once, as a handler called next would.
+    template <class Change>
+    void setDevice(const char* command, Change change) {
+        engine::DeviceInfo* d = engine_.platform().scriptedDevice();
+        if (!d) fail(std::string(command) + ": this platform reports the machine's own device");
+        change(*d);
+        engine_.pollDevice();
+    }
     engine::Component& liveComponent(const std::string& typeName);
     const engine::FieldInfo& fieldOf(const std::string& typeField, engine::Component** owner);
     nlohmann::json describe(uint64_t id) const;
