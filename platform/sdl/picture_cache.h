@@ -33,7 +33,6 @@ struct Picture {
 
 class PictureCache {
 public:
-    using Picture = platform::Picture;
     static constexpr size_t kDefaultBudget = 64u << 20;
 
     PictureCache(SDL_Renderer* renderer, std::string assetRoot, size_t budgetBytes = kDefaultBudget,
