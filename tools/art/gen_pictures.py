@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Draws every picture of the game as SVG from the one model of the room.
+
+    python3 tools/art/gen_pictures.py --out DIR [--only PATTERN]
+
+Writes DIR/<name>.svg for each picture and DIR/index.json (name, size, alpha,
+kind, number, description, and the inputs read). With the whole set it also
+writes the rectangles of the hotspots, overlays and dials into the level data
+(tools/room/drawn.json), so the room scene puts every hotspot on its thing."""
+import argparse
+import fnmatch
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path[:0] = [HERE, os.path.join(ROOT, "tools", "room")]
+
+import room.scene as scene          # noqa: E402  (after the path is set)
+
+DRAWN = os.path.join(ROOT, "tools", "room", "drawn.json")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--only", default="*", help="fnmatch pattern of picture names")
+    args = ap.parse_args()
+    try:
+        pictures, drawn = scene.draw_all(lambda name: fnmatch.fnmatch(name, args.only))
+    except scene.ModelError as e:
+        sys.exit("gen_pictures: %s" % e)
+    index = []
+    for pic in pictures:
+        path = os.path.join(args.out, pic["name"] + ".svg")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(pic["svg"])
+        index.append({k: v for k, v in pic.items() if k != "svg"})
+    inputs = sorted({os.path.relpath(m.__file__, ROOT) for m in list(sys.modules.values())
+                     if getattr(m, "__file__", None) and os.path.abspath(m.__file__).startswith(ROOT + os.sep)})
+    with open(os.path.join(args.out, "index.json"), "w") as f:
+        json.dump({"pictures": index, "inputs": inputs}, f, indent=1, sort_keys=True)
+    if args.only == "*":
+        with open(DRAWN, "w") as f:
+            json.dump(drawn, f, indent=1, sort_keys=True)
+            f.write("\n")
+    print("gen_pictures: %d pictures" % len(index))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,289 @@
+"""Every picture of the room, drawn from the model: the views and close-ups with their
+overlays, and the rectangles of their hotspots, overlays and dials for the level data.
+
+The model is split by area into modules (`area_bed.py` …); each gives its AREA, its
+parts() and its SHOTS (view number, close-up name or picture name → Shot)."""
+import importlib
+
+import palette as P
+from render import vec
+from render.camera import Camera
+from render.draw import Light, bounds, fragments
+from render.svg import picture
+
+from layout import ARROWS
+from map_types import View
+from views import VIEWS
+from items import CLOSEUPS
+from locks import LOCKS
+
+from . import house
+
+MODULES = ["area_bed", "area_nook", "area_wash", "area_study", "area_bath", "area_store", "area_workshop", "area_loft",
+           "area_hall", "closeups", "pieces"]
+MIN_SPOT = 120           # a finger's width on a phone, in canvas points
+VIEW = 1080
+HALF = VIEW / 2
+
+
+class ModelError(Exception):
+    pass
+
+
+def _owned(name, names):
+    return any(name == n or name.startswith(n + ".") for n in names)
+
+
+class Model:
+    def __init__(self):
+        self.parts, self.shots, self.modules = {}, {}, []
+        for m in MODULES:
+            try:
+                mod = importlib.import_module("room." + m)
+            except ModuleNotFoundError as e:
+                if e.name != "room." + m:
+                    raise
+                continue
+            self.modules.append(mod)
+            self.parts.setdefault(mod.AREA, []).extend(mod.parts())
+            for key, shot in mod.SHOTS.items():
+                if key in self.shots:
+                    raise ModelError("%s is shot twice (%s)" % (key, m))
+                self.shots[key] = shot
+        self._check_states()
+
+    def _check_states(self):
+        used = {c.lstrip("!") for ps in self.parts.values() for p in ps for c in p.when}
+        for key, shot in self.shots.items():
+            unknown = set(shot.state) - used
+            if unknown:
+                raise ModelError("shot %s: state %s changes no part" % (key, ", ".join(sorted(unknown))))
+
+    def parts_for(self, shot):
+        out = []
+        for area in (shot.area,) + tuple(shot.see):
+            if area not in self.parts:
+                raise ModelError("shot in %s: no model of area %s" % (shot.area, area))
+            out += self.parts[area]
+        return out
+
+    def bounds3d(self, parts, name, state):
+        pts = [p for part in parts if _owned(part.name, [name]) and part.shown_in(state)
+               for f in part.faces for p in f.points]
+        if not pts:
+            raise ModelError("no part %s is shown in state %s" % (name, sorted(state) or "(start)"))
+        return tuple(min(p[i] for p in pts) for i in range(3)), tuple(max(p[i] for p in pts) for i in range(3))
+
+
+def light_for(area_name):
+    a = house.AREAS.get(area_name)
+    lamps = [(a.lamp_position(), a.lamp_strength, 2.8)] if a else [((0, 3, 3), 0.3, 3.0)]
+    return Light(vec.norm(P.LIGHT_DIRECTION), P.AMBIENT, P.DIFFUSE, lamps)
+
+
+def render(model, key, shot):
+    """The fragments of a shot with and without its overlays, and its camera."""
+    parts = model.parts_for(shot)
+    cam = shot.camera or house.camera_for(shot, lambda name, state: model.bounds3d(parts, name, state))
+    if cam.size != tuple(shot.size):
+        cam = Camera(cam.eye, cam.target, cam.fov, tuple(shot.size), cam.roll)
+    light = light_for(shot.area)
+    over = list(shot.overlays.values())
+    all_frags = fragments(parts, cam, shot.state, light)
+    base = [f for f in all_frags if not _owned(f.part, over)] if over else all_frags
+    # An overlay is drawn as it lies in the room: the base picture must show what is behind it.
+    if over:
+        base = fragments([p for p in parts if not _owned(p.name, over)], cam, shot.state, light)
+    return cam, base, all_frags
+
+
+# ---- hotspot layout -------------------------------------------------------
+
+def _local(box):
+    """Picture pixels (x0, y0, x1, y1) → view-local canvas rect [cx, cy, w, h]."""
+    x0, y0, x1, y1 = box
+    return [round((x0 + x1) / 2 - HALF, 1), round((y0 + y1) / 2 - HALF, 1), round(x1 - x0, 1), round(y1 - y0, 1)]
+
+
+def _arrow_boxes(view):
+    out = []
+    for way in ("left", "right", "back"):
+        if view and getattr(view, way):
+            (cx, cy), (w, h), _ = ARROWS[way]
+            out.append((cx - w / 2 + HALF, cy - h / 2 + HALF, cx + w / 2 + HALF, cy + h / 2 + HALF))
+    return out
+
+
+def _overlap(a, b):
+    return min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and min(a[3], b[3]) - max(a[1], b[1]) > 0.5
+
+
+def _grow(box, lo=0.0, hi=VIEW):
+    x0, y0, x1, y1 = box
+    for axis in (0, 1):
+        a, b = (x0, x1) if axis == 0 else (y0, y1)
+        if b - a < MIN_SPOT:
+            c = (a + b) / 2
+            a, b = c - MIN_SPOT / 2, c + MIN_SPOT / 2
+            if a < lo:
+                a, b = lo, lo + MIN_SPOT
+            if b > hi:
+                a, b = hi - MIN_SPOT, hi
+        x0, x1, y0, y1 = (a, b, y0, y1) if axis == 0 else (x0, x1, a, b)
+    return (x0, y0, x1, y1)
+
+
+def _cut(a, b):
+    """Two overlapping rectangles made to meet: the overlap is split where it costs least,
+    and neither falls under the finger's size."""
+    best = None
+    for axis in (0, 1):
+        lo, hi = axis, axis + 2
+        # a before b along the axis, or b before a
+        for first, second in ((a, b), (b, a)):
+            mid = (max(first[lo], second[lo]) + min(first[hi], second[hi])) / 2
+            mid = max(mid, first[lo] + MIN_SPOT)
+            mid = min(mid, second[hi] - MIN_SPOT)
+            if first[lo] + MIN_SPOT - 0.01 > mid or mid > second[hi] - MIN_SPOT + 0.01:
+                continue
+            f = list(first)
+            s = list(second)
+            f[hi] = min(f[hi], mid)
+            s[lo] = max(s[lo], mid)
+            if f[hi] - f[lo] < MIN_SPOT - 0.01 or s[hi] - s[lo] < MIN_SPOT - 0.01:
+                continue
+            lost = (_area(first) - _area(f)) + (_area(second) - _area(s))
+            if best is None or lost < best[0]:
+                best = (lost, (tuple(f), tuple(s)) if first is a else (tuple(s), tuple(f)))
+    return best[1] if best else None
+
+
+def _area(r):
+    return (r[2] - r[0]) * (r[3] - r[1])
+
+
+def lay_out(boxes, fixed, where):
+    """Hotspot rectangles from the parts' outlines: grown to a finger's size, kept off the
+    arrows (`fixed`) and off each other."""
+    rects = {k: _grow(b) for k, b in boxes.items()}
+    for _ in range(40):
+        moved = False
+        for k in rects:
+            for f in fixed:
+                if _overlap(rects[k], f):
+                    cut = _cut(rects[k], f)
+                    if not cut:
+                        raise ModelError("%s: hotspot %s cannot keep clear of the arrows" % (where, k))
+                    rects[k] = cut[0]
+                    moved = True
+        keys = list(rects)
+        for i, k in enumerate(keys):
+            for j in keys[i + 1:]:
+                if _overlap(rects[k], rects[j]):
+                    cut = _cut(rects[k], rects[j])
+                    if not cut:
+                        raise ModelError("%s: hotspots %s and %s lie on each other" % (where, k, j))
+                    rects[k], rects[j] = cut
+                    moved = True
+        if not moved:
+            return rects
+    raise ModelError("%s: hotspots do not settle" % where)
+
+
+# ---- the whole set --------------------------------------------------------
+
+VIEWS_BY_N = {v.n: v for v in VIEWS}
+LOCK_BY_VIEW = {lock.view: lock for lock in LOCKS}
+
+
+def _svg(frags, shot, **kw):
+    return picture(frags, shot.size, background=None if shot.alpha else shot.background, **kw)
+
+
+def draw_shot(model, key, shot, spots, view=None):
+    """Pictures and level data of one view or close-up."""
+    cam, base, all_frags = render(model, key, shot)
+    size = shot.size
+    boxes = {}
+    where = "view %d" % key if isinstance(key, int) else str(key)
+    for s in spots:
+        if s.label not in shot.spots:
+            raise ModelError("%s: hotspot %s lies on no part (add it to the shot's spots)" % (where, s.label))
+        box = bounds(all_frags, [shot.spots[s.label]], size)
+        if not box:
+            raise ModelError("%s: part %s of hotspot %s is not in the picture" % (where, shot.spots[s.label],
+                                                                                 s.label))
+        boxes[s.label] = box
+    extra = [k for k in shot.spots if k not in {s.label for s in spots}]
+    if extra:
+        raise ModelError("%s: the shot names hotspots the view does not have: %s" % (where, ", ".join(extra)))
+    named = dict(boxes)
+    lock = LOCK_BY_VIEW.get(key) if view else None
+    dial_keys = []
+    if lock:
+        if len(shot.dials) != len(lock.code) or not shot.answer:
+            raise ModelError("%s: the lock needs %d dials and an answer part" % (where, len(lock.code)))
+        for i, part in enumerate(shot.dials):
+            k = "#dial%d" % (i + 1)
+            named[k] = bounds(all_frags, [part], size)
+            dial_keys.append(k)
+        named["#answer"] = bounds(all_frags, [shot.answer], size)
+    rects = lay_out(named, _arrow_boxes(view), where)
+    entry = {"spots": {k: _local(rects[k]) for k in boxes},
+             "parts": {k: _local(b) for k, b in boxes.items()}, "pictures": {}}
+    if lock:
+        entry["dials"] = [_local(rects[k]) for k in dial_keys]
+        entry["answer"] = _local(rects["#answer"])
+    out = []
+    for obj, part in shot.overlays.items():
+        crop = bounds(all_frags, [part], size)
+        if not crop:
+            raise ModelError("%s: overlay %s (%s) is not in the picture" % (where, obj, part))
+        covered = next((p.covers for p in (view.pics if view else []) if p.name == obj and p.covers), "")
+        if covered:
+            r = rects[covered]
+            crop = (min(crop[0], r[0]), min(crop[1], r[1]), max(crop[2], r[2]), max(crop[3], r[3]))
+        crop = (int(crop[0]), int(crop[1]), int(-(-crop[2] // 1)), int(-(-crop[3] // 1)))
+        entry["pictures"][obj] = _local(crop)
+        out.append({"name": "room/" + obj.lower(), "svg": picture(all_frags, size, crop=crop, keep=[part]),
+                    "size": [crop[2] - crop[0], crop[3] - crop[1]], "alpha": True, "kind": "overlay",
+                    "description": "%s over %s" % (obj, where)})
+    return _svg(base, shot), entry, out
+
+
+def draw_all(wanted=lambda name: True):
+    model = Model()
+    pictures, drawn = [], {"views": {}, "closeups": {}}
+    for v in VIEWS:
+        shot = model.shots.get(v.n)
+        if shot is None:
+            raise ModelError("view %d is not shot (no module gives SHOTS[%d])" % (v.n, v.n))
+        name = "room/v%03d" % v.n
+        if not wanted(name) and not any(wanted("room/" + p.name.lower()) for p in v.pics):
+            continue
+        svg, entry, overlays = draw_shot(model, v.n, shot, v.spots, v)
+        drawn["views"]["%03d" % v.n] = entry
+        pictures.append({"name": name, "svg": svg, "size": list(shot.size), "alpha": False, "kind": "view",
+                         "number": v.n, "description": v.title})
+        pictures += overlays
+    for c, (show, label, spots) in enumerate(CLOSEUPS):
+        shot = model.shots.get(show)
+        if shot is None:
+            raise ModelError("close-up %s is not shot" % show)
+        name = "closeup/" + show.lower()
+        if not wanted(name):
+            continue
+        svg, entry, overlays = draw_shot(model, show, shot, spots)
+        drawn["closeups"][show] = entry
+        pictures.append({"name": name, "svg": svg, "size": list(shot.size), "alpha": False, "kind": "closeup",
+                         "number": c, "description": label})
+    for key, shot in model.shots.items():
+        if isinstance(key, str) and "/" in key and wanted(key):
+            _, base, _ = render(model, key, shot)
+            pictures.append({"name": key, "svg": _svg(base, shot), "size": list(shot.size), "alpha": shot.alpha,
+                             "kind": shot.kind or "screen",
+                             "description": key})
+    return [p for p in pictures if wanted(p["name"])], drawn
+
+
+__all__ = ["ModelError", "Model", "View", "draw_all", "draw_shot", "lay_out"]
