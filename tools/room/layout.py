@@ -3,7 +3,6 @@
 Canvas 1080 x 1920 points; a root's position is relative to the canvas centre
 (540, 960), a child's to its parent; y grows downwards; size is centred on the
 position."""
-import math
 import re
 
 VIEW_PITCH = 2500
@@ -13,16 +12,15 @@ INVENTORY_POS = [0, 615]             # canvas y 1390 … 1760
 INVENTORY_SIZE = [1080, 370]
 SLOT_SIZE = [200, 180]
 
-# Inside a view (view-local coordinates).
-TITLE_Y = -505
-PIC_BAND_Y = -410                    # pictures laid on the view sit in a band under the title
-SPOT_AREA = (-400, -330, 400, 400)   # left, top, right, bottom of the hotspot area
-ARROWS = {"left": ([-480, 0], [100, 240], "<"),
-          "right": ([480, 0], [100, 240], ">"),
-          "back": ([0, 485], [360, 100], "v  back")}
+# Inside a view (view-local coordinates): the turn arrows and the back button at the edges.
+# Every control is at least 120 x 120: a finger's width on a phone 390 points wide.
+ARROWS = {"left": ([-480, 0], [120, 240]),
+          "right": ([480, 0], [120, 240]),
+          "back": ([0, 480], [360, 120])}
+ARROW_PICTURES = {"left": "arrow_left", "right": "arrow_right", "back": "arrow_back"}
+CLOSE_BUTTON = ([0, 460], [360, 110], "Close")
 
-SPOT_COLOUR = "#ffff6640"            # a faint highlight
-ARROW_COLOUR = "#ffffff50"
+ARROW_COLOUR = "#ffffffe0"
 TEXT_COLOUR = "#f0f0f0"
 DARK_TEXT = "#202020"
 
@@ -58,26 +56,3 @@ def node(name, pos, size=None, image=None, text=None, onclick=None, active=True,
     if children:
         o["children"] = children
     return o
-
-
-def grid(count, area=SPOT_AREA, max_size=(340, 300)):
-    """Centres and size of `count` cells laid out evenly over `area`."""
-    columns = {1: 1, 2: 2, 3: 3, 4: 2}.get(count, 3)
-    rows = math.ceil(count / columns)
-    left, top, right, bottom = area
-    cw, ch = (right - left) / columns, (bottom - top) / rows
-    size = [min(cw - 40, max_size[0]), min(ch - 40, max_size[1])]
-    centres = [[left + cw * (i % columns + 0.5), top + ch * (i // columns + 0.5)] for i in range(count)]
-    return centres, [round(size[0]), round(size[1])]
-
-
-def band(count, y=PIC_BAND_Y, width=190, gap=20):
-    """Centres of `count` small pictures side by side on one line."""
-    span = count * width + (count - 1) * gap
-    return [[-span / 2 + width / 2 + i * (width + gap), y] for i in range(count)]
-
-
-def shade(colour, factor):
-    """The colour `#rrggbb` lightened (factor > 1) or darkened (< 1)."""
-    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02x%02x%02x" % tuple(max(0, min(255, round(c * factor))) for c in (r, g, b))

@@ -11,7 +11,7 @@ from render.camera import Camera
 from render.draw import Light, bounds, fragments
 from render.svg import picture
 
-from layout import ARROWS
+from layout import ARROWS, CLOSE_BUTTON
 from map_types import View
 from views import VIEWS
 from items import CLOSEUPS
@@ -109,9 +109,14 @@ def _arrow_boxes(view):
     out = []
     for way in ("left", "right", "back"):
         if view and getattr(view, way):
-            (cx, cy), (w, h), _ = ARROWS[way]
+            (cx, cy), (w, h) = ARROWS[way]
             out.append((cx - w / 2 + HALF, cy - h / 2 + HALF, cx + w / 2 + HALF, cy + h / 2 + HALF))
     return out
+
+
+# The close-up's Close button, bottom centre.
+CLOSE_BOX = (CLOSE_BUTTON[0][0] - CLOSE_BUTTON[1][0] / 2 + HALF, CLOSE_BUTTON[0][1] - CLOSE_BUTTON[1][1] / 2 + HALF,
+             CLOSE_BUTTON[0][0] + CLOSE_BUTTON[1][0] / 2 + HALF, CLOSE_BUTTON[0][1] + CLOSE_BUTTON[1][1] / 2 + HALF)
 
 
 def _overlap(a, b):
@@ -228,7 +233,7 @@ def draw_shot(model, key, shot, spots, view=None):
             named[k] = bounds(all_frags, [part], size)
             dial_keys.append(k)
         named["#answer"] = bounds(all_frags, [shot.answer], size)
-    rects = lay_out(named, _arrow_boxes(view), where)
+    rects = lay_out(named, _arrow_boxes(view) if view else [CLOSE_BOX], where)
     entry = {"spots": {k: _local(rects[k]) for k in boxes},
              "parts": {k: _local(b) for k, b in boxes.items()}, "pictures": {}}
     if lock:

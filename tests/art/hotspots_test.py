@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Every hotspot of the room against the model it is drawn from, as one table over all
+views and close-ups: at least a finger's size (120 x 120), clear of every other control
+on its page, and covering the projected outline of its part wherever no other control
+takes that place."""
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "room"))
+
+from layout import object_name  # noqa: E402
+
+MIN = 120
+STEP = 8          # the outline is sampled on this grid of canvas points
+
+
+def rect(o):
+    (x, y), (w, h) = o["pos"][:2], o["size"]
+    return (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+
+
+def inside(p, r):
+    return r[0] - 0.5 <= p[0] <= r[2] + 0.5 and r[1] - 0.5 <= p[1] <= r[3] + 0.5
+
+
+def page_faults(page, entry):
+    controls = {c["name"]: rect(c) for c in page.get("children", []) if "button" in c}
+    faults = []
+    names = list(controls)
+    for i, a in enumerate(names):
+        r = controls[a]
+        if r[2] - r[0] < MIN - 0.01 or r[3] - r[1] < MIN - 0.01:
+            faults.append("%s is %.0f x %.0f" % (a, r[2] - r[0], r[3] - r[1]))
+        for b in names[i + 1:]:
+            s = controls[b]
+            if min(r[2], s[2]) - max(r[0], s[0]) > 0.5 and min(r[3], s[3]) - max(r[1], s[1]) > 0.5:
+                faults.append("%s overlaps %s" % (a, b))
+    prefix = page["name"].replace("View", "V")
+    for label, (cx, cy, w, h) in entry.get("parts", {}).items():
+        own = controls.get(prefix + object_name(label))
+        if own is None:
+            faults.append("no hotspot for %s" % label)
+            continue
+        others = [r for n, r in controls.items() if r is not own]
+        missed = 0
+        y = cy - h / 2
+        while y <= cy + h / 2:
+            x = cx - w / 2
+            while x <= cx + w / 2:
+                p = (x, y)
+                if not inside(p, own) and not any(inside(p, r) for r in others):
+                    missed += 1
+                x += STEP
+            y += STEP
+        if missed:
+            faults.append("%s leaves %d points of its outline uncovered" % (label, missed))
+    return faults
+
+
+def main():
+    with open(os.path.join(ROOT, "assets", "scenes", "room1.json"), encoding="utf-8") as f:
+        scene = json.load(f)
+    with open(os.path.join(ROOT, "tools", "room", "drawn.json"), encoding="utf-8") as f:
+        drawn = json.load(f)
+    area = next(o for o in scene["objects"] if o["name"] == "RoomArea")
+    strips = {c["name"]: c for c in area["children"]}
+    rows = []
+    for page in strips["PanelRooms"]["children"]:
+        key = page["name"][len("View"):]
+        rows += [("view " + key.lstrip("0"), f) for f in page_faults(page, drawn["views"].get(key, {}))]
+    for page in strips["PanelItems"]["children"]:
+        show = "ITEM" + page["name"][len("Closeup"):]
+        rows += [("close-up " + show, f) for f in page_faults(page, drawn["closeups"].get(show, {}))]
+    pages = len(strips["PanelRooms"]["children"]) + len(strips["PanelItems"]["children"])
+    if rows:
+        width = max(len(r[0]) for r in rows)
+        for where, fault in rows:
+            print("%-*s  %s" % (width, where, fault))
+        print("hotspots: %d faults on %d pages" % (len(rows), pages))
+        return 1
+    print("hotspots: %d pages, every hotspot on its part, none under %d, none overlapping" % (pages, MIN))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
