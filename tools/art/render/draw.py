@@ -16,6 +16,8 @@ class Light:
     ambient: float
     diffuse: float
     lamps: list = field(default_factory=list)      # (position, strength, reach in metres)
+    floor: float = None                            # the room's floor and ceiling: corners darken
+    ceiling: float = None
 
 
 @dataclass
@@ -41,11 +43,16 @@ def _clip_near(poly, camera):
 
 def _brightness(point, normal, light):
     b = light.ambient + light.diffuse * max(0.0, vec.dot(normal, light.direction))
+    b += 0.12 * max(0.0, -normal[1])      # what the warm floor throws back up
     for pos, strength, reach in light.lamps:
         to = vec.sub(pos, point)
         dist = vec.length(to)
         if dist > 1e-6:
             b += strength * max(0.0, vec.dot(normal, vec.mul(to, 1 / dist))) / (1 + (dist / reach) ** 2)
+    if light.floor is not None:
+        # Light gathers less where floor meets wall and up under the ceiling.
+        h = max(0.0, min(1.0, (point[1] - light.floor) / max(0.1, light.ceiling - light.floor)))
+        b *= 0.84 + 0.16 * min(1.0, h / 0.18) - 0.08 * max(0.0, (h - 0.75) / 0.25)
     return b
 
 

@@ -78,7 +78,8 @@ class Model:
 def light_for(area_name):
     a = house.AREAS.get(area_name)
     lamps = [(a.lamp_position(), a.lamp_strength, 2.8)] if a else [((0, 3, 3), 0.3, 3.0)]
-    return Light(vec.norm(P.LIGHT_DIRECTION), P.AMBIENT, P.DIFFUSE, lamps)
+    return Light(vec.norm(P.LIGHT_DIRECTION), P.AMBIENT, P.DIFFUSE, lamps, a.floor if a else None,
+                 a.ceiling if a else None)
 
 
 def render(model, key, shot):
