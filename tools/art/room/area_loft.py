@@ -20,13 +20,13 @@ F = A.floor                    # the loft floor stands on the workshop's ceiling
 H = A.ceiling - A.floor        # 2.2 m under the ceiling boards
 
 HATCH = (9.35, 10.35, 1.75, 2.75)       # x0, x1, z0, z1: over the shaft, the ladder comes up here
-TRAPDOOR = (9.55, 10.25, 0.1, 0.8)      # in the ceiling over the winch: into the crawlway
+TRAPDOOR = (9.55, 10.25, 0.4, 1.1)      # in the ceiling over the winch: into the crawlway
 SKYLIGHT = (11.0, 11.8, 1.2, 2.2)
 GATE = (0.4, 1.6, 1.95)                 # z0, z1, height: the way on to the exit hall
 WINDOW = (12.7, 13.5, 1.3, 1.98)        # x0, x1, sill, head: high in the south wall, over the workshop roof
-GAP = (-0.86, -0.72, 1.25)              # z0, z1, top: a slit in the east wall's boards behind the drum
+GAP = (0.06, 0.2, 1.25)              # z0, z1, top: a slit in the east wall's boards behind the drum
 
-SKY = "#8d979c"                # an overcast sky: the palette's steel, greyed
+SKY = "#a7b0b3"                # an overcast sky: the palette's steel, greyed
 CLOUD_DARK = P.IRON
 CLOUD_LIGHT = "#c3c6c2"
 
@@ -84,7 +84,7 @@ def _shell():
     for x in (10.55, 12.05, 13.3):
         out.append(cuboid("loft.joist%d" % round(x * 10), x - 0.06, H - 0.16, A.z0, x + 0.06, H, A.z1, P.BEAM))
     out.append(cuboid("loft.beam", A.x0, 1.7, A.z0, A.x0 + 0.2, 1.94, A.z1, P.BEAM))
-    for z in (-1.3, 1.45):
+    for z in (-0.8, 1.45):
         out.append(cuboid("loft.post%d" % round(z * 10), A.x0, 0, z - 0.09, A.x0 + 0.18, 1.7, z + 0.09, P.BEAM))
     # a bulb hung from the middle joist
     out.append(cylinder("loft.lamp.cord", at(12.05, 1.98, 0.75), 0.008, H - 0.16 - 1.98, P.INK, segments=6))
@@ -150,14 +150,15 @@ def _sky():
     t = 0.05
     for k, (a, b, c, e) in enumerate(((x0 - t, x1 + t, z0 - t, z0), (x0 - t, x1 + t, z1, z1 + t),
                                       (x0 - t, x0, z0, z1), (x1, x1 + t, z0, z1))):
-        out.append(cuboid("loft.skylight.frame%d" % k, a, H - 0.06, c, b, H + 0.25, e, P.WOOD_DARK))
-    out.append(cuboid("loft.skylight.bar", (x0 + x1) / 2 - 0.02, H + 0.2, z0, (x0 + x1) / 2 + 0.02, H + 0.24, z1,
+        out.append(cuboid("loft.skylight.frame%d" % k, a, H - 0.06, c, b, H + 0.05, e, P.WOOD_DARK))
+        out.append(cuboid("loft.skylight.well%d" % k, a, H + 0.05, c, b, H + 0.9, e, P.PLASTER_SHADE))
+    out.append(cuboid("loft.skylight.bar", (x0 + x1) / 2 - 0.02, H + 0.84, z0, (x0 + x1) / 2 + 0.02, H + 0.88, z1,
                       P.WOOD_DARK))
-    out.append(panel("loft.skylight.glass", [at(x0, H + 0.22, z0), at(x1, H + 0.22, z0), at(x1, H + 0.22, z1),
-                                             at(x0, H + 0.22, z1)], P.GLASS, alpha=0.3, outline=False))
+    out.append(panel("loft.skylight.glass", [at(x0, H + 0.86, z0), at(x1, H + 0.86, z0), at(x1, H + 0.86, z1),
+                                             at(x0, H + 0.86, z1)], P.GLASS, alpha=0.3, outline=False))
     # the sky over the skylight: a grey sheet high up, clouds drifting under it
     hy = H + 6.0
-    out.append(panel("loft.sky_up", [at(4, hy, -6), at(20, hy, -6), at(20, hy, 9), at(4, hy, 9)], SKY, glow=0.5,
+    out.append(panel("loft.sky_up", [at(4, hy, -6), at(20, hy, -6), at(20, hy, 9), at(4, hy, 9)], SKY, glow=0.9,
                      outline=False))
     for k, (cx, cz, w, c) in enumerate(((11.1, 1.4, 2.6, CLOUD_LIGHT), (11.9, 2.3, 2.2, CLOUD_DARK),
                                         (10.6, 2.6, 1.8, CLOUD_LIGHT), (12.4, 1.0, 2.0, CLOUD_LIGHT),
@@ -240,7 +241,7 @@ def _trapdoor():
 
 def _crawlway():
     """The low space over the ceiling boards, under the roof: dark boards, a nest, a chalk arrow."""
-    x0, x1, z0, z1 = A.x0, 11.4, A.z0, A.z1
+    x0, x1, z0, z1 = A.x0, 10.9, A.z0, A.z1
     y0, y1 = H + 0.05, H + 0.85
     dark = "#4a3526"
     out = [cuboid("loft.crawl.roof", x0 - 0.1, y1, z0 - 0.1, x1 + 0.1, y1 + 0.05, z1 + 0.1, P.WOOD_DARK),
@@ -252,10 +253,10 @@ def _crawlway():
     for k, z in enumerate((-0.9, 0.1, 1.1, 2.1)):
         out.append(cuboid("loft.crawl.rafter%d" % k, x0, y1 - 0.1, z - 0.05, x1, y1, z + 0.05, P.BEAM))
     boards = [rect_uv(0, v - 0.008, 4.5, v + 0.008) for v in (0.2, 0.4, 0.6)]
-    out.append(wall_decal("loft.crawl.boards", "W", at(x0, 0, z1), [[(u, v + H) for u, v in p] for p in boards],
+    out.append(wall_decal("loft.crawl.boards", "E", at(x1, 0, z0), [[(u, v + H) for u, v in p] for p in boards],
                           P.SHADOW))
     # the nest, in the south-west corner of the crawlway
-    nx, nz = 9.35, 1.05
+    nx, nz = 10.5, 0.05
     twigs = []
     for k in range(14):
         a = 2 * math.pi * k / 14
@@ -272,17 +273,17 @@ def _crawlway():
                     P.LINEN, outline=False)
     out.append(join("loft.nest", bowl, hollow, *twigs, *eggs, feather))
     # a chalk arrow on the boards of the west wall, pointing down at the ceiling
-    cz = -0.55
+    cz = 1.5
     arrow = [bar_uv((0, 0.52), (0, 0.2), 0.035), [(-0.1, 0.24), (0.1, 0.24), (0, 0.1)],
              bar_uv((-0.16, 0.02), (0.16, 0.02), 0.02)]
-    board = cuboid("loft.chalk.board", x0, y0 + 0.05, cz - 0.3, x0 + 0.03, y1 - 0.12, cz + 0.3, P.WOOD)
-    marks = decal("loft.chalk.arrow", at(x0 + 0.03, y0, cz), (0, 0, -1), (0, 1, 0), arrow, P.PAPER, glow=0.3)
+    board = cuboid("loft.chalk.board", x1 - 0.03, y0 + 0.05, cz - 0.3, x1, y1 - 0.12, cz + 0.3, P.WOOD)
+    marks = decal("loft.chalk.arrow", at(x1 - 0.03, y0, cz), (0, 0, 1), (0, 1, 0), arrow, P.PAPER, glow=0.3)
     out.append(join("loft.chalk", board, marks))
     return out
 
 
 def _winch():
-    zc, y = 0.45, 1.0
+    zc, y = 0.75, 1.0
     x = A.x0 + 0.4
     out = []
     plate = cuboid("loft.winch.plate", A.x0, y - 0.28, zc - 0.36, A.x0 + 0.04, y + 0.22, zc + 0.36, P.WOOD_DARK)
@@ -324,7 +325,7 @@ def _winch():
 
 def _lockbox():
     """An iron box bolted to the wall under the beam: three dial windows and a handle."""
-    z0, z1, y0, y1 = -0.75, -0.2, 0.72, 1.12
+    z0, z1, y0, y1 = -0.45, 0.1, 0.72, 1.12
     x0, x1 = A.x0, A.x0 + 0.32
     zc = (z0 + z1) / 2
     out = []
@@ -339,17 +340,18 @@ def _lockbox():
     door = cuboid("loft.lockbox.door.leaf", x1, y0, z0, x1 + 0.025, y1, z1, P.STEEL)
     rivets = decal("loft.lockbox.door.rivets", at(x1 + 0.025, y0, z1), (0, 0, -1), (0, 1, 0),
                    [disc_uv(u, v, 0.008, 8) for u in (0.03, z1 - z0 - 0.03) for v in (0.03, y1 - y0 - 0.03)], P.IRON)
-    bezel = cuboid("loft.lockbox.door.bezel", x1 + 0.025, y0 + 0.14, z0 + 0.1, x1 + 0.035, y0 + 0.3, z1 - 0.04, P.BRASS)
+    bezel = cuboid("loft.lockbox.door.bezel", x1 + 0.025, y0 + 0.1, z1 - 0.415, x1 + 0.035, y0 + 0.3, z1 - 0.035,
+                   P.BRASS)
     dials = []
     for i in range(3):
-        dz = z1 - 0.09 - i * 0.11            # first dial on the viewer's left, facing west: the south end
-        dials.append(cuboid("loft.lockbox.dial%d" % (i + 1), x1 + 0.035, y0 + 0.16, dz - 0.045, x1 + 0.04,
-                            y0 + 0.28, dz + 0.045, P.PAPER))
+        dz = z1 - 0.1 - i * 0.125            # first dial on the viewer's left, facing west: the south end
+        dials.append(cuboid("loft.lockbox.dial%d" % (i + 1), x1 + 0.035, y0 + 0.115, dz - 0.052, x1 + 0.04,
+                            y0 + 0.285, dz + 0.052, P.PAPER))
     handle = join("loft.lockbox.handle",
-                  cylinder("loft.lockbox.handle.boss", at(x1 + 0.025, y0 + 0.22, z0 + 0.055), 0.03, 0.02, P.BRASS,
+                  cylinder("loft.lockbox.handle.boss", at(x1 + 0.025, y0 + 0.22, z0 + 0.06), 0.03, 0.02, P.BRASS,
                            axis="x", segments=12),
-                  cuboid("loft.lockbox.handle.lever", x1 + 0.045, y0 + 0.12, z0 + 0.045, x1 + 0.065, y0 + 0.23,
-                         z0 + 0.065, P.BRASS))
+                  cuboid("loft.lockbox.handle.lever", x1 + 0.045, y0 + 0.1, z0 + 0.05, x1 + 0.065, y0 + 0.23,
+                         z0 + 0.07, P.BRASS))
     out.append(join("loft.lockbox.door", door, rivets, bezel).only("!loft_lockbox_open"))
     out += [d.only("!loft_lockbox_open") for d in dials]
     out.append(handle.only("!loft_lockbox_open"))
@@ -380,7 +382,7 @@ def _lockbox():
 
 def _beam_carving():
     """Initials cut into the beam over the lockbox, in a heart."""
-    cz, cy = -0.45, 1.82
+    cz, cy = -0.18, 1.82
     heart = []
     for k in range(24):
         t = 2 * math.pi * k / 24
@@ -431,14 +433,21 @@ def _dark_corner():
     rim = wall_decal("loft.uv.rim", "N", at(cx, cy, z0 + 0.03), [disc_uv(0, 0, 0.52, 28)], P.UV, lift=0.0025,
                      glow=0.2)
     rim.faces[0].alpha = 0.45
-    halo = wall_decal("loft.uv.halo", "N", at(cx, cy, z0 + 0.03), text_uv("502", 0, 0, 0.27, 0.82, 0.26),
+    halo = wall_decal("loft.uv.halo", "N", at(cx, cy, z0 + 0.03), [_grown(p, 0.009) for p in
+                                                                 text_uv("502", 0, 0, 0.25, 0.82, 0.17)],
                       "#c9b4ff", lift=0.004, glow=1.0)
-    digits = wall_decal("loft.uv.digits", "N", at(cx, cy, z0 + 0.03), text_uv("502", 0, 0, 0.25, 0.82, 0.15),
+    digits = wall_decal("loft.uv.digits", "N", at(cx, cy, z0 + 0.03), text_uv("502", 0, 0, 0.25, 0.82, 0.17),
                         P.PAPER, lift=0.005, glow=1.0)
     floor_pool = decal("loft.uv.floor", at(cx, 0.006, z0 + 0.25), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.22, 20)],
                        P.UV, glow=0.3)
     out.append(join("loft.uv", rim, pool, halo, digits, floor_pool).only("loft_uv"))
     return out
+
+
+def _grown(poly, m):
+    """An axis-aligned rectangle [(u, v) …] grown by m on every side."""
+    us, vs = [p[0] for p in poly], [p[1] for p in poly]
+    return rect_uv(min(us) - m, min(vs) - m, max(us) + m, max(vs) + m)
 
 
 def _chest():
@@ -467,14 +476,14 @@ def _chest():
     out.append(lid.named("loft.chest.lid_open").turned(-100, about=at(0, h, z0 - 0.01), axis="x")
                .only("loft_chest_open"))
     # the rod, wrapped in its cloth, on a fold of old sacking
-    sacking = cuboid("loft.chest.sacking", x0 + 0.1, 0.075, z0 + 0.08, x1 - 0.1, 0.1, z1 - 0.08, P.LINEN)
+    sacking = cuboid("loft.chest.sacking", x0 + t, 0.075, z0 + t, x1 - t, 0.3, z1 - t, P.OCHRE)
     out.append(sacking)
-    out.append(item(3, 3, "loft.rod").moved(at((x0 + x1) / 2, 0.1, (z0 + z1) / 2)).only("!loft_rod_taken"))
+    out.append(item(3, 3, "loft.rod").moved(at((x0 + x1) / 2, 0.3, (z0 + z1) / 2)).only("!loft_rod_taken"))
     return out
 
 
 def _shelf():
-    x0, x1, y = 12.05, 13.0, 1.15
+    x0, x1, y = 11.85, 12.8, 1.15
     z0 = A.z0
     out = []
     board = cuboid("loft.shelf.board", x0, y - 0.03, z0, x1, y, z0 + 0.24, P.WOOD)
@@ -522,7 +531,7 @@ def _label_marks():
     ring = [(0.07 + 0.01 * math.cos(math.pi / 6 * k), 0.047 + 0.01 * math.sin(math.pi / 6 * k)) for k in range(12)]
     m += [bar_uv(ring[k], ring[(k + 1) % 12], 0.004) for k in range(12)]
     # nail, lying along the bottom
-    m += [bar_uv((0.02, 0.014), (0.075, 0.014), 0.003), bar_uv((0.02, 0.009), (0.02, 0.019), 0.003)]
+    m += [bar_uv((0.034, 0.014), (0.082, 0.014), 0.003), bar_uv((0.034, 0.008), (0.034, 0.02), 0.003)]
     return m
 
 
@@ -560,13 +569,13 @@ def _gap():
     z0, z1, top = GAP
     xw = A.x1 + 0.12
     dark = "#3b2c22"
-    out = [cuboid("loft.cavity.back", xw + 0.3, 0.4, z0 - 0.3, xw + 0.36, 1.35, z1 + 0.3, dark),
-           cuboid("loft.cavity.left", xw, 0.4, z0 - 0.3, xw + 0.3, 1.35, z0 - 0.24, dark),
-           cuboid("loft.cavity.right", xw, 0.4, z1 + 0.24, xw + 0.3, 1.35, z1 + 0.3, dark),
-           cuboid("loft.cavity.bottom", xw, 0.4, z0 - 0.24, xw + 0.3, 0.46, z1 + 0.24, dark),
-           cuboid("loft.cavity.top", xw, 1.29, z0 - 0.24, xw + 0.3, 1.35, z1 + 0.24, dark),
+    out = [cuboid("loft.cavity.back", xw + 0.3, 0.4, z0 - 0.2, xw + 0.36, 1.35, z1 + 0.2, dark),
+           cuboid("loft.cavity.left", xw, 0.4, z0 - 0.2, xw + 0.3, 1.35, z0 - 0.14, dark),
+           cuboid("loft.cavity.right", xw, 0.4, z1 + 0.14, xw + 0.3, 1.35, z1 + 0.2, dark),
+           cuboid("loft.cavity.bottom", xw, 0.4, z0 - 0.14, xw + 0.3, 0.46, z1 + 0.14, dark),
+           cuboid("loft.cavity.top", xw, 1.29, z0 - 0.14, xw + 0.3, 1.35, z1 + 0.14, dark),
            cuboid("loft.cavity.below", A.x1, 0, z0, xw, 0.46, z1, P.PLASTER_SHADE),
-           cuboid("loft.ledge", xw + 0.08, 0.68, z0 - 0.24, xw + 0.3, 0.72, z1 + 0.24, P.WOOD)]
+           cuboid("loft.ledge", xw + 0.08, 0.68, z0 - 0.14, xw + 0.3, 0.72, z1 + 0.14, P.WOOD)]
     # the slit's own edges: rough boards
     out.append(cuboid("loft.gap.edge_l", A.x1 - 0.012, 0, z0 - 0.025, A.x1 + 0.005, top, z0, P.WOOD_DARK))
     out.append(cuboid("loft.gap.edge_r", A.x1 - 0.012, 0, z1, A.x1 + 0.005, top, z1 + 0.025, P.WOOD_DARK))
@@ -585,9 +594,7 @@ def _gap():
         face = decal("loft.dice.pips%d" % i, at(xc - s / 2, 0.72 + s / 2, z), (0, 0, 1), (0, 1, 0),
                      [disc_uv(u * q, v * q, s * (0.13 if pips == 1 else 0.095), 12) for u, v in dots],
                      P.WINE if pips == 1 else P.INK, lift=0.001)
-        top_dots = decal("loft.dice.top%d" % i, at(xc, 0.72 + s, z), (0, 0, 1), (1, 0, 0),
-                         [disc_uv(u * q, v * q, s * 0.09, 10) for u, v in ((-1, 1), (1, -1))], P.INK, lift=0.001)
-        dice += [p.turned(turn, about=at(xc, 0, z)) for p in (d, face, top_dots)]
+        dice += [p.turned(turn, about=at(xc, 0, z)) for p in (d, face)]
     out.append(join("loft.dice", *dice))
     return out
 
@@ -641,15 +648,15 @@ def _gate():
     shackle.append(cuboid("loft.padlock.shackle_top", x - 0.065, yp, z1 - 0.005, x - 0.055, yp + 0.012, z1 + 0.067,
                           P.STEEL))
     hole = decal("loft.padlock.keyhole", at(x - 0.08, yp - 0.13, z1 + 0.03), (0, 0, 1), (0, 1, 0),
-                 [disc_uv(0, 0.012, 0.008, 10), rect_uv(-0.003, -0.01, 0.003, 0.01)], P.INK, lift=-0.002)
+                 [disc_uv(0, 0.012, 0.008, 10), rect_uv(-0.003, -0.01, 0.003, 0.01)], P.INK, lift=0.002)
     out.append(join("loft.padlock", lock_body, *shackle, hole))
     ys = 1.25
     slot = join("loft.slot",
                 cuboid("loft.slot.plate", x - 0.012, ys - 0.07, z1 - 0.4, x, ys + 0.07, z1 - 0.22, P.BRASS),
                 decal("loft.slot.mouth", at(x - 0.012, ys, z1 - 0.31), (0, 0, 1), (0, 1, 0),
-                      [rect_uv(-0.055, -0.006, 0.055, 0.006)], P.INK, lift=-0.002),
+                      [rect_uv(-0.055, -0.006, 0.055, 0.006)], P.INK, lift=0.002),
                 decal("loft.slot.arrow", at(x - 0.012, ys, z1 - 0.31), (0, 0, 1), (0, 1, 0),
-                      [[(-0.015, -0.025), (0.015, -0.025), (0, -0.045)]], P.INK, lift=-0.002))
+                      [[(-0.015, -0.025), (0.015, -0.025), (0, -0.045)]], P.INK, lift=0.002))
     out.append(slot)
     return out
 
@@ -747,10 +754,10 @@ def closeup(part, azimuth, elevation=10.0, fill=0.7, state=(), fov=45.0, **kw):
 SHOTS = {
     129: view((10.3, 1.5, -0.9), (10.9, 1.0, 3.0), 66,
               spots={"Skylight": "loft.skylight", "Ladder": "loft.ladder"}),
-    134: view((11.6, 1.45, 0.4), (9.0, 1.15, 0.15), 58,
+    134: view((11.75, 1.45, 0.6), (9.0, 1.36, 0.4), 62,
               spots={"Winch": "loft.winch", "Lockbox": "loft.lockbox", "Beam": "loft.beam_carving"},
               overlays={"Kesi13": "loft.trapdoor"}),
-    135: view((11.3, 1.5, 2.6), (11.3, 0.8, -1.5), 66,
+    135: view((11.0, 1.5, 1.7), (11.05, 0.8, -1.5), 70,
               spots={"Chest": "loft.chest", "Dark corner": "loft.corner", "Shelf": "loft.shelf"}),
     136: view((9.4, 1.45, 0.6), (14.0, 0.75, 1.3), 66,
               spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel", "Window": "loft.window"}),
@@ -758,35 +765,35 @@ SHOTS = {
     131: closeup("loft.winch", 90, 12, 0.6, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
     132: view((11.0, 1.2, 0.75), (9.6, 1.75, 0.45), 60, state={"loft_chain", "loft_trapdoor_open"},
               spots={"Trapdoor": "loft.trapdoor_open"}),
-    133: view((10.35, H + 0.5, 0.35), (9.0, H + 0.35, 0.3), 80, state={"loft_trapdoor_open"},
+    133: view((9.6, H + 0.5, 0.75), (10.9, H + 0.35, 0.75), 80, state={"loft_trapdoor_open"},
               spots={"Left": "loft.nest", "Right": "loft.chalk"}),
-    137: view((11.35, 1.5, 1.0), (11.4, H + 4, 1.8), 50),
-    138: closeup("loft.nest", 60, 35, 0.6, state={"loft_trapdoor_open"}),
-    139: closeup("loft.chalk", 90, 5, 0.7, state={"loft_trapdoor_open"}),
-    140: closeup("loft.chest", 0, 40, 0.7, state={"loft_chest_open"}, spots={"Rod": "loft.rod"}),
-    141: view((9.45, 0.9, -0.3), (9.43, 0.85, -1.5), 42, state={"loft_uv"}),
-    142: closeup("loft.chest", 0, 40, 0.7, state={"loft_chest_open", "loft_rod_taken"}),
-    143: view((9.45, 0.9, -0.3), (9.43, 0.85, -1.5), 42),
+    137: view((11.4, 1.2, 1.55), (11.4, H + 3, 1.85), 56),
+    138: closeup("loft.nest", 180, 40, 0.6, state={"loft_trapdoor_open"}),
+    139: closeup("loft.chalk", 270, 5, 0.7, state={"loft_trapdoor_open"}),
+    140: closeup("loft.chest", 0, 58, 0.7, state={"loft_chest_open"}, spots={"Rod": "loft.rod"}),
+    141: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50, state={"loft_uv"}),
+    142: closeup("loft.chest", 0, 58, 0.7, state={"loft_chest_open", "loft_rod_taken"}),
+    143: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50),
     144: closeup("loft.shelf", 0, 12, 0.8, spots={"Label": "loft.label"}),
     145: closeup("loft.label", 0, 5, 0.7),
-    146: closeup("loft.lockbox", 90, 5, 0.75, dials=["loft.lockbox.dial1", "loft.lockbox.dial2", "loft.lockbox.dial3"],
+    146: closeup("loft.lockbox", 90, 5, 0.85, dials=["loft.lockbox.dial1", "loft.lockbox.dial2", "loft.lockbox.dial3"],
                  answer="loft.lockbox.handle"),
-    147: closeup("loft.lockbox", 75, 12, 0.65, state={"loft_lockbox_open"}, spots={"Compartment": "loft.compartment"}),
+    147: closeup("loft.lockbox", 75, 12, 0.75, state={"loft_lockbox_open"}, spots={"Compartment": "loft.compartment"}),
     148: closeup("loft.beam_carving", 90, 0, 0.7),
-    149: closeup("loft.compartment", 90, 45, 0.7, state={"loft_lockbox_open", "loft_compartment_open"},
+    149: closeup("loft.compartment", 90, 25, 0.7, state={"loft_lockbox_open", "loft_compartment_open"},
                  spots={"Card": "loft.card"}),
-    150: closeup("loft.compartment", 90, 45, 0.7,
+    150: closeup("loft.compartment", 90, 25, 0.7,
                  state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
-    151: view((12.15, 0.95, 0.45), (13.6, 0.5, -0.6), 56,
+    151: view((12.2, 0.95, 0.9), (13.7, 0.5, -0.2), 56,
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
     152: closeup("loft.wheel", 270, 5, 0.75, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
                  overlays={"Kesi14": "loft.rust"}),
-    153: view((12.6, 1.2, 1.0), (14.0, 1.0, 1.05), 60, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
-              overlays={"Kesi15": "loft.bolt_upper", "Kesi16": "loft.bolt_lower", "Kesi17": "loft.padlock"}),
+    153: closeup("loft.gate", 270, 5, 0.88, fov=50, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
+                 overlays={"Kesi15": "loft.bolt_upper", "Kesi16": "loft.bolt_lower", "Kesi17": "loft.padlock"}),
     154: closeup("loft.hinge", 250, 5, 0.7),
-    155: view((13.45, 1.0, -1.0), (14.0, 0.8, -0.79), 50, spots={"Gap": "loft.gap"}),
+    155: view((13.55, 1.0, 0.55), (14.0, 0.8, 0.13), 50, spots={"Gap": "loft.gap"}),
     156: closeup("loft.window", 180, 5, 0.75, spots={"Look out": "loft.window.glass"}),
-    157: view((13.96, 0.8, -0.79), (14.32, 0.745, -0.79), 56),
+    157: view((13.97, 0.79, 0.13), (14.32, 0.745, 0.13), 46),
     158: closeup("loft.ladder", 180, 30, 0.75),
     159: view((13.2, 1.4, 2.9), (12.5, -2.2, 9.0), 60),
 }
