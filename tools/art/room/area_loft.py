@@ -24,7 +24,7 @@ TRAPDOOR = (9.55, 10.25, 0.4, 1.1)      # in the ceiling over the winch: into th
 SKYLIGHT = (11.0, 11.8, 1.2, 2.2)
 GATE = (0.4, 1.6, 1.95)                 # z0, z1, height: the way on to the exit hall
 WINDOW = (12.7, 13.5, 1.3, 1.98)        # x0, x1, sill, head: high in the south wall, over the workshop roof
-GAP = (0.06, 0.2, 1.25)              # z0, z1, top: a slit in the east wall's boards behind the drum
+GAP = (0.1, 0.17, 1.25)              # z0, z1, top: a slit in the east wall's boards behind the drum
 
 SKY = "#a7b0b3"                # an overcast sky: the palette's steel, greyed
 CLOUD_DARK = P.IRON
@@ -74,9 +74,10 @@ def _shell():
     out += slab("loft.floor", A.x0, A.x1, A.z0, A.z1, -0.05, 0.0, [HATCH], P.FLOOR)
     out += slab("loft.ceiling", A.x0, A.x1, A.z0, A.z1, H, H + 0.05, [TRAPDOOR, SKYLIGHT], P.CEILING)
     # floorboards
-    lines = [rect_uv(u - 0.006, 0, u + 0.006, A.z1 - A.z0) for u in [0.22 * k for k in range(1, 23)]
+    lines = [rect_uv(0, u - 0.006, A.z1 - A.z0, u + 0.006) for u in [0.22 * k for k in range(1, 23)]
              if not (HATCH[0] - A.x0 - 0.01 < u < HATCH[1] - A.x0 + 0.01)]
-    out.append(decal("loft.floor_lines", at(A.x0, 0.0, A.z0), (1, 0, 0), (0, 0, 1), lines, P.WOOD_DARK, lift=0.001))
+    # (z, x) axes: the marks face up
+    out.append(decal("loft.floor_lines", at(A.x0, 0.0, A.z0), (0, 0, 1), (1, 0, 0), lines, P.WOOD_DARK, lift=0.001))
     # the sill under the window and its skirting
     out.append(cuboid("loft.wallS_sill", wx0, 0, A.z1, wx1, sill, A.z1 + 0.12, P.PLASTER))
     out.append(cuboid("loft.skirting_sill", wx0, 0, A.z1 - 0.02, wx1, 0.12, A.z1, P.SKIRTING))
@@ -178,20 +179,19 @@ def _outside():
     out = []
     roof_y = 2.95
     out.append(box("loft.out_roof", (8.9, roof_y - 0.1, A.z1 + 0.12), (13.6, roof_y, 7.6), P.IRON))
-    seams = [rect_uv(u - 0.01, 0, u + 0.01, 7.6 - A.z1 - 0.12) for u in [0.4 * k for k in range(1, 12)]]
-    out.append(decal("loft.out_roof_seams", (8.9, roof_y, A.z1 + 0.12), (1, 0, 0), (0, 0, 1), seams, P.STEEL))
+    seams = [rect_uv(0, u - 0.012, 7.6 - A.z1 - 0.12, u + 0.012) for u in [0.4 * k for k in range(1, 12)]]
+    out.append(decal("loft.out_roof_seams", (8.9, roof_y, A.z1 + 0.12), (0, 0, 1), (1, 0, 0), seams, P.STEEL))
     out.append(box("loft.out_roof_edge", (8.9, roof_y - 0.25, 7.6), (13.6, roof_y + 0.04, 7.7), P.WOOD_DARK))
     out.append(box("loft.out_store_roof", (4.4, roof_y - 0.1, 3.0), (8.9, roof_y - 0.05, 7.6), P.IRON))
     out.append(box("loft.out_lawn", (-10, -0.05, 7.6), (30, 0, 13.0), P.GREEN))
     out.append(box("loft.out_path", (10.6, 0, 7.6), (11.6, 0.01, 13.0), P.PLASTER_SHADE))
     out.append(box("loft.out_field", (-30, -0.05, 13.4), (60, 0, 58), "#6f8a55"))
-    wall = box("loft.out_wall", (-10, 0, 13.0), (30, 2.3, 13.4), P.COPPER)
+    wall = box("loft.out_wall", (-10, 0, 13.0), (30, 2.3, 13.4), P.COPPER).styled(glow=0.35)
     coping = box("loft.out_wall.coping", (-10, 2.3, 12.95), (30, 2.42, 13.45), P.PLASTER_SHADE)
-    bricks = [rect_uv(-10, y - 0.012, 30, y + 0.012) for y in (0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1)]
+    courses = [rect_uv(0, y - 0.015, 40, y + 0.015) for y in (0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1)]
     out.append(join("loft.out_wall", wall, coping,
-                    decal("loft.out_wall.courses", (30, 0, 13.0), (-1, 0, 0), (0, 1, 0),
-                          [rect_uv(u0 - 40, v0, u1 - 40, v1) for (u0, v0), _, (u1, v1), _ in bricks],
-                          P.WINE, lift=0.004)))
+                    decal("loft.out_wall.courses", (30, 0, 13.0), (-1, 0, 0), (0, 1, 0), courses, P.WINE,
+                          lift=0.004)))
     for k, (x, z, r, h) in enumerate(((3, 16, 1.8, 4.5), (9, 18, 2.4, 5.5), (16, 15.5, 2.0, 4.8), (22, 17, 2.6, 5.2),
                                       (13, 21, 2.2, 6.0))):
         out.append(cylinder("loft.out_tree%d.trunk" % k, (x, 0, z), 0.22, h * 0.5, P.WOOD_DARK, segments=8))
@@ -258,15 +258,23 @@ def _crawlway():
     # the nest, in the south-west corner of the crawlway
     nx, nz = 10.5, 0.05
     twigs = []
-    for k in range(14):
-        a = 2 * math.pi * k / 14
-        c, s = math.cos(a), math.sin(a)
-        twigs.append(cylinder("loft.nest.twig%d" % k, at(nx + c * 0.13, y0 + 0.02 + 0.03 * (k % 3), nz + s * 0.13),
-                              0.01, 0.16, P.WOOD_LIGHT if k % 2 else P.OCHRE, axis="x", segments=5)
-                     .turned(math.degrees(a) + 70, about=at(nx + c * 0.13, 0, nz + s * 0.13)))
+    for k in range(22):
+        j = ((k * 7919) % 101) / 101.0                 # a fixed scatter, the same in every build
+        a = 2 * math.pi * (k / 11 + 0.3 * j)
+        c, sn = math.cos(a), math.sin(a)
+        rr, yy = (0.17 + 0.04 * j, 0.02 + 0.06 * ((k * 37) % 11) / 11)
+        length = 0.13 + 0.1 * ((k * 53) % 17) / 17
+        px, pz = nx + c * rr, nz + sn * rr
+        skew = math.radians(40 * (j - 0.5))
+        tx, tz = -sn * math.cos(skew) - c * math.sin(skew), c * math.cos(skew) - sn * math.sin(skew)
+        start = at(px - tx * length / 2, y0 + yy, pz - tz * length / 2)
+        twig = cylinder("loft.nest.twig%d" % k, start, 0.009, length, (P.WOOD_LIGHT, P.OCHRE, P.WOOD_PALE)[k % 3],
+                        axis="x", segments=5)
+        twig = twig.turned(25 * (j - 0.5), about=start, axis="z")
+        twigs.append(twig.turned(math.degrees(math.atan2(-tz, tx)), about=start))
     bowl = cylinder("loft.nest.bowl", at(nx, y0, nz), 0.16, 0.08, P.WOOD, top_radius=0.19, segments=12)
     hollow = cylinder("loft.nest.hollow", at(nx, y0 + 0.081, nz), 0.12, 0.001, P.WOOD_DARK, segments=12)
-    eggs = [sphere("loft.nest.egg%d" % k, at(nx + dx, y0 + 0.1, nz + dz), 0.03, P.CERAMIC, rings=5, segments=8,
+    eggs = [sphere("loft.nest.egg%d" % k, at(nx + dx, y0 + 0.1, nz + dz), 0.03, P.GLASS, rings=5, segments=8,
                    squash=0.8) for k, (dx, dz) in enumerate(((-0.03, 0.01), (0.035, -0.02), (0.0, 0.04)))]
     feather = panel("loft.nest.feather", [at(nx + 0.2, y0 + 0.005, nz - 0.1), at(nx + 0.32, y0 + 0.005, nz - 0.14),
                                           at(nx + 0.34, y0 + 0.005, nz - 0.11), at(nx + 0.22, y0 + 0.005, nz - 0.07)],
@@ -274,8 +282,8 @@ def _crawlway():
     out.append(join("loft.nest", bowl, hollow, *twigs, *eggs, feather))
     # a chalk arrow on the boards of the west wall, pointing down at the ceiling
     cz = 1.5
-    arrow = [bar_uv((0, 0.52), (0, 0.2), 0.035), [(-0.1, 0.24), (0.1, 0.24), (0, 0.1)],
-             bar_uv((-0.16, 0.02), (0.16, 0.02), 0.02)]
+    arrow = [bar_uv((0.012, 0.5), (-0.008, 0.15), 0.03), bar_uv((-0.11, 0.27), (-0.006, 0.135), 0.028),
+             bar_uv((0.1, 0.28), (-0.01, 0.14), 0.028), bar_uv((-0.13, 0.09), (0.12, 0.085), 0.014)]
     board = cuboid("loft.chalk.board", x1 - 0.03, y0 + 0.05, cz - 0.3, x1, y1 - 0.12, cz + 0.3, P.WOOD)
     marks = decal("loft.chalk.arrow", at(x1 - 0.03, y0, cz), (0, 0, 1), (0, 1, 0), arrow, P.PAPER, glow=0.3)
     out.append(join("loft.chalk", board, marks))
@@ -362,18 +370,18 @@ def _lockbox():
     # inside: a little compartment with a lid; under the lid, a black card
     cz0, cz1 = z0 + 0.08, z1 - 0.08
     comp = join("loft.compartment",
-                cuboid("loft.compartment.front", x1 - 0.04, y0 + 0.03, cz0, x1 - 0.02, y0 + 0.13, cz1, P.WOOD),
-                cuboid("loft.compartment.back", x0 + 0.05, y0 + 0.03, cz0, x0 + 0.07, y0 + 0.13, cz1, P.WOOD),
-                cuboid("loft.compartment.sides", x0 + 0.05, y0 + 0.03, cz0, x1 - 0.02, y0 + 0.13, cz0 + 0.02, P.WOOD),
-                cuboid("loft.compartment.sides2", x0 + 0.05, y0 + 0.03, cz1 - 0.02, x1 - 0.02, y0 + 0.13, cz1, P.WOOD),
+                cuboid("loft.compartment.front", x1 - 0.04, y0 + 0.03, cz0, x1 - 0.02, y0 + 0.09, cz1, P.WOOD),
+                cuboid("loft.compartment.back", x0 + 0.05, y0 + 0.03, cz0, x0 + 0.07, y0 + 0.09, cz1, P.WOOD),
+                cuboid("loft.compartment.sides", x0 + 0.05, y0 + 0.03, cz0, x1 - 0.02, y0 + 0.09, cz0 + 0.02, P.WOOD),
+                cuboid("loft.compartment.sides2", x0 + 0.05, y0 + 0.03, cz1 - 0.02, x1 - 0.02, y0 + 0.09, cz1, P.WOOD),
                 cuboid("loft.compartment.floor", x0 + 0.05, y0 + 0.03, cz0, x1 - 0.02, y0 + 0.04, cz1, P.WINE))
     out.append(comp)
     lid = join("loft.compartment.lid",
-               cuboid("loft.compartment.lid.board", x0 + 0.05, y0 + 0.13, cz0, x1 - 0.02, y0 + 0.15, cz1, P.WOOD_LIGHT),
-               cylinder("loft.compartment.lid.knob", at(x1 - 0.07, y0 + 0.15, (cz0 + cz1) / 2), 0.012, 0.015, P.BRASS,
+               cuboid("loft.compartment.lid.board", x0 + 0.05, y0 + 0.09, cz0, x1 - 0.02, y0 + 0.11, cz1, P.WOOD_LIGHT),
+               cylinder("loft.compartment.lid.knob", at(x1 - 0.07, y0 + 0.11, (cz0 + cz1) / 2), 0.012, 0.015, P.BRASS,
                         segments=8))
     out.append(lid.only("!loft_compartment_open"))
-    out.append(lid.named("loft.compartment.lid_open").turned(100, about=at(x0 + 0.05, y0 + 0.14, 0), axis="z")
+    out.append(lid.named("loft.compartment.lid_open").turned(100, about=at(x0 + 0.05, y0 + 0.1, 0), axis="z")
                .only("loft_compartment_open"))
     card = item(2, 5, "loft.card").turned(90).moved(at(x0 + 0.17, 0.04 + y0, (cz0 + cz1) / 2))
     out.append(card.only("loft_compartment_open", "!loft_card_taken"))
@@ -577,16 +585,16 @@ def _gap():
            cuboid("loft.cavity.below", A.x1, 0, z0, xw, 0.46, z1, P.PLASTER_SHADE),
            cuboid("loft.ledge", xw + 0.08, 0.68, z0 - 0.14, xw + 0.3, 0.72, z1 + 0.14, P.WOOD)]
     # the slit's own edges: rough boards
-    out.append(cuboid("loft.gap.edge_l", A.x1 - 0.012, 0, z0 - 0.025, A.x1 + 0.005, top, z0, P.WOOD_DARK))
-    out.append(cuboid("loft.gap.edge_r", A.x1 - 0.012, 0, z1, A.x1 + 0.005, top, z1 + 0.025, P.WOOD_DARK))
+    out.append(cuboid("loft.gap.edge_l", A.x1 - 0.012, 0.46, z0 - 0.025, A.x1 + 0.005, top, z0, P.WOOD_DARK))
+    out.append(cuboid("loft.gap.edge_r", A.x1 - 0.012, 0.46, z1, A.x1 + 0.005, top, z1 + 0.025, P.WOOD_DARK))
     out.append(panel("loft.gap", [at(A.x1 + 0.004, 0.46, z0), at(A.x1 + 0.004, 0.46, z1), at(A.x1 + 0.004, top, z1),
-                                  at(A.x1 + 0.004, top, z0)], P.SHADOW, alpha=0.35, outline=False))
+                                  at(A.x1 + 0.004, top, z0)], P.SHADOW, alpha=0.85, outline=False))
     # the dice, left to right as seen through the slit: three, one and five pips
-    s = 0.05
+    s = 0.045
     xc = xw + 0.2
     dice = []
     zm = (z0 + z1) / 2
-    for i, (pips, z) in enumerate(((3, zm - 0.065), (1, zm), (5, zm + 0.065))):
+    for i, (pips, z) in enumerate(((3, zm - 0.058), (1, zm), (5, zm + 0.058))):
         turn = (-8, 5, -4)[i]
         d = cuboid("loft.dice.die%d" % i, xc - s / 2, 0.72, z - s / 2, xc + s / 2, 0.72 + s, z + s / 2, P.CERAMIC)
         dots = {1: [(0, 0)], 3: [(-1, -1), (0, 0), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)]}[pips]
@@ -763,16 +771,16 @@ SHOTS = {
               spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel", "Window": "loft.window"}),
     130: closeup("loft.winch", 90, 12, 0.6, spots={"Drum": "loft.winch.drum"}),
     131: closeup("loft.winch", 90, 12, 0.6, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
-    132: view((11.0, 1.2, 0.75), (9.6, 1.75, 0.45), 60, state={"loft_chain", "loft_trapdoor_open"},
+    132: view((11.3, 0.95, 1.0), (9.7, 1.95, 0.78), 62, state={"loft_chain", "loft_trapdoor_open"},
               spots={"Trapdoor": "loft.trapdoor_open"}),
     133: view((9.6, H + 0.5, 0.75), (10.9, H + 0.35, 0.75), 80, state={"loft_trapdoor_open"},
               spots={"Left": "loft.nest", "Right": "loft.chalk"}),
     137: view((11.4, 1.2, 1.55), (11.4, H + 3, 1.85), 56),
-    138: closeup("loft.nest", 180, 40, 0.6, state={"loft_trapdoor_open"}),
-    139: closeup("loft.chalk", 270, 5, 0.7, state={"loft_trapdoor_open"}),
-    140: closeup("loft.chest", 0, 58, 0.7, state={"loft_chest_open"}, spots={"Rod": "loft.rod"}),
+    138: view((9.95, H + 0.5, 0.5), (10.5, H + 0.1, 0.05), 42, state={"loft_trapdoor_open"}),
+    139: view((10.0, H + 0.45, 1.5), (10.9, H + 0.42, 1.5), 46, state={"loft_trapdoor_open"}),
+    140: view((11.0, 1.3, -0.2), (11.0, 0.25, -1.2), 48, state={"loft_chest_open"}, spots={"Rod": "loft.rod"}),
     141: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50, state={"loft_uv"}),
-    142: closeup("loft.chest", 0, 58, 0.7, state={"loft_chest_open", "loft_rod_taken"}),
+    142: view((11.0, 1.3, -0.2), (11.0, 0.25, -1.2), 48, state={"loft_chest_open", "loft_rod_taken"}),
     143: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50),
     144: closeup("loft.shelf", 0, 12, 0.8, spots={"Label": "loft.label"}),
     145: closeup("loft.label", 0, 5, 0.7),
@@ -780,20 +788,20 @@ SHOTS = {
                  answer="loft.lockbox.handle"),
     147: closeup("loft.lockbox", 75, 12, 0.75, state={"loft_lockbox_open"}, spots={"Compartment": "loft.compartment"}),
     148: closeup("loft.beam_carving", 90, 0, 0.7),
-    149: closeup("loft.compartment", 90, 25, 0.7, state={"loft_lockbox_open", "loft_compartment_open"},
-                 spots={"Card": "loft.card"}),
-    150: closeup("loft.compartment", 90, 25, 0.7,
-                 state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
+    149: view((9.85, 1.08, -0.17), (9.17, 0.76, -0.17), 42, state={"loft_lockbox_open", "loft_compartment_open"},
+              spots={"Card": "loft.card"}),
+    150: view((9.85, 1.08, -0.17), (9.17, 0.76, -0.17), 42,
+              state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
     151: view((12.2, 0.95, 0.9), (13.7, 0.5, -0.2), 56,
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
     152: closeup("loft.wheel", 270, 5, 0.75, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
                  overlays={"Kesi14": "loft.rust"}),
     153: closeup("loft.gate", 270, 5, 0.88, fov=50, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
                  overlays={"Kesi15": "loft.bolt_upper", "Kesi16": "loft.bolt_lower", "Kesi17": "loft.padlock"}),
-    154: closeup("loft.hinge", 250, 5, 0.7),
-    155: view((13.55, 1.0, 0.55), (14.0, 0.8, 0.13), 50, spots={"Gap": "loft.gap"}),
+    154: view((13.4, 1.72, 0.8), (14.0, 1.63, 0.45), 40),
+    155: view((12.95, 1.05, 0.95), (13.9, 0.72, 0.0), 58, spots={"Gap": "loft.gap"}),
     156: closeup("loft.window", 180, 5, 0.75, spots={"Look out": "loft.window.glass"}),
-    157: view((13.97, 0.79, 0.13), (14.32, 0.745, 0.13), 46),
-    158: closeup("loft.ladder", 180, 30, 0.75),
-    159: view((13.2, 1.4, 2.9), (12.5, -2.2, 9.0), 60),
+    157: view((14.01, 0.785, 0.135), (14.32, 0.74, 0.135), 40),
+    158: view((9.85, 1.35, 1.25), (9.85, 0.4, 2.6), 46),
+    159: view((13.1, 1.66, 3.16), (12.2, -1.2, 13.0), 60),
 }
