@@ -21,7 +21,7 @@ H = A.ceiling - A.floor        # 2.2 m under the ceiling boards
 
 HATCH = (9.35, 10.35, 1.75, 2.75)       # x0, x1, z0, z1: over the shaft, the ladder comes up here
 TRAPDOOR = (9.55, 10.25, 0.4, 1.1)      # in the ceiling over the winch: into the crawlway
-SKYLIGHT = (11.0, 11.8, 1.2, 2.2)
+SKYLIGHT = (10.98, 11.9, 1.3, 2.45)
 GATE = (0.4, 1.6, 1.95)                 # z0, z1, height: the way on to the exit hall
 WINDOW = (12.7, 13.5, 1.3, 1.98)        # x0, x1, sill, head: high in the south wall, over the workshop roof
 GAP = (0.1, 0.17, 1.25)              # z0, z1, top: a slit in the east wall's boards behind the drum
@@ -149,14 +149,21 @@ def _sky():
     x0, x1, z0, z1 = SKYLIGHT
     out = []
     t = 0.05
+    # a roof light: the glass slopes down to the south, so the sky shows from across the room
+    lo, hi = H + 0.08, H + 0.85
     for k, (a, b, c, e) in enumerate(((x0 - t, x1 + t, z0 - t, z0), (x0 - t, x1 + t, z1, z1 + t),
                                       (x0 - t, x0, z0, z1), (x1, x1 + t, z0, z1))):
         out.append(cuboid("loft.skylight.frame%d" % k, a, H - 0.06, c, b, H + 0.05, e, P.WOOD_DARK))
-        out.append(cuboid("loft.skylight.well%d" % k, a, H + 0.05, c, b, H + 0.9, e, P.PLASTER_SHADE))
-    out.append(cuboid("loft.skylight.bar", (x0 + x1) / 2 - 0.02, H + 0.84, z0, (x0 + x1) / 2 + 0.02, H + 0.88, z1,
-                      P.WOOD_DARK))
-    out.append(panel("loft.skylight.glass", [at(x0, H + 0.86, z0), at(x1, H + 0.86, z0), at(x1, H + 0.86, z1),
-                                             at(x0, H + 0.86, z1)], P.GLASS, alpha=0.3, outline=False))
+    out.append(cuboid("loft.skylight.well_n", x0, H + 0.05, z0 - t, x1, hi + 0.04, z0, P.PLASTER).styled(glow=0.3))
+    out.append(cuboid("loft.skylight.well_s", x0, H + 0.05, z1, x1, lo, z1 + t, P.PLASTER).styled(glow=0.3))
+    for k, x in enumerate((x0, x1)):
+        out.append(panel("loft.skylight.cheek%d" % k, [at(x, H + 0.05, z0), at(x, H + 0.05, z1), at(x, hi + 0.04, z1),
+                                                       at(x, hi + 0.04, z0)], P.PLASTER, glow=0.3))
+    out.append(panel("loft.skylight.glass", [at(x0, hi, z0), at(x1, hi, z0), at(x1, lo, z1), at(x0, lo, z1)],
+                     P.GLASS, alpha=0.35, glow=0.5))
+    xm = (x0 + x1) / 2
+    out.append(panel("loft.skylight.bar", [at(xm - 0.02, hi - 0.005, z0), at(xm + 0.02, hi - 0.005, z0),
+                                           at(xm + 0.02, lo - 0.005, z1), at(xm - 0.02, lo - 0.005, z1)], P.WOOD_DARK))
     # the sky over the skylight: a grey sheet high up, clouds drifting under it
     hy = H + 6.0
     out.append(panel("loft.sky_up", [at(4, hy, -6), at(20, hy, -6), at(20, hy, 9), at(4, hy, 9)], SKY, glow=0.9,
@@ -244,9 +251,9 @@ def _crawlway():
     x0, x1, z0, z1 = A.x0, 10.9, A.z0, A.z1
     y0, y1 = H + 0.05, H + 0.85
     dark = "#4a3526"
-    out = [cuboid("loft.crawl.roof", x0 - 0.1, y1, z0 - 0.1, x1 + 0.1, y1 + 0.05, z1 + 0.1, P.WOOD_DARK),
+    out = [cuboid("loft.crawl.roof", x0 - 0.1, y1, z0 - 0.1, x1 + 0.05, y1 + 0.05, z1 + 0.1, P.WOOD_DARK),
            cuboid("loft.crawl.wall_w", x0 - 0.1, y0, z0, x0, y1, z1, dark),
-           cuboid("loft.crawl.wall_e", x1, y0, z0, x1 + 0.1, y1, z1, dark),
+           cuboid("loft.crawl.wall_e", x1, y0, z0, x1 + 0.05, y1, z1, dark),
            cuboid("loft.crawl.wall_n", x0, y0, z0 - 0.1, x1, y1, z0, dark),
            cuboid("loft.crawl.wall_s", x0, y0, z1, x1, y1, z1 + 0.1, dark)]
     out += slab("loft.crawl.floor", x0, x1, z0, z1, y0, y0 + 0.01, [TRAPDOOR], P.WOOD_DARK)
@@ -775,7 +782,7 @@ SHOTS = {
               spots={"Trapdoor": "loft.trapdoor_open"}),
     133: view((9.6, H + 0.5, 0.75), (10.9, H + 0.35, 0.75), 80, state={"loft_trapdoor_open"},
               spots={"Left": "loft.nest", "Right": "loft.chalk"}),
-    137: view((11.4, 1.2, 1.55), (11.4, H + 3, 1.85), 56),
+    137: view((11.35, 1.2, 1.85), (11.35, H + 3, 2.15), 56),
     138: view((9.95, H + 0.5, 0.5), (10.5, H + 0.1, 0.05), 42, state={"loft_trapdoor_open"}),
     139: view((10.0, H + 0.45, 1.5), (10.9, H + 0.42, 1.5), 46, state={"loft_trapdoor_open"}),
     140: view((11.0, 1.3, -0.2), (11.0, 0.25, -1.2), 48, state={"loft_chest_open"}, spots={"Rod": "loft.rod"}),
