@@ -309,9 +309,11 @@ def _winch():
                for i, z in enumerate((zc - 0.285, zc + 0.26))]
     axle = cylinder("loft.winch.axle", at(x, y, zc - 0.34), 0.02, 0.76, P.STEEL, axis="z", segments=8)
     crank = join("loft.winch.crank",
-                 cuboid("loft.winch.crank.arm", x - 0.02, y - 0.02, zc + 0.4, x + 0.02, y + 0.26, zc + 0.43, P.IRON),
-                 cylinder("loft.winch.crank.grip", at(x, y + 0.24, zc + 0.43), 0.025, 0.14, P.WOOD, axis="z",
-                          segments=10))
+                 cuboid("loft.winch.crank.arm", x - 0.02, y - 0.02, zc + 0.4, x + 0.02, y + 0.26, zc + 0.43, P.IRON)
+                 .turned(35, about=at(x, y, zc + 0.4), axis="x"),
+                 cylinder("loft.winch.crank.grip", at(x, y + 0.24 * math.cos(math.radians(35)),
+                                                     zc + 0.415 + 0.24 * math.sin(math.radians(35))), 0.03, 0.16,
+                          P.WOOD, axis="x", segments=10))
     out.append(join("loft.winch", plate, *arms, axle))
     out.append(join("loft.winch.drum", drum, *flanges))
     out.append(crank)
@@ -744,6 +746,40 @@ def _clutter():
            block("loft.suitcase", at(12.9, 0, 2.75), (0.6, 0.2, 0.4), P.WINE),
            cylinder("loft.rug", at(12.55, 0.0, 2.2), 0.1, 1.1, P.TEAL_LIGHT, axis="x", segments=12)
            .moved((0, 0.1, 0)).turned(-80, about=at(12.55, 0, 2.2))]
+    # a worn rug in the middle of the floor (u along z, v along x: the marks face up)
+    rug = [(rect_uv(0, 0, 1.5, 2.0), P.TEAL), (rect_uv(0.1, 0.1, 1.4, 1.9), P.WINE),
+           ([(0.75, 0.45), (1.15, 1.0), (0.75, 1.55), (0.35, 1.0)], P.OCHRE),
+           ([(0.75, 0.7), (0.95, 1.0), (0.75, 1.3), (0.55, 1.0)], P.WINE)]
+    for k, (poly, colour) in enumerate(rug):
+        out.append(decal("loft.floor_rug%d" % k, at(11.0, 0.0, -0.1), (0, 0, 1), (1, 0, 0), [poly], colour,
+                         lift=0.002 + 0.001 * k))
+    # a broom against the north wall, books on the crates, an old frame against the south wall
+    broom = join("loft.broom",
+                 cylinder("loft.broom.stick", at(12.95, 0.12, -1.2), 0.014, 1.25, P.WOOD_LIGHT, segments=6),
+                 cylinder("loft.broom.head", at(12.95, 0.0, -1.2), 0.07, 0.22, P.OCHRE, top_radius=0.025,
+                          segments=8))
+    out.append(broom.turned(-12, about=at(12.95, 0, -1.2), axis="x").turned(3, about=at(12.95, 0, -1.2), axis="z"))
+    for k, (h, c, w) in enumerate(((0.05, P.TEAL, 0.28), (0.04, P.WINE, 0.25), (0.06, P.OCHRE, 0.3))):
+        y = 0.8 + sum((0.05, 0.04, 0.06)[:k])
+        out.append(block("loft.books%d" % k, at(11.9, y, 2.65), (w, h, 0.2), c).turned(8 * k - 6,
+                                                                                      about=at(11.9, 0, 2.65)))
+    frame = join("loft.old_frame",
+                 cuboid("loft.old_frame.board", 10.6, 0.0, A.z1 - 0.06, 11.2, 0.5, A.z1 - 0.03, P.BRASS),
+                 cuboid("loft.old_frame.canvas", 10.66, 0.06, A.z1 - 0.065, 11.14, 0.44, A.z1 - 0.06, P.TEAL_LIGHT))
+    out.append(frame.turned(-10, about=at(0, 0, A.z1 - 0.03), axis="x"))
+    # cobwebs in the top corners
+    for k, (corner, u, v) in enumerate(((at(A.x1, H, A.z0), (-1, 0, 0), (0, 0, 1)),
+                                        (at(A.x0, H, A.z1), (1, 0, 0), (0, 0, -1)))):
+        web = [bar_uv((0, 0), (0.35 * math.cos(a), 0.35 * math.sin(a)), 0.004)
+               for a in (0.15, 0.55, 0.95, 1.4)]
+        web += [bar_uv((r * math.cos(a0), r * math.sin(a0)), (r * math.cos(a1), r * math.sin(a1)), 0.003)
+                for r in (0.12, 0.22, 0.31) for a0, a1 in ((0.15, 0.55), (0.55, 0.95), (0.95, 1.4))]
+        ux, uz = u[0], u[2]
+        vx, vz = v[0], v[2]
+        pts = [[(corner[0] + ux * a + vx * b, corner[1] - 0.02 - 0.35 * (a + b) * 0.4, corner[2] + uz * a + vz * b)
+                for a, b in poly] for poly in web]
+        out.append(join("loft.cobweb%d" % k, *[panel("loft.cobweb%d.%d" % (k, i), q, P.LINEN, alpha=0.55,
+                                                      outline=False) for i, q in enumerate(pts)]))
     slats = [rect_uv(0.02, v, 0.58, v + 0.015) for v in (0.14, 0.29)]
     out.append(decal("loft.crate0.slats", at(11.55, 0, 2.62 - 0.275), (1, 0, 0), (0, 1, 0), slats, P.WOOD_DARK,
                      lift=-0.002))
@@ -776,8 +812,8 @@ SHOTS = {
               spots={"Chest": "loft.chest", "Dark corner": "loft.corner", "Shelf": "loft.shelf"}),
     136: view((9.4, 1.45, 0.6), (14.0, 0.75, 1.3), 66,
               spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel", "Window": "loft.window"}),
-    130: closeup("loft.winch", 90, 12, 0.6, spots={"Drum": "loft.winch.drum"}),
-    131: closeup("loft.winch", 90, 12, 0.6, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
+    130: closeup("loft.winch", 75, 12, 0.6, spots={"Drum": "loft.winch.drum"}),
+    131: closeup("loft.winch", 75, 12, 0.6, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
     132: view((11.3, 0.95, 1.0), (9.7, 1.95, 0.78), 62, state={"loft_chain", "loft_trapdoor_open"},
               spots={"Trapdoor": "loft.trapdoor_open"}),
     133: view((9.6, H + 0.5, 0.75), (10.9, H + 0.35, 0.75), 80, state={"loft_trapdoor_open"},
