@@ -23,7 +23,7 @@ HATCH = (9.35, 10.35, 1.75, 2.75)       # x0, x1, z0, z1: over the shaft, the la
 TRAPDOOR = (9.55, 10.25, 0.4, 1.1)      # in the ceiling over the winch: into the crawlway
 SKYLIGHT = (10.98, 11.9, 1.3, 2.45)
 GATE = (0.4, 1.6, 1.95)                 # z0, z1, height: the way on to the exit hall
-WINDOW = (12.7, 13.5, 1.3, 1.98)        # x0, x1, sill, head: high in the south wall, over the workshop roof
+WINDOW = (12.7, 13.5, 1.42, 2.0)        # x0, x1, sill, head: high in the south wall, over the workshop roof
 GAP = (0.1, 0.17, 1.25)              # z0, z1, top: a slit in the east wall's boards behind the drum
 
 SKY = "#a7b0b3"                # an overcast sky: the palette's steel, greyed
@@ -126,7 +126,11 @@ def _hatch():
                       segments=8) for k, y in enumerate((-1.45, -1.15, -0.85, -0.55, -0.25, 0.3, 0.65))]
     caps = [cylinder("loft.ladder.cap%d" % i, at(x, 0.95, zl), 0.034, 0.02, P.WOOD_DARK, segments=8)
             for i, x in enumerate(rx)]
-    out.append(join("loft.ladder", *(rails + rungs + caps)))
+    top = [r for r in rails + rungs + caps if min(p[1] for f in r.faces for p in f.points) > F - 0.3]
+    out.append(join("loft.ladder", *[r.map_points(lambda p: (p[0], max(p[1], F - 0.02), p[2])) for r in rails],
+                    *top))
+    out.append(join("loft.ladder_below", *[r.map_points(lambda p: (p[0], min(p[1], F - 0.02), p[2])) for r in rails],
+                    *[r for r in rungs if r not in top]))
     return out
 
 
@@ -442,7 +446,8 @@ def _dark_corner():
                                       at(x1 - 0.09, 0.3, z1 - 0.3), at(x1 - 0.09, 1.55, z1 - 0.45)], P.OCHRE)
     lines = [rect_uv(0, v - 0.006, x1 - x0, v + 0.006) for v in (0.3, 0.6, 0.9, 1.2)]
     seams = wall_decal("loft.corner.seams", "N", at(x0, 0, z0 + 0.03), lines, "#1f1a17")
-    out.append(join("loft.corner", boards_n, boards_w, floor, roof, post, sack, seams))
+    out.append(join("loft.corner", boards_n, boards_w, floor, roof, seams))
+    out.append(join("loft.corner_mouth", post, sack))
     # under the torch: a violet pool of light and the digits painted there, glowing
     cx, cy = (x0 + x1) / 2 - 0.02, 0.85
     pool = wall_decal("loft.uv.pool", "N", at(cx, cy, z0 + 0.03), [disc_uv(0, 0, 0.42, 28)], P.UV, lift=0.003,
@@ -809,9 +814,9 @@ SHOTS = {
               spots={"Winch": "loft.winch", "Lockbox": "loft.lockbox", "Beam": "loft.beam_carving"},
               overlays={"Kesi13": "loft.trapdoor"}),
     135: view((11.0, 1.5, 1.7), (11.05, 0.8, -1.5), 70,
-              spots={"Chest": "loft.chest", "Dark corner": "loft.corner", "Shelf": "loft.shelf"}),
+              spots={"Chest": "loft.chest", "Dark corner": "loft.corner_mouth", "Shelf": "loft.shelf"}),
     136: view((9.4, 1.45, 0.6), (14.0, 0.75, 1.3), 66,
-              spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel", "Window": "loft.window"}),
+              spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel", "Window": "loft.window.glass"}),
     130: closeup("loft.winch", 75, 12, 0.6, spots={"Drum": "loft.winch.drum"}),
     131: closeup("loft.winch", 75, 12, 0.6, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
     132: view((11.3, 0.95, 1.0), (9.7, 1.95, 0.78), 62, state={"loft_chain", "loft_trapdoor_open"},
