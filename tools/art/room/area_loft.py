@@ -329,17 +329,25 @@ def _winch():
                               caps=(False, False)))
     tx, tz = TRAPDOOR[0] + 0.1, (TRAPDOOR[2] + TRAPDOOR[3]) / 2
     run = []
-    n = 16
-    x_a, y_a = x, y + 0.095
+    n = 18
+    x_a, y_a = x + 0.09, y
     for k in range(n):
-        t0, t1 = k / n, (k + 0.8) / n
+        t0, t1 = (k - 0.15) / n, (k + 1.15) / n
         pa = at(x_a + (tx - x_a) * t0, y_a + (H - 0.06 - y_a) * t0, zc + (tz - zc) * t0)
         pb = at(x_a + (tx - x_a) * t1, y_a + (H - 0.06 - y_a) * t1, zc + (tz - zc) * t1)
-        w = 0.018
-        sx, sz = (w, 0) if k % 2 else (0, w)
-        run.append(panel("loft.chain.link%d" % k, [(pa[0] - sx, pa[1], pa[2] - sz), (pa[0] + sx, pa[1], pa[2] + sz),
-                                                   (pb[0] + sx, pb[1], pb[2] + sz), (pb[0] - sx, pb[1], pb[2] - sz)],
-                         P.STEEL))
+        if k % 2:       # edge-on: a thin bar
+            run.append(panel("loft.chain.link%d" % k, [(pa[0] - 0.004, pa[1], pa[2]), (pa[0] + 0.004, pa[1], pa[2]),
+                                                       (pb[0] + 0.004, pb[1], pb[2]), (pb[0] - 0.004, pb[1], pb[2])],
+                             P.STEEL))
+            continue
+        w, b = 0.016, 0.006
+        for side, (dz0, dz1, ya, yb) in enumerate(((-w, -w + b, 0, 1), (w - b, w, 0, 1), (-w, w, 0, 0.15),
+                                                   (-w, w, 0.85, 1))):
+            q0 = [pa[i] + (pb[i] - pa[i]) * ya for i in range(3)]
+            q1 = [pa[i] + (pb[i] - pa[i]) * yb for i in range(3)]
+            run.append(panel("loft.chain.link%d_%d" % (k, side),
+                             [(q0[0], q0[1], q0[2] + dz0), (q0[0], q0[1], q0[2] + dz1), (q1[0], q1[1], q1[2] + dz1),
+                              (q1[0], q1[1], q1[2] + dz0)], P.STEEL, outline=False))
     out.append(join("loft.chain", *links, *run).only("loft_chain"))
     return out
 
@@ -712,7 +720,12 @@ def _wheel():
                     at(xr, yc + r * math.sin(math.pi / 3 * k + 0.3), zc + r * math.cos(math.pi / 3 * k + 0.3)), 0.014,
                     P.IRON) for k in range(6)]
     hub = cylinder("loft.wheel_hub", at(xr - 0.03, yc, zc), 0.055, 0.07, P.STEEL, axis="x", segments=12)
-    out.append(join("loft.wheel", *rim, *spokes))
+    flecks = decal("loft.wheel.flecks", at(xr - 0.012, yc, zc), (0, 0, 1), (0, 1, 0),
+                   [disc_uv(r * math.cos(a) + dz, r * math.sin(a) + dy, rad, 9)
+                    for a, dz, dy, rad in ((0.9, 0.0, 0.0, 0.016), (1.05, 0.004, -0.006, 0.01), (2.6, 0.0, 0.0, 0.013),
+                                           (4.1, 0.0, 0.0, 0.018), (4.25, -0.006, 0.004, 0.01), (5.5, 0.0, 0.0, 0.012))],
+                   P.COPPER, lift=0.0)
+    out.append(join("loft.wheel", *rim, *spokes, flecks))
     out.append(hub)
     handle = cylinder("loft.wheel_handle", at(xr - 0.13, yc + r * math.sin(0.3), zc + r * math.cos(0.3)), 0.02,
                       0.12, P.WOOD, axis="x", segments=10)
@@ -751,6 +764,15 @@ def _clutter():
            block("loft.suitcase", at(12.9, 0, 2.75), (0.6, 0.2, 0.4), P.WINE),
            cylinder("loft.rug", at(12.55, 0.0, 2.2), 0.1, 1.1, P.TEAL_LIGHT, axis="x", segments=12)
            .moved((0, 0.1, 0)).turned(-80, about=at(12.55, 0, 2.2))]
+    # a small landscape in a brass frame over the chest
+    fx, fy, fw, fh = 11.0, 1.05, 0.5, 0.36
+    out.append(join("loft.picture",
+                    cuboid("loft.picture.frame", fx - fw / 2, fy, A.z0, fx + fw / 2, fy + fh, A.z0 + 0.025, P.BRASS),
+                    wall_decal("loft.picture.sky", "N", at(fx - fw / 2 + 0.04, fy + 0.04, A.z0 + 0.025),
+                               [rect_uv(0, 0, fw - 0.08, fh - 0.08)], P.TEAL_LIGHT),
+                    wall_decal("loft.picture.hills", "N", at(fx - fw / 2 + 0.04, fy + 0.04, A.z0 + 0.025),
+                               [[(0, 0), (fw - 0.08, 0), (fw - 0.08, 0.1), (0.25, 0.16), (0, 0.09)],
+                                [(0.05, 0.0), (0.2, 0.0), (0.14, 0.14)]], P.GREEN, lift=0.003)))
     # a worn rug in the middle of the floor (u along z, v along x: the marks face up)
     rug = [(rect_uv(0, 0, 1.5, 2.0), P.TEAL), (rect_uv(0.1, 0.1, 1.4, 1.9), P.WINE),
            ([(0.75, 0.45), (1.15, 1.0), (0.75, 1.55), (0.35, 1.0)], P.OCHRE),
@@ -842,7 +864,7 @@ SHOTS = {
               state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
     151: view((12.2, 0.95, 0.9), (13.7, 0.5, -0.2), 56,
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
-    152: closeup("loft.wheel", 270, 5, 0.75, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
+    152: closeup("loft.wheel", 255, 8, 0.75, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
                  overlays={"Kesi14": "loft.rust"}),
     153: closeup("loft.gate", 270, 5, 0.88, fov=50, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
                  overlays={"Kesi15": "loft.bolt_upper", "Kesi16": "loft.bolt_lower", "Kesi17": "loft.padlock"}),
