@@ -81,6 +81,7 @@ def _shell():
     # the sill under the window and its skirting
     out.append(cuboid("loft.wallS_sill", wx0, 0, A.z1, wx1, sill, A.z1 + 0.12, P.PLASTER))
     out.append(cuboid("loft.skirting_sill", wx0, 0, A.z1 - 0.02, wx1, 0.12, A.z1, P.SKIRTING))
+    out += _wainscot()
     # joists under the ceiling and the heavy beam along the winch wall
     for x in (10.55, 12.05, 13.3):
         out.append(cuboid("loft.joist%d" % round(x * 10), x - 0.06, H - 0.16, A.z0, x + 0.06, H, A.z1, P.BEAM))
@@ -91,6 +92,31 @@ def _shell():
     out.append(cylinder("loft.lamp.cord", at(12.05, 1.98, 0.75), 0.008, H - 0.16 - 1.98, P.INK, segments=6))
     out.append(cylinder("loft.lamp.cap", at(12.05, 1.93, 0.75), 0.03, 0.06, P.BRASS, segments=10))
     out.append(sphere("loft.lamp.bulb", at(12.05, 1.88, 0.75), 0.055, P.GLOW, rings=6, segments=10).styled(glow=1.0))
+    return out
+
+
+WAINSCOT = 0.8
+
+
+def _wainscot():
+    """Boarding along the foot of the walls, in runs that stop at the openings: (wall, origin, length)."""
+    gz0, gz1, _ = GAP
+    runs = [("N", at(CORNER[1], 0, A.z0), A.x1 - CORNER[1]),
+            ("S", at(A.x1, 0, A.z1), A.x1 - A.x0),
+            ("W", at(A.x0, 0, A.z1), A.z1 - A.z0),
+            ("E", at(A.x1, 0, A.z0), gz0 - 0.025 - A.z0),
+            ("E", at(A.x1, 0, gz1 + 0.025), GATE[0] - 0.08 - gz1 - 0.025),
+            ("E", at(A.x1, 0, GATE[1] + 0.08), A.z1 - GATE[1] - 0.08)]
+    out = []
+    for k, (wall, origin, length) in enumerate(runs):
+        boards = [rect_uv(0, 0, length, WAINSCOT)]
+        joints = [rect_uv(u - 0.006, 0, u + 0.006, WAINSCOT) for u in [0.16 * i for i in range(1, int(length / 0.16) + 1)]
+                  if u < length - 0.02] or [rect_uv(0, 0, 0.004, WAINSCOT)]
+        rail = [rect_uv(0, WAINSCOT - 0.01, length, WAINSCOT + 0.05)]
+        out.append(join("loft.wainscot%d" % k,
+                        wall_decal("loft.wainscot%d.boards" % k, wall, origin, boards, P.WOOD, lift=0.002),
+                        wall_decal("loft.wainscot%d.joints" % k, wall, origin, joints, P.WOOD_DARK, lift=0.003),
+                        wall_decal("loft.wainscot%d.rail" % k, wall, origin, rail, P.BEAM, lift=0.004)))
     return out
 
 
