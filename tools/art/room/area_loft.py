@@ -8,7 +8,7 @@ import math
 
 import palette as P
 from render.camera import Camera
-from render.model import (bar_uv, block, box, cylinder, decal, disc_uv, join, panel, prism, rect_uv, sphere,
+from render.model import (Face, bar_uv, block, box, cylinder, decal, disc_uv, join, panel, part, prism, rect_uv, sphere,
                           text_uv)
 
 from .house import AREAS, Shot, close_shot, shell
@@ -110,7 +110,8 @@ def _wainscot():
     out = []
     for k, (wall, origin, length) in enumerate(runs):
         boards = [rect_uv(0, 0, length, WAINSCOT)]
-        joints = [rect_uv(u - 0.006, 0, u + 0.006, WAINSCOT) for u in [0.16 * i for i in range(1, int(length / 0.16) + 1)]
+        joints = [rect_uv(u - 0.006, 0, u + 0.006, WAINSCOT) 
+                  for u in [0.16 * i for i in range(1, int(length / 0.16) + 1)]
                   if u < length - 0.02] or [rect_uv(0, 0, 0.004, WAINSCOT)]
         rail = [rect_uv(0, WAINSCOT - 0.01, length, WAINSCOT + 0.05)]
         out.append(join("loft.wainscot%d" % k,
@@ -245,11 +246,12 @@ def _window():
     frame = [cuboid("loft.window.frame_l", x0, sill, z - 0.02, x0 + t, head, z + 0.1, P.WOOD),
              cuboid("loft.window.frame_r", x1 - t, sill, z - 0.02, x1, head, z + 0.1, P.WOOD),
              cuboid("loft.window.frame_t", x0, head - t, z - 0.02, x1, head, z + 0.1, P.WOOD),
-             cuboid("loft.window.sill", x0 - 0.05, sill - 0.03, z - 0.08, x1 + 0.05, sill + 0.02, z + 0.1, P.WOOD_LIGHT),
+             cuboid("loft.window.sill", x0 - 0.05, sill - 0.03, z - 0.08, x1 + 0.05, sill + 0.02, z + 0.1,
+                    P.WOOD_LIGHT),
              cuboid("loft.window.bar_v", (x0 + x1) / 2 - 0.015, sill, z + 0.03, (x0 + x1) / 2 + 0.015, head, z + 0.06,
                     P.WOOD),
-             cuboid("loft.window.bar_h", x0, (sill + head) / 2 - 0.015, z + 0.03, x1, (sill + head) / 2 + 0.015, z + 0.06,
-                    P.WOOD)]
+             cuboid("loft.window.bar_h", x0, (sill + head) / 2 - 0.015, z + 0.03, x1, (sill + head) / 2 + 0.015,
+                    z + 0.06, P.WOOD)]
     glass = panel("loft.window.glass", [at(x0, sill, z + 0.045), at(x1, sill, z + 0.045), at(x1, head, z + 0.045),
                                         at(x0, head, z + 0.045)], P.GLASS, alpha=0.22, outline=False)
     out += frame + [glass]
@@ -267,7 +269,8 @@ def _trapdoor():
                        P.WOOD_DARK),
                 cuboid("loft.trapdoor.batten2", x1 - 0.16, H - 0.035, z0 + 0.05, x1 - 0.08, H - 0.01, z1 - 0.05,
                        P.WOOD_DARK),
-                cylinder("loft.trapdoor.ring", at(x0 + 0.1, H - 0.06, (z0 + z1) / 2), 0.035, 0.025, P.IRON, segments=10))
+                cylinder("loft.trapdoor.ring", at(x0 + 0.1, H - 0.06, (z0 + z1) / 2), 0.035, 0.025, P.IRON,
+                         segments=10))
     out.append(shut.only("!loft_trapdoor_open"))
     # open, it stands up in the crawlway on its hinges along the west edge
     leaf = cuboid("loft.trapdoor_open.leaf", x0 + 0.01, H + 0.05, z0 + 0.01, x1 - 0.01, H + 0.1, z1 - 0.01, P.WOOD)
@@ -382,7 +385,6 @@ def _lockbox():
     """An iron box bolted to the wall under the beam: three dial windows and a handle."""
     z0, z1, y0, y1 = -0.45, 0.1, 0.72, 1.12
     x0, x1 = A.x0, A.x0 + 0.32
-    zc = (z0 + z1) / 2
     out = []
     shelf = cuboid("loft.lockbox.shelf", x0, y0 - 0.05, z0 - 0.06, x1 + 0.06, y0, z1 + 0.06, P.WOOD_DARK)
     body = [cuboid("loft.lockbox.back", x0, y0, z0, x0 + 0.03, y1, z1, P.IRON),
@@ -411,7 +413,8 @@ def _lockbox():
     out += [d.only("!loft_lockbox_open") for d in dials]
     out.append(handle.only("!loft_lockbox_open"))
     hinge = at(x1, 0, z1)
-    out.append(join("loft.lockbox.door_open", door.named("loft.lockbox.door_open.leaf"), bezel.named("loft.lockbox.door_open.bezel"),
+    out.append(join("loft.lockbox.door_open", door.named("loft.lockbox.door_open.leaf"),
+                    bezel.named("loft.lockbox.door_open.bezel"),
                     *[d.named("loft.lockbox.door_open.dial%d" % i) for i, d in enumerate(dials)])
                .turned(-105, about=hinge).only("loft_lockbox_open"))
     # inside: a little compartment with a lid; under the lid, a black card
@@ -563,7 +566,7 @@ def _shelf():
         jars += [screws, bits, jar, cap]
     out.append(join("loft.jars", *jars))
     # the label on the third jar: a screw, a nut, a washer and a nail — a bit of everything
-    lx, lh = x0 + 0.58, 0.18
+    lx = x0 + 0.58
     label = _label_marks()
     origin = at(lx - 0.045, y + 0.06, z0 + 0.12 + 0.066)
     out.append(join("loft.label",
@@ -604,8 +607,6 @@ def _drum():
                   [rect_uv(0.0, -0.2, 0.02, 0.05), rect_uv(0.05, -0.12, 0.065, 0.05)], P.INK, lift=0.006)
     out.append(join("loft.drum", body, *hoops, bung, drips))
     # the spout: a brass tap low on the side facing the room
-    a = math.radians(225)
-    sx, sz = cx + math.cos(a) * r * -1, cz - math.sin(a) * r
     spout = join("loft.drum_spout",
                  cylinder("loft.drum_spout.pipe", at(cx - r * 0.72, 0.36, cz + r * 0.72), 0.022, 0.1, P.BRASS,
                           axis="z", segments=10).turned(-45, about=at(cx - r * 0.72, 0, cz + r * 0.72)),
@@ -748,8 +749,9 @@ def _wheel():
     hub = cylinder("loft.wheel_hub", at(xr - 0.03, yc, zc), 0.055, 0.07, P.STEEL, axis="x", segments=12)
     flecks = decal("loft.wheel.flecks", at(xr - 0.012, yc, zc), (0, 0, 1), (0, 1, 0),
                    [disc_uv(r * math.cos(a) + dz, r * math.sin(a) + dy, rad, 9)
-                    for a, dz, dy, rad in ((0.9, 0.0, 0.0, 0.016), (1.05, 0.004, -0.006, 0.01), (2.6, 0.0, 0.0, 0.013),
-                                           (4.1, 0.0, 0.0, 0.018), (4.25, -0.006, 0.004, 0.01), (5.5, 0.0, 0.0, 0.012))],
+                    for a, dz, dy, rad in ((0.9, 0.0, 0.0, 0.016), (1.05, 0.004, -0.006, 0.01),
+                                           (2.6, 0.0, 0.0, 0.013), (4.1, 0.0, 0.0, 0.018),
+                                           (4.25, -0.006, 0.004, 0.01), (5.5, 0.0, 0.0, 0.012))],
                    P.COPPER, lift=0.0)
     out.append(join("loft.wheel", *rim, *spokes, flecks))
     out.append(hub)
@@ -768,12 +770,11 @@ def _wheel():
 
 def _bar3(name, a, b, w, colour):
     """A square bar from a to b (for the wheel's rim and spokes, which lie in a wall's plane)."""
-    dx, dy, dz = b[0] - a[0], b[1] - a[1], b[2] - a[2]
+    dy, dz = b[1] - a[1], b[2] - a[2]
     n = math.sqrt(dy * dy + dz * dz) or 1
     oy, oz = -dz / n * w / 2, dy / n * w / 2
     lo, hi = a[0] - w / 2, a[0] + w / 2
     quad = [(a[1] + oy, a[2] + oz), (b[1] + oy, b[2] + oz), (b[1] - oy, b[2] - oz), (a[1] - oy, a[2] - oz)]
-    from render.model import Face, part
     faces = [Face([(lo, y, z) for y, z in quad], colour, solid=False),
              Face([(hi, y, z) for y, z in quad], colour, solid=False)]
     for i in range(4):
@@ -864,7 +865,8 @@ SHOTS = {
     135: view((11.0, 1.5, 1.7), (11.05, 0.8, -1.5), 70,
               spots={"Chest": "loft.chest", "Dark corner": "loft.corner_mouth", "Shelf": "loft.shelf"}),
     136: view((9.4, 1.45, 0.6), (14.0, 0.75, 1.3), 66,
-              spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel", "Window": "loft.window.glass"}),
+              spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel",
+                     "Window": "loft.window.glass"}),
     130: closeup("loft.winch", 75, 12, 0.6, spots={"Drum": "loft.winch.drum"}),
     131: closeup("loft.winch", 75, 12, 0.6, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
     132: view((11.3, 0.95, 1.0), (9.7, 1.95, 0.78), 62, state={"loft_chain", "loft_trapdoor_open"},
