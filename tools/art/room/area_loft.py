@@ -684,8 +684,6 @@ def _gate():
                                z1 - 0.1, P.IRON),
                         cuboid("loft.bolt_%s_housing.tube" % name, x - 0.04, y - 0.022, z1 - 0.33, x - 0.012, y + 0.022,
                                z1 - 0.12, P.STEEL),
-                        cuboid("loft.bolt_%s_housing.knob" % name, x - 0.07, y - 0.012, z1 - 0.3, x - 0.04, y + 0.012,
-                               z1 - 0.27, P.BRASS),
                         cuboid("loft.bolt_%s_housing.keeper" % name, x - 0.05, y - 0.04, z1 + 0.02, x - 0.04, y + 0.04,
                                z1 + 0.1, P.IRON)))
         out.append(join("loft.bolt_" + name,
