@@ -181,14 +181,14 @@ def _sky():
     out = []
     t = 0.05
     # a roof light: the glass slopes down to the south, so the sky shows from across the room
-    lo, hi = H + 0.08, H + 0.85
+    lo, hi = H + 0.15, H + 0.85
     for k, (a, b, c, e) in enumerate(((x0 - t, x1 + t, z0 - t, z0), (x0 - t, x1 + t, z1, z1 + t),
                                       (x0 - t, x0, z0, z1), (x1, x1 + t, z0, z1))):
         out.append(cuboid("loft.skylight.frame%d" % k, a, H - 0.06, c, b, H + 0.05, e, P.WOOD_DARK))
     out.append(cuboid("loft.skylight.well_n", x0, H + 0.05, z0 - t, x1, hi + 0.04, z0, P.PLASTER).styled(glow=0.3))
     out.append(cuboid("loft.skylight.well_s", x0, H + 0.05, z1, x1, lo, z1 + t, P.PLASTER).styled(glow=0.3))
     for k, x in enumerate((x0, x1)):
-        out.append(panel("loft.skylight.cheek%d" % k, [at(x, H + 0.05, z0), at(x, H + 0.05, z1), at(x, hi + 0.04, z1),
+        out.append(panel("loft.skylight.cheek%d" % k, [at(x, H + 0.05, z0), at(x, H + 0.05, z1 + 0.3), at(x, hi + 0.04, z1 + 0.3),
                                                        at(x, hi + 0.04, z0)], P.PLASTER, glow=0.3))
     out.append(panel("loft.skylight.glass", [at(x0, hi, z0), at(x1, hi, z0), at(x1, lo, z1), at(x0, lo, z1)],
                      P.GLASS, alpha=0.35, glow=0.5))
