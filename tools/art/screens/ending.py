@@ -79,14 +79,13 @@ def cover():
     plate_defs, plate = escutcheon(580, 1290, 150, "cover")
     defs = (linear("dark", [(0, darker(SHADOW, 0.45)), (0.5, SHADOW), (1, darker(SHADOW, 0.5))])
             + linear("thread", [(0, GLOW, 0), (0.25, GLOW, 0.9), (0.8, GLOW, 0.9), (1, GLOW, 0)])
-            + radial("halo", [(0, GLOW, 0.22), (1, GLOW, 0)])
-            + linear("gloom", [(0, SHADOW, 0.2), (1, SHADOW, 0.55)]) + plate_defs)
+            + radial("halo", [(0, GLOW, 0.22), (1, GLOW, 0)]) + plate_defs)
     body = (rect(0, 0, W, H, fill="url(#dark)")
             + rect(150, 180, 780, 1520, 18, fill=darker(WOOD_DARK, 0.7), stroke=darker(WOOD_DARK, 0.45),
                    stroke_width=4)
             + ellipse(540, 960, 260, 820, fill="url(#halo)")
             + rect(537, 200, 6, 1480, fill="url(#thread)")
-            + plate + rect(490, 1180, 180, 220, fill="url(#gloom)")
+            + plate
             + polygon([(534, 1700), (546, 1700), (640, 1920), (440, 1920)], fill=GLOW, fill_opacity=0.16))
     return document(W, H, body, defs)
 
