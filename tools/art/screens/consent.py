@@ -49,8 +49,8 @@ def _letter(cx, cy, w, h):
 
 
 def background():
-    globe_defs, globe = _globe(330, 1718, 92)
-    letter_defs, letter = _letter(730, 1760, 270, 170)
+    globe_defs, globe = _globe(330, 1700, 88)
+    letter_defs, letter = _letter(730, 1735, 270, 170)
     defs = (linear("page", [(0, lighter(UI_PAPER, 0.3)), (0.7, UI_PAPER), (1, PAPER)])
             + radial("corner", [(0, INK, 0), (0.75, INK, 0), (1, INK, 0.1)], r=0.75)
             + globe_defs + letter_defs)
@@ -61,7 +61,6 @@ def background():
             + rect(300, 118, 180, 2.5, fill=rule) + rect(600, 118, 180, 2.5, fill=rule)
             + circle(540, 119, 34, fill=UI_PAPER, stroke=rule, stroke_width=2.5)
             + keyhole(540, 111, 9, fill=INK, fill_opacity=0.85)
-            + rect(120, 1638, W - 240, 2, fill=rule, fill_opacity=0.6)
             + globe + letter)
     return document(W, H, body, defs)
 

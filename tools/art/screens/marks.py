@@ -35,14 +35,16 @@ def door(cx, bottom, width, prefix, ajar=True):
     defs = (linear(prefix + "frame", [(0, WOOD), (1, WOOD_DARK)], 0, 0, 1, 0)
             + linear(prefix + "leaf", [(0, TEAL_LIGHT), (0.55, TEAL), (1, darker(TEAL, 0.25))], 0, 0, 1, 1)
             + linear(prefix + "panel", [(0, darker(TEAL, 0.18)), (1, lighter(TEAL, 0.12))], 0, 0, 1, 1)
-            + linear(prefix + "light", [(0, GLOW, 0.95), (1, GLOW, 0)], 0, 0, 1, 0))
+            + linear(prefix + "light", [(0.8, GLOW, 0), (0.97, GLOW, 1), (1, "#ffffff", 1)], 0, 0, 1, 0))
     body = [ellipse(cx, bottom, width * 0.78, width * 0.07, fill=INK, fill_opacity=0.18),
             path(arch(x, top, width, height), fill="url(#%sframe)" % prefix,
                  stroke=darker(WOOD_DARK, 0.35), stroke_width=width * 0.012),
             path(arch(lx, lt, lw, lh), fill=darker(WOOD_DARK, 0.45))]
     if ajar:  # the leaf swings in a little: daylight shows on the latch side
-        body.append(path(arch(lx, lt, lw, lh), fill="url(#%slight)" % prefix, opacity=0.9))
-        lw *= 0.9
+        body.append(path(arch(lx, lt, lw, lh), fill="url(#%slight)" % prefix))
+        body.append(polygon([(lx + lw * 0.93, bottom), (lx + lw, bottom), (lx + lw * 1.5, bottom + width * 0.06),
+                             (lx + lw * 1.05, bottom + width * 0.07)], fill=GLOW, fill_opacity=0.6))
+        lw *= 0.93
     body.append(path(arch(lx, lt, lw, lh), fill="url(#%sleaf)" % prefix,
                      stroke=darker(TEAL, 0.45), stroke_width=width * 0.008))
     inset = lw * 0.14

@@ -144,13 +144,13 @@ def hotspot(w=340, h=300):
 
 
 def waku(w=200, h=180):
-    """The frame round the chosen pocket, corners bracketed (tinted gold by the scene)."""
-    arm = 34
-    corners = "".join(path("M%g %g L%g %g L%g %g" % (x + dx * arm, y, x, y, x, y + dy * arm))
-                      for x, dx in ((8, 1), (w - 8, -1)) for y, dy in ((8, 1), (h - 8, -1)))
-    body = (rect(6, 6, w - 12, h - 12, 18, fill="#ffffff", fill_opacity=0.12, stroke="#ffffff", stroke_width=6)
-            + group(corners, fill="none", stroke="#ffffff", stroke_width=12, stroke_linecap="round",
-                    stroke_linejoin="round"))
+    """The frame round the chosen pocket, its corners thickened (tinted gold by the scene)."""
+    arm, r, m = 40, 18, 8
+    corners = "".join(path("M%g %g L%g %g Q%g %g %g %g L%g %g"
+                           % (x + dx * arm, y, x + dx * r, y, x, y, x, y + dy * r, x, y + dy * arm))
+                      for x, dx in ((m, 1), (w - m, -1)) for y, dy in ((m, 1), (h - m, -1)))
+    body = (rect(m, m, w - 2 * m, h - 2 * m, r, fill="#ffffff", fill_opacity=0.12, stroke="#ffffff", stroke_width=5)
+            + group(corners, fill="none", stroke="#ffffff", stroke_width=11, stroke_linecap="round"))
     return document(w, h, body)
 
 
