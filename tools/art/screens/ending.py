@@ -16,6 +16,9 @@ def _outside():
     mid = (DX0 + DX1) / 2
     body = (rect(DX0, DTOP, DX1 - DX0, SILL - DTOP, fill="url(#sky)")
             + ellipse(mid + 60, HORIZON - 70, 360, 300, fill="url(#sun)")
+            + "".join(ellipse(x + dx, y + dy, rx, rx * 0.45, fill="#ffffff", fill_opacity=0.55)
+                      for x, y in ((DX0 + 150, DTOP + 260), (DX1 - 170, DTOP + 380))
+                      for dx, dy, rx in ((-40, 8, 50), (10, -8, 60), (60, 10, 44)))
             + path("M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g L%g %g L%g %g Z"
                    % (DX0, HORIZON - 10, DX0 + 140, HORIZON - 70, DX0 + 260, HORIZON - 40, mid, HORIZON - 20,
                       mid + 140, HORIZON - 60, DX1 - 80, HORIZON - 30, DX1, HORIZON - 40, DX1, SILL, DX0, SILL),
@@ -56,12 +59,14 @@ def background():
             + linear("leaf", [(0, darker(TEAL, 0.35)), (1, darker(TEAL, 0.6))], 0, 0, 1, 0)
             + linear("panel", [(0, darker(TEAL, 0.5)), (1, darker(TEAL, 0.3))], 0, 0, 1, 1)
             + linear("floor", [(0, darker(FLOOR, 0.35)), (1, darker(FLOOR, 0.6))])
+            + radial("bounce", [(0.55, GLOW, 0.16), (1, GLOW, 0)])
             + linear("spill", [(0, GLOW, 0.7), (1, GLOW, 0.08)]))
     opening = arch(DX0, DTOP, DX1 - DX0, SILL - DTOP)
     frame = arch(DX0 - 46, DTOP - 46, DX1 - DX0 + 92, SILL - DTOP + 46)
     body = (_outside()
             # the wall and the door's frame are cut round the opening, so the garden shows only through it
             + path("M0 0 H%d V%d H0 Z " % (W, H) + frame, fill="url(#wall)", fill_rule="evenodd")
+            + ellipse(mid, SILL - 380, 620, 720, fill="url(#bounce)")
             + rect(0, 96, W, 70, fill=darker(BEAM, 0.35)) + rect(0, 166, W, 8, fill=darker(BEAM, 0.6))
             + path(frame + " " + opening, fill="url(#frame)", fill_rule="evenodd",
                    stroke=darker(WOOD_DARK, 0.55), stroke_width=3)
