@@ -131,7 +131,7 @@ def build_slot(n, pos):
 
 def build_inventory():
     slots = [build_slot(n, [-432 + 216 * ((n - 1) % 5), -92 + 184 * ((n - 1) // 5)]) for n in range(1, 11)]
-    return node("InventoryBar", INVENTORY_POS, INVENTORY_SIZE, image=image_part("ui/inventory", "#1c2330"),
+    return node("InventoryBar", INVENTORY_POS, INVENTORY_SIZE, image=image_part("ui/inventory", "#1f2a2e"),
                 children=slots)
 
 

@@ -175,6 +175,25 @@ def badge(w=420, h=80):
     return document(w, h, body, defs)
 
 
+def arrow(direction, w, h):
+    """A turn or back control at the view's edge: a dark glass plate round a paper chevron,
+    clear on light walls and dark corners alike."""
+    r = min(w, h) * 0.22
+    cx, cy = w / 2, h / 2
+    k = min(w, h) * 0.2                     # half the chevron's span
+    points = {"left": [(cx + k * 0.55, cy - k * 1.3), (cx - k * 0.6, cy), (cx + k * 0.55, cy + k * 1.3)],
+              "right": [(cx - k * 0.55, cy - k * 1.3), (cx + k * 0.6, cy), (cx - k * 0.55, cy + k * 1.3)],
+              "back": [(cx - k * 1.3, cy - k * 0.5), (cx, cy + k * 0.6), (cx + k * 1.3, cy - k * 0.5)]}[direction]
+    d = "M%g %g L%g %g L%g %g" % tuple(v for p in points for v in p)
+    defs = linear("plate", [(0, UI_NIGHT, 0.62), (1, darker(UI_NIGHT, 0.4), 0.72)])
+    body = (rect(8, 8, w - 16, h - 16, r, fill="url(#plate)", stroke=BRASS_LINE, stroke_width=2.5, stroke_opacity=0.85)
+            + path(d, fill="none", stroke=SHADOW, stroke_width=17, stroke_linecap="round", stroke_linejoin="round",
+                   stroke_opacity=0.5)
+            + path(d, fill="none", stroke=UI_PAPER, stroke_width=12, stroke_linecap="round",
+                   stroke_linejoin="round"))
+    return document(w, h, body, defs)
+
+
 def _ui(name, draw, size, description, alpha=True):
     return dict(name="ui/" + name, draw=draw, size=size, alpha=alpha, kind="ui", description=description)
 
@@ -196,4 +215,7 @@ PICTURES = [
     _ui("waku", waku, [200, 180], "Bracketed frame round the chosen pocket, in white for the scene's tint"),
     _ui("zoom", zoom, [76, 70], "A brass magnifying glass: examine the item"),
     _ui("badge", badge, [420, 80], "A rounded plate, in white for the scene's tint"),
+    _ui("arrow_left", lambda: arrow("left", 120, 240), [120, 240], "Turn left: a paper chevron on dark glass"),
+    _ui("arrow_right", lambda: arrow("right", 120, 240), [120, 240], "Turn right: a paper chevron on dark glass"),
+    _ui("arrow_back", lambda: arrow("back", 360, 120), [360, 120], "Step back: a paper chevron on dark glass"),
 ]
