@@ -20,7 +20,7 @@ from locks import LOCKS
 from . import house
 
 MODULES = ["area_bed", "area_nook", "area_wash", "area_study", "area_bath", "area_store", "area_workshop", "area_loft",
-           "area_hall", "closeups", "pieces"]
+           "area_hall", "closeups", "pieces", "title"]
 MIN_SPOT = 120           # a finger's width on a phone, in canvas points
 VIEW = 1080
 HALF = VIEW / 2
@@ -202,8 +202,8 @@ VIEWS_BY_N = {v.n: v for v in VIEWS}
 LOCK_BY_VIEW = {lock.view: lock for lock in LOCKS}
 
 
-def _svg(frags, shot, **kw):
-    return picture(frags, shot.size, background=None if shot.alpha else shot.background, **kw)
+def picture_svg(frags, shot, **kw):
+    return picture(frags, shot.size, background=None if shot.alpha else shot.background, extra=shot.veil, **kw)
 
 
 def draw_shot(model, key, shot, spots, view=None):
@@ -254,7 +254,7 @@ def draw_shot(model, key, shot, spots, view=None):
         out.append({"name": "room/" + obj.lower(), "svg": picture(all_frags, size, crop=crop, keep=[part]),
                     "size": [crop[2] - crop[0], crop[3] - crop[1]], "alpha": True, "kind": "overlay",
                     "description": "%s over %s" % (obj, where)})
-    return _svg(base, shot), entry, out
+    return picture_svg(base, shot), entry, out
 
 
 def draw_all(wanted=lambda name: True):
@@ -286,7 +286,8 @@ def draw_all(wanted=lambda name: True):
     for key, shot in model.shots.items():
         if isinstance(key, str) and "/" in key and wanted(key):
             _, base, _ = render(model, key, shot)
-            pictures.append({"name": key, "svg": _svg(base, shot), "size": list(shot.size), "alpha": shot.alpha,
+            pictures.append({"name": key, "svg": picture_svg(base, shot), "size": list(shot.size),
+                             "alpha": shot.alpha,
                              "kind": shot.kind or "screen",
                              "description": key})
     return [p for p in pictures if wanted(p["name"])], drawn
