@@ -50,7 +50,7 @@ def main(argv=None):
                      pi.size_kb(sum(sizes) / len(sizes))))
     pictures, sound, assets = folder_bytes(repo.art), folder_bytes(os.path.join(repo.assets, "sound")), \
         folder_bytes(repo.assets)
-    print(table(rows))
+    print(table(rows) if len(rows) > 1 else "no pictures in %s yet" % repo.rel(repo.manifest))
     print()
     lines = [("all pictures (assets/art)", pictures, PICTURES_MAX), ("sound (assets/sound)", sound, SOUND_MAX),
              ("all assets (assets/)", assets, ASSETS_MAX)]
