@@ -54,7 +54,7 @@ def tool_versions():
             "cwebp": first_line(["cwebp", "-version"])}
 
 
-def convert(picture, svg_dir, work_dir, repo):
+def convert(picture, svg_dir, work_dir):
     """SVG -> PNG at the shown size -> WebP; returns the WebP's path in work_dir."""
     name = picture["name"]
     flat = name.replace("/", "__")
@@ -95,7 +95,7 @@ def build(repo, jobs, only):
         # Everything is encoded before anything in assets/ changes: a failure loses nothing.
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             built = dict(zip((p["name"] for p in pictures),
-                             pool.map(lambda p: convert(p, svg_dir, work_dir, repo), pictures)))
+                             pool.map(lambda p: convert(p, svg_dir, work_dir), pictures)))
         entries = {name: e for name, e in old["pictures"].items() if not pi.matches(name, only)}
         for p in pictures:
             target = repo.webp(p["name"])

@@ -22,11 +22,11 @@ import gallery  # noqa: E402
 HAVE_TOOLS = all(shutil.which(t) for t in ("rsvg-convert", "cwebp", "dwebp"))
 
 PICTURES = [
-    {"name": "room/v001", "size": [270, 270], "alpha": False, "kind": "view", "number": 1,
+    {"name": "room/v001", "size": [160, 160], "alpha": False, "kind": "view", "number": 1,
      "description": "Bed corner: the sliding-door wall"},
-    {"name": "room/v002", "size": [270, 270], "alpha": False, "kind": "view", "number": 2,
+    {"name": "room/v002", "size": [160, 160], "alpha": False, "kind": "view", "number": 2,
      "description": "A very long description that will not fit under one thumbnail of the contact sheet at all"},
-    {"name": "closeups/c000", "size": [270, 270], "alpha": False, "kind": "closeup", "number": 0,
+    {"name": "closeups/c000", "size": [160, 160], "alpha": False, "kind": "closeup", "number": 0,
      "description": "The key & the <box>"},
     {"name": "items/icon1_1", "size": [96, 64], "alpha": True, "kind": "icon"},
     {"name": "ui/button", "size": [200, 65], "alpha": True, "kind": "ui"},
@@ -107,7 +107,7 @@ class Build(Checkout):
         self.assertEqual(set(m["tools"]), {"cwebp", "rsvg-convert"})
         v1 = m["pictures"]["room/v001"]
         self.assertEqual((v1["kind"], v1["number"], v1["size"], v1["description"]),
-                         ("view", 1, [270, 270], "Bed corner: the sliding-door wall"))
+                         ("view", 1, [160, 160], "Bed corner: the sliding-door wall"))
         self.assertEqual(v1["bytes"], os.path.getsize(self.path("assets/art/room/v001.webp")))
         self.assertNotIn("number", m["pictures"]["ui/button"])
         lines = self.read("tools/art/manifest.json").decode().splitlines()
@@ -181,19 +181,22 @@ class Verify(Checkout):
              "tools/art/manifest.json is missing"),
         ]
         encoder = dict(build_pictures.ENCODER)
+        kept = {rel: self.read(rel) for rel in ("tools/art/manifest.json", "tools/art/fake_pictures.json",
+                                                "assets/art/room/v001.webp")}
         for what, spoil, said in faults:
             with self.subTest(what):
-                self.build()
                 spoil()
                 code, out, err = self.verify()
                 build_pictures.ENCODER.update(encoder)
-                self.table(json.loads(table))
+                for rel, data in kept.items():
+                    self.write(rel, data, "wb")
                 for extra in ("tools/art/lamp.py", "assets/art/room/v999.webp"):
                     if os.path.exists(self.path(extra)):
                         os.remove(self.path(extra))
                 self.assertEqual(code, 1)
                 self.assertIn(said, err)
                 self.assertEqual(err.count("\n"), 1, err)
+                self.assertEqual(self.verify()[0], 0)
 
 
 class Budget(Checkout):
