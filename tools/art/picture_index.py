@@ -16,7 +16,7 @@ import sys
 
 KINDS = ("view", "closeup", "item", "icon", "overlay", "dial", "clue", "screen", "ui")
 NUMBERED = {"view": (1, 200), "closeup": (0, 34)}
-NAME = re.compile(r"^[a-z0-9_]+(/[A-Za-z0-9_.-]+)+$")
+NAME = re.compile(r"^[a-z0-9_]+(/[A-Za-z0-9_][A-Za-z0-9_.-]*)+$")  # no part may climb out of assets/art
 
 
 class Fault(Exception):
