@@ -47,7 +47,7 @@ def hotspot(name, rect, calls):
 def arrow(name, way, target):
     pos, size = ARROWS[way]
     return node(name, pos, size, image=image_part("ui/" + ARROW_PICTURES[way], ARROW_COLOUR),
-                onclick=["STAGE%03d" % target])
+                onclick=[qualified("STAGE%03d" % target)])
 
 
 def overlay(name, rect, hidden=False, blocks=False):

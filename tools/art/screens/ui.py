@@ -194,8 +194,8 @@ def arrow(direction, w, h):
     return document(w, h, body, defs)
 
 
-def _ui(name, draw, size, description, alpha=True):
-    return dict(name="ui/" + name, draw=draw, size=size, alpha=alpha, kind="ui", description=description)
+def _ui(name, draw, size, description, alpha=True, kind="ui"):
+    return dict(name="ui/" + name, draw=draw, size=size, alpha=alpha, kind=kind, description=description)
 
 
 PICTURES = [
@@ -208,8 +208,9 @@ PICTURES = [
     _ui("notice", notice, [900, 120], "A paper slip with a wine seal for the network warning"),
     _ui("no_network", no_network, [90, 90], "Wireless waves struck through: no connection"),
     _ui("spinner", spinner, [96, 96], "A brass ring with a bright head, turned while loading"),
+    # Full screen and all gradient: encoded as a screen, not losslessly as the small controls.
     _ui("loading_cover", loading_cover, [1080, 1920], "Deep teal night with a faint keyhole while loading",
-        alpha=False),
+        alpha=False, kind="screen"),
     _ui("inventory", inventory, [1080, 370], "The tray of ten pockets, in greys for the scene's tint", alpha=False),
     _ui("hotspot", hotspot, [340, 300], "A soft glow with a fine rim, in white for the scene's tint"),
     _ui("waku", waku, [200, 180], "Bracketed frame round the chosen pocket, in white for the scene's tint"),
