@@ -6,6 +6,9 @@ the size it is shown (rsvg-convert) and encodes it to assets/art/<name>.webp
     python3 tools/art/build_pictures.py [--jobs N] [--only PATTERN]
     python3 tools/art/build_pictures.py --verify
 
+A whole build also rewrites the room scene (tools/room/gen_room1.py), whose
+hotspots, overlays and dials lie where the new pictures put them.
+
 --verify renders nothing: it checks that the committed pictures are the ones
 the current inputs make, and names the first fault.
 """
@@ -115,6 +118,11 @@ def build(repo, jobs, only):
     total = sum(e["bytes"] for e in entries.values())
     print("pictures: %d built, %d shipped, %s KB, %d stale removed, %.1f s"
           % (len(pictures), len(entries), pi.size_kb(total), removed, time.monotonic() - started))
+    scene = os.path.join(repo.root, "tools", "room", "gen_room1.py")
+    if not only and os.path.isfile(scene):
+        # The whole set measured the hotspots anew: the room scene takes them.
+        if subprocess.run([sys.executable, scene]).returncode != 0:
+            raise pi.Fault("the room scene could not be written from the new rectangles")
 
 
 def verify(repo):
