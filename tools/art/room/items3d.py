@@ -82,7 +82,7 @@ def _on_rim(p, q, cx, cz, r0, r1):
     return abs(rp - rq) < 1e-9
 
 
-def _rounded(w, d, r, steps=3, cx=0.0, cz=0.0):
+def rounded(w, d, r, steps=3, cx=0.0, cz=0.0):
     """A rounded rectangle's outline in the floor plane (convex)."""
     out = []
     for qx, qz, start in ((1, 1, 0), (-1, 1, 90), (-1, -1, 180), (1, -1, 270)):
@@ -164,7 +164,7 @@ def _key(n, colour, bow, teeth, shine=0.0):
     else:                             # three lobes round a jewel
         for ax, az in ((-0.030, 0), (-0.021, 0.0085), (-0.021, -0.0085)):
             pieces.append(_arc(n, ax, az, 0.0035, 0.0075, 0, 360, 0, t, colour, 10))
-        pieces.append(prism(n, _rounded(0.012, 0.012, 0.003, cx=-0.021), 0, t, colour))
+        pieces.append(prism(n, rounded(0.012, 0.012, 0.003, cx=-0.021), 0, t, colour))
         pieces.append(cylinder(n, (-0.021, t, 0), 0.0035, 0.0015, P.RED_LAMP, segments=10))
     shaft_from = -0.0095 if bow != "trefoil" else -0.015
     pieces.append(box(n, (shaft_from, 0, -0.0025), (0.035, 0.0035, 0.0025), colour))
@@ -200,7 +200,7 @@ _CARDS = {   # body, stripe, chip, edge marks
 def _item2(n, form):
     body_c, stripe_c, chip_c, edge_c = _CARDS[form]
     t = 0.0009
-    card = prism(n, _rounded(0.085, 0.054, 0.004), 0, t, body_c, side_colour=mix(body_c, P.INK, 0.35))
+    card = prism(n, rounded(0.085, 0.054, 0.004), 0, t, body_c, side_colour=mix(body_c, P.INK, 0.35))
     pieces = [card,
               _top(n, t, [rect_uv(-0.035, -0.006, -0.022, 0.004)], chip_c),                 # the chip
               _top(n, t, [rect_uv(-0.033, -0.004, -0.024, -0.002), rect_uv(-0.033, 0.0, -0.024, 0.002)],
@@ -225,8 +225,8 @@ def _item2(n, form):
 
 def _cloth(n, colour, wet):
     dark = mix(colour, P.INK, 0.25)
-    base = prism(n, _rounded(0.11, 0.08, 0.008), 0, 0.004, colour, side_colour=dark)
-    fold = prism(n, _rounded(0.11, 0.05, 0.006, cz=-0.015), 0.004, 0.0085, colour, side_colour=dark)
+    base = prism(n, rounded(0.11, 0.08, 0.008), 0, 0.004, colour, side_colour=dark)
+    fold = prism(n, rounded(0.11, 0.05, 0.006, cz=-0.015), 0.004, 0.0085, colour, side_colour=dark)
     roll = _rod(n, -0.055, 0.055, 0.0045, colour, y=0.0042, z=-0.0365, segments=10)
     stripe = mix(P.WINE, P.INK, 0.2) if wet else P.WINE
     marks = [_top(n, 0.0085, [rect_uv(u, 0.001, u + 0.007, 0.039) for u in (-0.042, 0.035)], stripe),
@@ -274,7 +274,7 @@ def _item4(n, form):
         pieces.append(prism(n, [(0.075, -0.0032), (0.094, -0.0026), (0.1, -0.0022), (0.1, 0.0022), (0.094, 0.0026),
                                 (0.075, 0.0032)], y - 0.0011, y + 0.0011, P.STEEL))
     else:
-        pieces.append(_rod(n, 0.072, 0.088, 0.0062, P.GOLD, y=y, segments=6))
+        pieces.append(_rod(n, 0.066, 0.088, 0.0075, P.GOLD, y=y, segments=6))
         for k in range(3):   # the star: three crossed blades
             blade = box(n, (0.088, y - 0.0012, -0.005), (0.1, y + 0.0012, 0.005), P.GOLD)
             pieces.append(blade.turned(60 * k, about=(0.0, y, 0.0), axis="x"))
@@ -445,29 +445,31 @@ def _small(m, scale, offset, turn=0.0):
 
 
 def _item8(n, form):
-    magnet = _small(_item10(n, 1), 0.55, (0.002, 0.006, 0.004), 25)
+    magnet = _small(_item10(n, 1), 0.8, (0.0, 0.006, 0.006), 20)
     if form in (1, 5):
         return _assemble(n, _glass(n), {"mouth": _mouth(n)})
     if form == 2:
         return _assemble(n, [magnet] + _glass(n), {"mouth": _mouth(n)})
     if form == 3:
-        capsule = _small(_item9(n, 2), 0.75, (0.022, 0.011, 0.01), 25)
-        return _assemble(n, [magnet] + _liquid(n, 0.094, P.WATER_DEEP, 0.45) + _surface(n, 0.1, P.WATER) + _glass(n),
+        capsule = _small(_item9(n, 2), 0.75, (0.03, 0.011, 0.014), 20)
+        water = _liquid(n, 0.094, mix(P.WATER, P.WATER_DEEP, 0.5), 0.7) + _surface(n, 0.1, P.WATER)
+        return _assemble(n, [magnet] + water + _glass(n),
                          {"mouth": _mouth(n), "capsule": [capsule]})
     if form == 4:
         drops = []
-        for a, y, r in ((250, 0.07, 0.0035), (285, 0.045, 0.003), (232, 0.03, 0.004),
-                                       (305, 0.085, 0.0025), (268, 0.09, 0.003), (296, 0.022, 0.0028)):
+        for a, y, r in ((250, 0.07, 0.005), (285, 0.045, 0.0045), (232, 0.03, 0.0055), (305, 0.085, 0.004),
+                        (268, 0.092, 0.0045), (296, 0.022, 0.004), (222, 0.075, 0.004), (262, 0.04, 0.0035),
+                        (315, 0.058, 0.0045), (240, 0.098, 0.0035)):
             t = math.radians(a)
             c = (JAR_R * math.cos(t) * 1.004, y, -JAR_R * math.sin(t) * 1.004)
             u = (-math.sin(t), 0, -math.cos(t))
-            drop = decal(n, c, u, (0, 1, 0), [disc_uv(0, 0, r, 8), bar_uv((0, 0), (0, r * 2.2), r * 0.9)], P.WATER,
-                         lift=0.0005, glow=0.2)
+            drop = decal(n, c, u, (0, 1, 0), [disc_uv(0, 0, r, 8), bar_uv((0, 0), (0, r * 2.2), r * 0.9)],
+                         mix(P.WATER, P.WATER_DEEP, 0.4), lift=0.0005, glow=0.15)
             drops.append(drop)
-        return _assemble(n, _liquid(n, 0.008, P.WATER, 0.5) + _glass(n, mix(P.GLASS, P.WATER, 0.3)) + drops,
+        return _assemble(n, _liquid(n, 0.016, mix(P.WATER, P.WATER_DEEP, 0.5), 0.72) + _glass(n) + drops,
                          {"mouth": _mouth(n)})
     if form == 6:
-        return _assemble(n, _liquid(n, 0.082, P.OCHRE, 0.62) + _surface(n, 0.088, GOLDEN_OIL) + _glass(n),
+        return _assemble(n, _liquid(n, 0.082, P.OCHRE, 0.75) + _surface(n, 0.088, GOLDEN_OIL) + _glass(n),
                          {"mouth": _mouth(n)})
     if form == 7:
         amber = mix(P.GLASS, P.OCHRE, 0.55)
@@ -508,8 +510,8 @@ def _item9(n, form):
         return _assemble(n, _half(n, CAP_A, -1) + _half(n, CAP_B, 1), {"seam": seam})
     if form == 3:
         # The halves apart, their open ends turned towards the viewer.
-        left = [p.moved((-0.016, 0, 0)).turned(-35, about=(-0.016, 0, 0)) for p in _half(n, CAP_A, -1, open_end=True)]
-        right = [p.moved((0.016, 0, 0)).turned(35, about=(0.016, 0, 0)) for p in _half(n, CAP_B, 1, open_end=True)]
+        left = [p.moved((-0.011, 0, 0)).turned(-30, about=(-0.011, 0, 0)) for p in _half(n, CAP_A, -1, open_end=True)]
+        right = [p.moved((0.011, 0, 0)).turned(30, about=(0.011, 0, 0)) for p in _half(n, CAP_B, 1, open_end=True)]
         return _assemble(n, left + right)
     # Pressed flat: the two colours in the outline of a key.
     t = 0.0025
