@@ -28,6 +28,8 @@ BEARING = {1: (-24, 58), 2: (-12, 60), 3: (-14, 52), 4: (-40, 44), 5: (-34, 38),
            8: (-12, 22), 9: (-20, 42), 10: (-20, 40)}
 FORM_BEARING = {(3, 3): (-42, 44), (6, 2): (-16, 40), (6, 3): (-30, 56), (9, 1): (-16, 50), (9, 4): (-24, 60),
                 (10, 1): (-14, 54), (8, 8): (-12, 18)}
+# A chain is mostly holes: one soft patch under it would fill its loop with shadow.
+SHADOWLESS = {(7, 1), (7, 2)}
 SHOW_BEARING = {"ITEM10_4": (24, 30)}    # the casing that will not budge, seen from its other side
 
 
@@ -93,10 +95,10 @@ def backdrop(name, centre, scale):
     """A round patch of cloth whose middle catches the light and whose edge sinks into the dark:
     a wide dark disc under smaller, paler ones, each a breath above the last."""
     cx, y, cz = centre
-    faces = [_disc((cx, y - 0.0004, cz), scale * 200, mix(CLOTH, P.SHADOW, 0.75), 1.0)]
-    for k, r in enumerate((16, 9, 6, 4.2, 3.0, 2.2, 1.6, 1.1, 0.7)):
+    faces = [_disc((cx, y - 0.0004, cz), scale * 200, mix(CLOTH, P.SHADOW, 0.8), 1.0)]
+    for k, r in enumerate((14, 8, 5.5, 4.0, 3.0, 2.3, 1.8, 1.4, 1.05)):
         faces.append(_disc((cx, y - 0.0004 + 0.00004 * (k + 1), cz), scale * r,
-                           mix(CLOTH, P.TEAL_LIGHT, 0.25) if k > 1 else CLOTH, 0.32 if k > 1 else 0.6))
+                           P.TEAL_LIGHT if k > 2 else CLOTH, 0.16 if k > 2 else 0.45))
     return part(name, faces)
 
 
@@ -149,8 +151,10 @@ def _torch_aimed(name, at, heading, back):
 
 def card_under_torch(name):
     card = item(2, 2, name)
-    torch, beam = _torch_aimed(name + ".torch", (0.0, 0.015), 228, 0.072)
-    return [card, torch, beam], [card, torch, beam]
+    torch, beam = _torch_aimed(name + ".torch", (0.0, 0.015), 222, 0.07)
+    lens = beam.faces[0].points[0]
+    head = Part(torch.name, [f for f in torch.faces if all(vec.length(vec.sub(p, lens)) < 0.035 for p in f.points)])
+    return [card, torch, beam], [card, beam, head]
 
 
 def stopper_pops_out(name):
@@ -209,7 +213,8 @@ def parts():
         size = max(max(p[i] for p in pts) - min(p[i] for p in pts) for i in (0, 2))
         name = "closeup." + show.lower()
         out.append(backdrop(name + "_cloth", (offset[0], -0.0012, offset[2]), size))
-        out += [contact_shadow(p.name + "_shadow", points_of([p])) for p in items if not p.name.endswith(".beam")]
+        if form not in SHADOWLESS:
+            out += [contact_shadow(p.name + "_shadow", points_of([p])) for p in items if not p.name.endswith(".beam")]
         out += items
     return out
 

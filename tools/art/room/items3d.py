@@ -12,6 +12,8 @@ import palette as P
 from render import vec
 from render.model import (Face, Part, bar_uv, box, cylinder, decal, disc_uv, join, part, prism, rect_uv)
 
+from .scene import ModelError
+
 # Item colours beyond the room's palette: the items must stand out against it.
 BLUE = "#2f62b3"            # the blue card, the south pole of the magnet core
 RUBBER = "#9c4a34"          # the stopper
@@ -158,7 +160,7 @@ def _key(n, colour, bow, teeth, shine=0.0):
     t = 0.003                         # thickness of the bow and the bit
     pieces = []
     if bow == "round":
-        pieces.append(_arc(n, -0.022, 0, 0.0065, 0.013, 0, 360, 0, t, colour, 12))
+        pieces.append(_arc(n, -0.022, 0, 0.0065, 0.013, 0, 360, 0, t, colour, 16))
     elif bow == "diamond":
         pieces.append(_arc(n, -0.022, 0, 0.007, 0.015, 0, 360, 0, t, colour, 4))
     else:                             # three lobes round a jewel
@@ -399,10 +401,13 @@ def _item7(n, form):
     path = _walk([(-0.062, -0.031), (0.03, -0.031)] + bend + [(-0.052, 0.029)], LINK_PITCH)
     (x0, z0), (x1, z1) = path[0], path[1]
     (xa, za), (xb, zb) = path[-2], path[-1]
-    ring = (x0 - (x1 - x0) * 0.75, z0 - (z1 - z0) * 0.75)
-    hook = (xb + (xb - xa) * 0.8, zb + (zb - za) * 0.8)
+    d0 = math.hypot(x1 - x0, z1 - z0)
+    d1 = math.hypot(xb - xa, zb - za)
+    ring = (x0 - (x1 - x0) / d0 * 0.0075, z0 - (z1 - z0) / d0 * 0.0075)
+    hook = (xb + (xb - xa) / d1 * 0.009, zb + (zb - za) / d1 * 0.009)
+    facing = math.degrees(math.atan2(-(zb - za), xb - xa))     # the hook opens away from the chain
     ends = [_arc(n, ring[0], ring[1], 0.0045, 0.0085, 0, 360, 0, 0.0035, P.BRASS, 12),
-            _arc(n, hook[0] - 0.004, hook[1], 0.005, 0.0085, 70, 330, 0, 0.0035, P.BRASS, 8)]
+            _arc(n, hook[0], hook[1], 0.005, 0.0085, facing + 50, facing + 310, 0, 0.0035, P.BRASS, 8)]
     return _assemble(n, _chain(n, path, steel) + ends)
 
 
@@ -451,8 +456,8 @@ def _item8(n, form):
     if form == 2:
         return _assemble(n, [magnet] + _glass(n), {"mouth": _mouth(n)})
     if form == 3:
-        capsule = _small(_item9(n, 2), 0.75, (0.03, 0.011, 0.014), 20)
-        water = _liquid(n, 0.094, mix(P.WATER, P.WATER_DEEP, 0.5), 0.7) + _surface(n, 0.1, P.WATER)
+        capsule = _small(_item9(n, 2), 0.9, (0.022, 0.0075, 0.02), 35)
+        water = _liquid(n, 0.094, mix(P.WATER, P.WATER_DEEP, 0.4), 0.5) + _surface(n, 0.1, P.WATER)
         return _assemble(n, [magnet] + water + _glass(n),
                          {"mouth": _mouth(n), "capsule": [capsule]})
     if form == 4:
@@ -504,7 +509,7 @@ def _item9(n, form):
     if form == 1:
         glow = [_top(n, 0.0, [disc_uv(0, 0, 0.026, 18)], LUMINOUS, glow=1.0, alpha=0.14),
                 _top(n, 0.0, [disc_uv(0, 0, 0.019, 18)], LUMINOUS, glow=1.0, alpha=0.18, lift=0.0004)]
-        return _assemble(n, glow + _half(n, LUMINOUS, 1, 0.85) + _half(n, LUMINOUS, -1, 0.85))
+        return _assemble(n, glow + _half(n, LUMINOUS, 1, 0.55) + _half(n, LUMINOUS, -1, 0.55))
     if form == 2:
         seam = [_rod(n, -0.0012, 0.0012, CAP_R * 1.06, P.INK, y=CAP_R, segments=12)]
         return _assemble(n, _half(n, CAP_A, -1) + _half(n, CAP_B, 1), {"seam": seam})
@@ -570,7 +575,7 @@ _FORMS = {1: 3, 2: 5, 3: 3, 4: 2, 5: 1, 6: 3, 7: 2, 8: 8, 9: 4, 10: 3}
 def item(n, form, name=None):
     """Item n in form `form` (1-based), as one part named `name` (default "item<n>_<form>")."""
     if n not in _ITEMS:
-        raise ValueError("item %r: there are items 1 to 10" % (n,))
-    if not 1 <= form <= _FORMS[n]:
-        raise ValueError("item %d form %r: it has forms 1 to %d" % (n, form, _FORMS[n]))
+        raise ModelError("item %r: there are items 1 to 10" % (n,))
+    if form not in range(1, _FORMS[n] + 1):
+        raise ModelError("item %d form %r: it has forms 1 to %d" % (n, form, _FORMS[n]))
     return _ITEMS[n](name or "item%d_%d" % (n, form), form)
