@@ -8,7 +8,7 @@ import math
 import palette as P
 from render import vec
 from render.camera import looking
-from render.model import Face, Part, cylinder, decal, disc_uv, join, part
+from render.model import Face, Part, decal, disc_uv, join, part
 from items import CLOSEUPS
 
 from .house import Shot

@@ -11,6 +11,7 @@ from dataclasses import replace
 import palette as P
 from render import vec
 from render.model import (Face, Part, bar_uv, box, cylinder, decal, disc_uv, join, part, prism, rect_uv)
+from items import ITEM_FORMS
 
 from .scene import ModelError
 
@@ -317,7 +318,8 @@ def _box(n):
             box(n, (-w / 2, BOX_FLOOR, -d / 2), (w / 2, BOX_H, -d / 2 + t), out, colours={"front": inner, **sides}),
             box(n, (-w / 2, BOX_FLOOR, -d / 2 + t), (-w / 2 + t, BOX_H, d / 2 - t), out,
                 colours={"right": inner, **sides}),
-            box(n, (w / 2 - t, BOX_FLOOR, -d / 2 + t), (w / 2, BOX_H, d / 2 - t), out, colours={"left": inner, **sides})]
+            box(n, (w / 2 - t, BOX_FLOOR, -d / 2 + t), (w / 2, BOX_H, d / 2 - t), out,
+                colours={"left": inner, **sides})]
 
 
 def box_seam(n, lit):
@@ -451,7 +453,7 @@ def _small(m, scale, offset, turn=0.0):
 
 def _item8(n, form):
     magnet = _small(_item10(n, 1), 0.8, (0.0, 0.006, 0.006), 20)
-    if form in (1, 5):
+    if form in (1, 5):   # form 5 is the jar dry and empty again: the close-up viewer shows ITEM8_1 for both
         return _assemble(n, _glass(n), {"mouth": _mouth(n)})
     if form == 2:
         return _assemble(n, [magnet] + _glass(n), {"mouth": _mouth(n)})
@@ -569,13 +571,12 @@ def magnet_casing_off(n):
 
 _ITEMS = {1: _item1, 2: _item2, 3: _item3, 4: _item4, 5: _item5, 6: _item6, 7: _item7, 8: _item8, 9: _item9,
           10: _item10}
-_FORMS = {1: 3, 2: 5, 3: 3, 4: 2, 5: 1, 6: 3, 7: 2, 8: 8, 9: 4, 10: 3}
 
 
 def item(n, form, name=None):
     """Item n in form `form` (1-based), as one part named `name` (default "item<n>_<form>")."""
     if n not in _ITEMS:
         raise ModelError("item %r: there are items 1 to 10" % (n,))
-    if form not in range(1, _FORMS[n] + 1):
-        raise ModelError("item %d form %r: it has forms 1 to %d" % (n, form, _FORMS[n]))
+    if form not in range(1, len(ITEM_FORMS[n]) + 1):
+        raise ModelError("item %d form %r: it has forms 1 to %d" % (n, form, len(ITEM_FORMS[n])))
     return _ITEMS[n](name or "item%d_%d" % (n, form), form)

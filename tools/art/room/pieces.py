@@ -84,7 +84,9 @@ def digit_face(name, value):
     hw, hh = window[0] / 2, window[1] / 2
     return join(name, _socket(name, P.SHADOW),
                 _drum(name, window[0], window[1], 0.0004, P.CERAMIC),
-                _top(name, 0.0004, digit_uv(str(value), 0, 0, 0.023, weight=0.19), P.INK, lift=0.0003),
+                # a seven-segment 1 is all right-hand strokes: centre it in the window
+                _top(name, 0.0004, digit_uv(str(value), -0.0041 if value == 1 else 0.0, 0, 0.023, weight=0.19), P.INK,
+                     lift=0.0003),
                 # the bezel's shade across the top and the bottom of the wheel
                 _top(name, 0.0004, [rect_uv(-hw, hh - 0.0022, hw, hh), rect_uv(-hw, -hh, hw, -hh + 0.0014)],
                      mix(P.CERAMIC, P.INK, 0.45), lift=0.00035),
