@@ -331,8 +331,11 @@ def box_seam(n, lit):
 
 
 def _stopper(n):
-    return [cylinder(n, (0, 0, 0), 0.011, 0.02, RUBBER, segments=14, top_radius=0.0145),
-            cylinder(n, (0, 0.02, 0), 0.0105, 0.0008, mix(RUBBER, P.INK, 0.3), segments=14)]
+    groove = mix(RUBBER, P.INK, 0.3)
+    return [cylinder(n, (0, 0, 0), 0.011, 0.013, RUBBER, segments=14, top_radius=0.01335),
+            cylinder(n, (0, 0.013, 0), 0.01335, 0.0012, groove, segments=14, top_radius=0.0136),
+            cylinder(n, (0, 0.0142, 0), 0.0136, 0.0058, RUBBER, segments=14, top_radius=0.0145),
+            cylinder(n, (0, 0.02, 0), 0.0105, 0.0008, groove, segments=14)]
 
 
 def _crank(n):
@@ -470,7 +473,7 @@ def _item8(n, form):
             t = math.radians(a)
             c = (JAR_R * math.cos(t) * 1.004, y, -JAR_R * math.sin(t) * 1.004)
             u = (-math.sin(t), 0, -math.cos(t))
-            drop = decal(n, c, u, (0, 1, 0), [disc_uv(0, 0, r, 8), bar_uv((0, 0), (0, r * 2.2), r * 0.9)],
+            drop = decal(n, c, u, (0, 1, 0), [disc_uv(0, 0, r, 10), [(-r * 0.85, r * 0.5), (r * 0.85, r * 0.5), (0, r * 2.4)]],
                          mix(P.WATER, P.WATER_DEEP, 0.4), lift=0.0005, glow=0.15)
             drops.append(drop)
         return _assemble(n, _liquid(n, 0.016, mix(P.WATER, P.WATER_DEEP, 0.5), 0.72) + _glass(n) + drops,

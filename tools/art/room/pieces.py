@@ -38,12 +38,14 @@ def _icon_name(n, k):
 
 
 def _legible(p):
-    """Glass reads as nothing on the dark bar: make see-through faces denser in icons (not the
-    glows and puddles on the floor under an item, which would turn into blots)."""
+    """Glass reads as nothing on the dark bar: see-through faces are denser in icons. The glows and
+    puddles on the floor under an item would be blots on the bar: they go."""
+    def on_floor(f):
+        return f.alpha < 1 and all(q[1] < 0.001 for q in f.points)
+
     def denser(f):
-        on_floor = all(q[1] < 0.001 for q in f.points)
-        return replace(f, alpha=0.25 + 0.75 * f.alpha) if f.alpha < 1 and f.glow < 0.5 and not on_floor else f
-    return Part(p.name, [denser(f) for f in p.faces], p.when)
+        return replace(f, alpha=0.25 + 0.75 * f.alpha) if f.alpha < 1 and f.glow < 0.5 else f
+    return Part(p.name, [denser(f) for f in p.faces if not on_floor(f)], p.when)
 
 
 # ---- dial faces -------------------------------------------------------------------
@@ -152,7 +154,7 @@ def parts():
 
 
 def _icon_shot(n, k):
-    pts = points_of([item(n, k).moved(_icon_spot(n, k))])
+    pts = points_of([_legible(item(n, k)).moved(_icon_spot(n, k))])
     cam = portrait(pts, *bearing(n, k), ICON_SIZE, ICON_FILL)
     return Shot(AREA, camera=cam, size=ICON_SIZE, alpha=True, kind="icon")
 
