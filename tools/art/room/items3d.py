@@ -180,8 +180,8 @@ def _key(n, colour, bow, teeth, shine=0.0):
 
 def _item1(n, form):
     if form == 1:
-        rust = _top(n, 0.003, [disc_uv(-0.027, 0.006, 0.0025, 8), disc_uv(-0.016, -0.007, 0.002, 8)],
-                    mix(P.COPPER, P.IRON, 0.3))
+        rust = _top(n, 0.003, [disc_uv(-0.028, 0.005, 0.0018, 10), disc_uv(-0.017, -0.008, 0.0014, 10),
+                               disc_uv(0.012, 0.0, 0.0012, 8)], mix(P.COPPER, P.IRON, 0.45))
         return _assemble(n, _key(n, mix(P.IRON, P.STEEL, 0.55), "round", [(0.027, 0.035, 0.009)]) + [rust])
     if form == 2:
         return _assemble(n, _key(n, P.BRASS, "diamond", [(0.021, 0.026, 0.008), (0.029, 0.035, 0.0105)]))
