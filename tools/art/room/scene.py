@@ -261,24 +261,24 @@ def draw_all(wanted=lambda name: True):
     model = Model()
     pictures, drawn = [], {"views": {}, "closeups": {}}
     for v in VIEWS:
-        shot = model.shots.get(v.n)
-        if shot is None:
-            raise ModelError("view %d is not shot (no module gives SHOTS[%d])" % (v.n, v.n))
         name = "room/v%03d" % v.n
         if not wanted(name) and not any(wanted("room/" + p.name.lower()) for p in v.pics):
             continue
+        shot = model.shots.get(v.n)
+        if shot is None:
+            raise ModelError("view %d is not shot (no module gives SHOTS[%d])" % (v.n, v.n))
         svg, entry, overlays = draw_shot(model, v.n, shot, v.spots, v)
         drawn["views"]["%03d" % v.n] = entry
         pictures.append({"name": name, "svg": svg, "size": list(shot.size), "alpha": False, "kind": "view",
                          "number": v.n, "description": v.title})
         pictures += overlays
     for c, (show, label, spots) in enumerate(CLOSEUPS):
-        shot = model.shots.get(show)
-        if shot is None:
-            raise ModelError("close-up %s is not shot" % show)
         name = "closeup/" + show.lower()
         if not wanted(name):
             continue
+        shot = model.shots.get(show)
+        if shot is None:
+            raise ModelError("close-up %s is not shot" % show)
         svg, entry, overlays = draw_shot(model, show, shot, spots)
         drawn["closeups"][show] = entry
         pictures.append({"name": name, "svg": svg, "size": list(shot.size), "alpha": False, "kind": "closeup",
