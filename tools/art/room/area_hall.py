@@ -84,6 +84,7 @@ def _shell():
         out.append(box("hall.ceiling%d" % k, (a, H, c), (b, H + 0.05, d), P.CEILING))
     for k, z in enumerate((-0.65, CHANDELIER[1])):
         out.append(box("hall.beam%d" % k, (X0, H - 0.24, z - 0.11), (X1, H, z + 0.11), P.BEAM))
+    sk = 0.14
     gz = [g - Z0 for g in GATE_Z]
     rz = [r - Z0 for r in RECESS_Z]
     wx = [w - X0 for w in WINDOW_X]
@@ -92,13 +93,22 @@ def _shell():
     out += wall("hall.wallS", "S", A, holes=[(wx[0], wx[1], WINDOW_Y[0], WINDOW_Y[1])], thick=SOUTH_THICK)
     out += wall("hall.wallW", "W", A, holes=[(gz[0], gz[1], GATE_Y[0], GATE_Y[1]),
                                               (rz[0], rz[1], RECESS_Y[0], RECESS_Y[1])])
-    sk = 0.14
     out += [box("hall.skirtingN", (X0, 0, Z0), (X1, sk, Z0 + 0.02), P.SKIRTING),
             box("hall.skirtingW", (X0, 0, Z0), (X0 + 0.02, sk, Z1), P.SKIRTING),
             box("hall.skirtingS", (X0, 0, Z1 - 0.02), (X1, sk, Z1), P.SKIRTING),
             box("hall.skirtingE0", (X1 - 0.02, 0, Z0), (X1, sk, DOOR_Z[0] - 0.12), P.SKIRTING),
             box("hall.skirtingE1", (X1 - 0.02, 0, DOOR_Z[1] + 0.12), (X1, sk, Z1), P.SKIRTING)]
-    # A dado rail round the room: the walls are tall, this keeps them in scale.
+    # Panelling below a dado rail round the room: the walls are tall, this keeps them in scale.
+    wz = [(Z0, DOOR_Z[0] - 0.16), (DOOR_Z[1] + 0.16, Z1)]
+    out += [box("hall.wainscotS", (X0, sk, Z1 - 0.015), (X1, 1.0, Z1), P.WOOD),
+            box("hall.wainscotW0", (X0, sk, RECESS_Z[1] + 0.2), (X0 + 0.015, 1.0, Z1), P.WOOD),
+            box("hall.wainscotW1", (X0, sk, Z0), (X0 + 0.015, 1.0, PANEL[0] - 0.05), P.WOOD),
+            box("hall.wainscotW2", (X0, sk, PANEL[0] - 0.05), (X0 + 0.015, PANEL[2] - 0.06, RECESS_Z[1] + 0.2), P.WOOD)]
+    out += [box("hall.wainscotE%d" % k, (X1 - 0.015, sk, a), (X1, 1.0, b), P.WOOD) for k, (a, b) in enumerate(wz)]
+    for k in range(13):
+        xx = X0 + 0.25 + k * 0.46
+        out.append(mark("hall.wainscot.panelS%d" % k, "S", (xx, sk + 0.12, Z1 - 0.015),
+                        [rect_uv(-0.36, 0, 0.0, 0.62)], P.WOOD_LIGHT, lift=0.003).styled())
     for side, lo, hi in (("N", (X0, 1.0, Z0), (X1, 1.04, Z0 + 0.025)),
                          ("S", (X0, 1.0, Z1 - 0.025), (X1, 1.04, Z1)),
                          ("W", (X0, 1.0, RECESS_Z[1] + 0.2), (X0 + 0.025, 1.04, Z1))):
@@ -202,7 +212,7 @@ def _great_door():
         panel("hall.haze", [(x + 0.13, 0.0, z0), (x + 0.13, 0.0, z1), (x + 0.13, 0.9, z1),
                             (x + 0.13, 0.9, z0)], P.GLOW, alpha=0.3, glow=1.0, outline=False, when=[OPEN_DOOR]),
         panel("hall.outside.sky", [(far, -1, z0 - 4), (far, -1, z1 + 4), (far, 8, z1 + 4), (far, 8, z0 - 4)],
-              P.GLASS, glow=0.95, outline=False, when=[OPEN_DOOR]),
+              P.GLASS, glow=0.6, outline=False, when=[OPEN_DOOR]),
         panel("hall.outside.sun", [(far - 0.1, 4.0 + 0.7 * math.sin(2 * math.pi * i / 14),
                                     mid + 0.6 + 0.7 * math.cos(2 * math.pi * i / 14)) for i in range(14)],
               P.GLOW, glow=1.0, outline=False, when=[OPEN_DOOR]),
@@ -217,6 +227,16 @@ def _great_door():
         panel("hall.sunlight", [(x, 0.004, z0), (x - 3.2, 0.004, z0 + 0.5), (x - 3.2, 0.004, z1 + 0.5), (x, 0.004, z1)],
               P.GLOW, alpha=0.55, glow=1.0, outline=False, when=[OPEN_DOOR]),
     ]
+    # The sun's own halo, and shafts of light falling in through the doorway.
+    for i, (r, alpha) in enumerate(((1.3, 0.35), (2.1, 0.2))):
+        out.append(panel("hall.outside.sunhalo%d" % i,
+                         [(far - 0.15 - 0.01 * i, 4.0 + r * math.sin(2 * math.pi * j / 18),
+                           mid + 0.6 + r * math.cos(2 * math.pi * j / 18)) for j in range(18)],
+                         P.GLOW, alpha=alpha, glow=1.0, outline=False, when=[OPEN_DOOR]))
+    for i, (za, zb) in enumerate(((z0 + 0.15, z0 + 0.45), (mid - 0.2, mid + 0.15), (z1 - 0.5, z1 - 0.25))):
+        out.append(panel("hall.shaft%d" % i, [(x, DOOR_H - 0.1, za), (x, DOOR_H - 0.1, zb), (x - 2.6, 0.01, zb + 0.35),
+                                              (x - 2.6, 0.01, za + 0.35)],
+                         P.GLOW, alpha=0.16, glow=1.0, outline=False, when=[OPEN_DOOR]))
     # A soft halo round the doorway.
     for i, (g, alpha) in enumerate(((0.12, 0.45), (0.3, 0.28), (0.55, 0.16))):
         out.append(panel("hall.halo%d" % i, [(x - 0.01 - 0.002 * i, 0.0, z0 - g), (x - 0.01 - 0.002 * i, 0.0, z1 + g),
@@ -325,7 +345,7 @@ def _cabinet():
     inside = decal("d.inside", (x0 + 0.01, y0 + 0.01, zf + 0.002), (1, 0, 0), (0, 1, 0),
                    [rect_uv(0.05, 0.05, w - 0.05, h - 0.05)], P.WOOD_PALE, lift=0.0)
     digits = decal("d.code", (x0 + 0.01, y0 + 0.01, zf + 0.004), (1, 0, 0), (0, 1, 0),
-                   text_uv("749", w / 2, h / 2, 0.52, spacing=0.56, weight=0.17), P.INK, lift=0.0)
+                   text_uv("749", w / 2, h / 2, 0.42, spacing=0.7, weight=0.18), P.INK, lift=0.0)
     door_closed = join("hall.cabinet.door", *door).only("!" + CAB_OPEN)
     door_open = join("hall.cabinet.door_open", *door, inside, digits).turned(-100, about=(x1, 0, zf)) \
         .only(CAB_OPEN)
@@ -604,8 +624,7 @@ def _floor_safe():
                   box("h", (cx - 0.16, 0.05, z1 - 0.19), (cx + 0.16, 0.075, z1 - 0.15), P.BRASS))
     closed = join("hall.safe.lid", *lid).only("!" + SAFE_OPEN)
     out += [closed] + [d.only("!" + SAFE_OPEN) for d in dials] + [handle.only("!" + SAFE_OPEN)]
-    opened = join("hall.safe.lid_open", *lid, *dials, handle).turned(-100 if False else 100, about=(0, 0.02, z0),
-                                                                    axis="x")
+    opened = join("hall.safe.lid_open", *lid, *dials, handle).turned(-100, about=(0, 0.02, z0), axis="x")
     out.append(opened.named("hall.safe.lid_open").only(SAFE_OPEN))
     magnet = item(10, 2, "hall.safe.magnet").scaled(1.3).moved((cx, -depth + 0.002, (z0 + z1) / 2)) \
         .only(SAFE_OPEN, "!" + MAGNET_TAKEN)
@@ -873,15 +892,15 @@ SHOTS = {
               spots={"Keyhole": "hall.door.keyhole"}),
     162: Shot(AREA, cam((17.6, 1.5, DOOR_MID), (X1, 1.7, DOOR_MID), 68), state={OPEN_DOOR},
               spots={"Exit": "hall.daylight"}),
-    163: Shot(AREA, cam((17.0, 1.6, -0.6), (17.0, 1.45, Z1), 64),
+    163: Shot(AREA, cam((17.3, 1.65, -0.6), (17.3, 1.45, Z1), 66),
               spots={"Cabinet": "hall.cabinet", "Pedestal": "hall.pedestal", "Shutters": "hall.window"}),
     164: close_shot(AREA, "hall.portrait", 270, 0, fill=0.85),
-    165: close_shot(AREA, "hall.cabinet", 180, 8, fill=0.62),
+    165: Shot(AREA, cam((18.45, 1.6, 1.75), (18.45, 1.62, Z1), 56)),
     166: close_shot(AREA, "hall.cabinet.door_open", 272, 0, fill=0.9, state={CAB_OPEN, CRANKED}),
     167: Shot(AREA, cam((19.6, 1.6, 1.75), (X0, 1.4, 1.75), 64),
               spots={"Lockbox": "hall.lockbox", "Panel": "hall.panel", "Glass tank": "hall.tank",
                      "Grate": "hall.grate"}),
-    168: close_shot(AREA, "hall.pedestal", 180, 22, fill=0.7),
+    168: close_shot(AREA, "hall.pedestal", 180, 22, fill=0.7, spots={"Socket": "hall.pedestal.socket"}),
     169: Shot(AREA, cam((17.75, 1.35, 2.1), (17.85, 1.1, Z1), 56), state={CRANKED, CAB_OPEN}),
     170: close_shot(AREA, "hall.window", 180, 0, fill=0.7,
                     spots={"Window": "hall.window.glass"},
@@ -890,8 +909,8 @@ SHOTS = {
     172: close_shot(AREA, "hall.lockbox", 90, 12, fill=0.78,
                     dials=["hall.lockbox.dial1", "hall.lockbox.dial2", "hall.lockbox.dial3"],
                     answer="hall.lockbox.button"),
-    173: close_shot(AREA, "hall.lockbox", 90, 45, fill=0.62, state={BOX_OPEN}, spots={"Crank": "hall.lockbox.crank"}),
-    174: close_shot(AREA, "hall.lockbox", 90, 45, fill=0.62, state={BOX_OPEN, CRANK_TAKEN}),
+    173: close_shot(AREA, "hall.lockbox", 90, 62, fill=0.62, state={BOX_OPEN}, spots={"Crank": "hall.lockbox.crank"}),
+    174: close_shot(AREA, "hall.lockbox", 90, 62, fill=0.62, state={BOX_OPEN, CRANK_TAKEN}),
     175: Shot(AREA, cam((14.45, 1.62, 0.7), (13.85, 1.1, 0.7), 50), state={PANEL_OPEN},
               spots={"Key": "hall.recess.key"}),
     176: Shot(AREA, cam((15.6, 1.35, 0.8), (X0, 1.3, 0.72), 45), state={PANEL_OPEN},
@@ -907,10 +926,10 @@ SHOTS = {
     182: Shot(AREA, cam((16.6, 1.7, 3.6), (16.6, 0.9, Z0), 68),
               spots={"Crate": "hall.crate", "Floor safe": "hall.safe.lid", "Hook": "hall.niche.frame",
                      "Coat stand": "hall.coatstand", "Rug": "hall.rug.pattern"}),
-    183: close_shot(AREA, "hall.crate", 0, 50, fill=0.75, spots={"Chain": "hall.crate.chain"}),
-    184: close_shot(AREA, "hall.crate", 0, 50, fill=0.75, state={CHAIN_TAKEN}),
+    183: close_shot(AREA, "hall.crate", 0, 66, fill=0.75, spots={"Chain": "hall.crate.chain"}),
+    184: close_shot(AREA, "hall.crate", 0, 66, fill=0.75, state={CHAIN_TAKEN}),
     185: close_shot(AREA, "hall.rug", 0, 48, fill=0.85, spots={"Corner": "hall.rug.corner"}),
-    186: close_shot(AREA, "hall.flower", 0, 70, fill=0.6),
+    186: close_shot(AREA, "hall.flower", 20, 80, fill=0.5),
     187: close_shot(AREA, "hall.safe.lid", 0, 62, fill=0.8,
                     dials=["hall.safe.dial1", "hall.safe.dial2", "hall.safe.dial3"], answer="hall.safe.handle"),
     188: close_shot(AREA, "hall.safe.pit_floor", 0, 58, fill=0.5, state={SAFE_OPEN},
