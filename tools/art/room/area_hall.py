@@ -129,8 +129,8 @@ def _skylight():
            panel("hall.skylight.sky", [(x0 - 2, top + 1.2, z0 - 2), (x1 + 2, top + 1.2, z0 - 2),
                                       (x1 + 2, top + 1.2, z1 + 2), (x0 - 2, top + 1.2, z1 + 2)], P.GLASS, glow=0.85,
                  outline=False),
-           panel("hall.skylight.cloud", [(x0 + 0.1, top + 1.15, z0 + 0.5), (x0 + 0.6, top + 1.15, z0 + 0.3),
-                                        (x0 + 1.0, top + 1.15, z0 + 0.6), (x0 + 0.5, top + 1.15, z0 + 0.8)],
+           panel("hall.skylight.cloud", [(x0 + 0.55 + 0.5 * math.cos(2 * math.pi * i / 14), top + 1.15,
+                                         z0 + 0.6 + 0.2 * math.sin(2 * math.pi * i / 14)) for i in range(14)],
                  P.UI_PAPER, glow=0.9, outline=False),
            panel("hall.skylight.glass", [(x0, top, z0), (x1, top, z0), (x1, top, z1), (x0, top, z1)], P.GLASS,
                  alpha=0.3, glow=0.4)]
@@ -778,8 +778,8 @@ def _tank():
     glass = []
     for pts in ([(x0, y0, z0), (x1, y0, z0), (x1, y1, z0), (x0, y1, z0)],
                 [(x0, y0, z1), (x1, y0, z1), (x1, y1, z1), (x0, y1, z1)],
-                [(x0, y0, z0), (x0, y0, z1), (x0, y1, z1), (x0, y1, z0)],
-                [(x1, y0, z0), (x1, y0, z1), (x1, y1, z1), (x1, y1, z0)]):
+                [(x0, y0, z0), (x0, y0, z1), (x0, y1, z1), (x0, y1, z0)]):
+        # No pane on the side the tank is seen from: an overlay's mask takes any face in front as opaque.
         glass.append(panel("g", pts, P.GLASS, alpha=0.28, glow=0.15))
     frame = []
     for xx in (x0, x1):
@@ -801,13 +801,16 @@ def _tank():
     magnet = item(10, 2, "hall.tank.magnet").scaled(1.3).turned(30).moved((x0 + 0.2, y0 + 0.003, z0 + 0.25)) \
         .only(IN_TANK)
     out.append(magnet)
+    # While it drains the water is three slabs, one on another; the view of the draining is shot
+    # from below their tops, so no slab stands in front of another and each overlay is whole.
     e = 0.012
-    for name, top, cond in (("hall.tank.water_full", y1 - 0.1, ["!" + DRAINING]),
-                            ("hall.tank.water_full", y1 - 0.1, [DRAINING]),
-                            ("hall.tank.water_half", y0 + 0.27, [DRAINING]),
-                            ("hall.tank.water_low", y0 + 0.09, [DRAINING])):
-        w = box(name, (x0 + e, y0 + 0.004, z0 + e), (x1 - e, top, z1 - e), P.WATER,
-                colours={"top": P.TEAL_LIGHT}).styled(alpha=0.62)
+    full, half, low = y1 - 0.1, y0 + 0.27, y0 + 0.09
+    for name, bottom, top, cond in (("hall.tank.water_full", y0 + 0.004, full, ["!" + DRAINING]),
+                                    ("hall.tank.water_full", half, full, [DRAINING]),
+                                    ("hall.tank.water_half", low, half, [DRAINING]),
+                                    ("hall.tank.water_low", y0 + 0.004, low, [DRAINING])):
+        w = box(name, (x0 + e, bottom, z0 + e), (x1 - e, top, z1 - e), P.WATER,
+                colours={"top": P.TEAL_LIGHT}).styled(alpha=0.7)
         out.append(w.only(*cond))
     return out
 
@@ -895,7 +898,7 @@ SHOTS = {
     163: Shot(AREA, cam((17.3, 1.65, -0.6), (17.3, 1.45, Z1), 66),
               spots={"Cabinet": "hall.cabinet", "Pedestal": "hall.pedestal", "Shutters": "hall.window"}),
     164: close_shot(AREA, "hall.portrait", 270, 0, fill=0.85),
-    165: Shot(AREA, cam((18.45, 1.6, 1.75), (18.45, 1.62, Z1), 56)),
+    165: Shot(AREA, cam((18.45, 1.8, 1.75), (18.45, 1.78, Z1), 54)),
     166: close_shot(AREA, "hall.cabinet.door_open", 272, 0, fill=0.9, state={CAB_OPEN, CRANKED}),
     167: Shot(AREA, cam((19.6, 1.6, 1.75), (X0, 1.4, 1.75), 64),
               spots={"Lockbox": "hall.lockbox", "Panel": "hall.panel", "Glass tank": "hall.tank",
@@ -943,7 +946,8 @@ SHOTS = {
     194: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, spots={"Tank": "hall.tank.water_full"}),
     195: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, state={IN_TANK},
                     spots={"Drain": "hall.tank.drain", "Magnet": "hall.tank.magnet"}),
-    196: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, state={IN_TANK, DRAINING},
+    196: Shot(AREA, cam((16.05, TANK[4] + 0.06, (TANK[2] + TANK[3]) / 2), (14.4, 0.98, (TANK[2] + TANK[3]) / 2), 42),
+              state={IN_TANK, DRAINING},
                     overlays={"Furo5_1": "hall.tank.water_full", "Furo5_2": "hall.tank.water_half",
                               "Furo5_3": "hall.tank.water_low"}),
     197: close_shot(AREA, "hall.grate", 90, 60, fill=0.6, spots={"Look down": "hall.grate"}),
