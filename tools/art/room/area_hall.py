@@ -872,8 +872,50 @@ def _chandelier():
     return out
 
 
+def _sconces():
+    """Two candle sconces flanking the great door, and a landscape over the lockbox's console."""
+    out = []
+    x = X1
+    for k, z in enumerate((-0.45, 2.2)):
+        out.append(join("hall.sconce%d" % k,
+                        box("s", (x - 0.02, 2.15, z - 0.06), (x, 2.45, z + 0.06), P.BRASS),
+                        box("s", (x - 0.2, 2.24, z - 0.012), (x - 0.02, 2.27, z + 0.012), P.BRASS),
+                        cylinder("s", (x - 0.2, 2.27, z), 0.045, 0.03, P.BRASS, segments=10, top_radius=0.06),
+                        cylinder("s", (x - 0.2, 2.3, z), 0.022, 0.16, P.LINEN, segments=8)))
+        out.append(sphere("hall.sconce%d.flame" % k, (x - 0.2, 2.5, z), 0.028, P.GLOW, squash=1.6, rings=5,
+                          segments=8).styled(glow=1.0))
+        out.append(mark("hall.sconce%d.glow" % k, "E", (x, 2.5, z), [disc_uv(0, 0, 0.22, 18)], P.GLOW, lift=0.002,
+                        glow=1.0).styled(alpha=0.25))
+    # A banner high on the south wall: the house's crest, a key over a door.
+    bx0, bx1, by0, by1 = 16.85, 17.95, 2.7, 4.3
+    out.append(box("hall.banner.rod", (bx0 - 0.1, by1, Z1 - 0.06), (bx1 + 0.1, by1 + 0.04, Z1 - 0.02), P.BRASS))
+    out.append(panel("hall.banner", [(bx1, by1, Z1 - 0.03), (bx0, by1, Z1 - 0.03), (bx0, by0 + 0.2, Z1 - 0.03),
+                                     ((bx0 + bx1) / 2, by0, Z1 - 0.03), (bx1, by0 + 0.2, Z1 - 0.03)], P.WINE))
+    w = bx1 - bx0
+    crest = [(P.TEAL, [[(0.08, 0.28), (w / 2, 0.1), (w - 0.08, 0.28), (w - 0.08, 1.52), (0.08, 1.52)]]),
+             (P.GOLD, [disc_uv(w / 2, 1.05, 0.14, 16), rect_uv(w / 2 - 0.035, 0.45, w / 2 + 0.035, 0.95),
+                       rect_uv(w / 2, 0.5, w / 2 + 0.14, 0.56), rect_uv(w / 2, 0.62, w / 2 + 0.1, 0.68)]),
+             (P.TEAL, [disc_uv(w / 2, 1.05, 0.07, 12)])]
+    for k, (colour, polys) in enumerate(crest):
+        out.append(mark("hall.banner.crest%d" % k, "S", (bx1, by0, Z1 - 0.03), polys, colour, lift=0.002 + 0.001 * k))
+    z0, z1, y0, y1 = 1.72, 2.68, 1.45, 2.15
+    o = (X0, y0, z1)
+    w, h = z1 - z0, y1 - y0
+    out.append(box("hall.landscape", (X0, y0, z0), (X0 + 0.05, y1, z1), P.GOLD))
+    for k, (colour, polys) in enumerate((
+            (P.GLASS, [rect_uv(0.06, 0.06, w - 0.06, h - 0.06)]),
+            (P.GREEN, [[(0.06, 0.06), (w - 0.06, 0.06), (w - 0.06, 0.3), (0.6, 0.38), (0.3, 0.3), (0.06, 0.34)]]),
+            (P.TEAL, [[(0.06, 0.06), (0.5, 0.06), (0.35, 0.2), (0.06, 0.22)]]),
+            (P.WOOD_PALE, [[(0.55, 0.3), (0.7, 0.3), (0.7, 0.42), (0.625, 0.48), (0.55, 0.42)]]),
+            (P.WINE, [[(0.53, 0.42), (0.625, 0.5), (0.72, 0.42)]]),
+            (P.GLOW, [disc_uv(0.2, 0.52, 0.05, 12)]))):
+        out.append(mark("hall.landscape.paint%d" % k, "W", (X0 + 0.05, y0, z1), polys, colour,
+                        lift=0.003 + 0.001 * k))
+    return out
+
+
 def parts():
-    out = _shell() + _skylight() + _great_door() + _portrait() + _pedestal() + _gears() + _cabinet() + _window()
+    out = _shell() + _sconces() + _skylight() + _great_door() + _portrait() + _pedestal() + _gears() + _cabinet() + _window()
     out += _gate_and_landing() + _stairs() + _niche() + _coat_stand() + _crate() + _floor_safe() + _rug()
     out += _socket_panel() + _lockbox() + _tank() + _grate() + _chandelier()
     return out
@@ -889,7 +931,7 @@ DOOR_MID = (DOOR_Z[0] + DOOR_Z[1]) / 2
 LB_Z = (LOCKBOX[2] + LOCKBOX[3]) / 2
 
 SHOTS = {
-    160: Shot(AREA, cam((14.3, 1.6, 1.4), (X1, 2.75, 1.3), 74),
+    160: Shot(AREA, cam((14.3, 1.6, 1.35), (X1, 2.95, 1.25), 75),
               spots={"Great door": "hall.door", "Portrait": "hall.portrait", "Ceiling": "hall.chandelier"}),
     161: Shot(AREA, cam((19.0, 1.4, DOOR_MID - 0.05), (X1, 1.25, DOOR_MID - 0.05), 60),
               spots={"Keyhole": "hall.door.keyhole"}),
@@ -900,7 +942,7 @@ SHOTS = {
     164: close_shot(AREA, "hall.portrait", 270, 0, fill=0.85),
     165: Shot(AREA, cam((18.45, 1.8, 1.75), (18.45, 1.78, Z1), 54)),
     166: close_shot(AREA, "hall.cabinet.door_open", 272, 0, fill=0.9, state={CAB_OPEN, CRANKED}),
-    167: Shot(AREA, cam((19.6, 1.6, 1.75), (X0, 1.4, 1.75), 64),
+    167: Shot(AREA, cam((19.7, 1.6, 1.55), (X0, 1.9, 1.55), 70),
               spots={"Lockbox": "hall.lockbox", "Panel": "hall.panel", "Glass tank": "hall.tank",
                      "Grate": "hall.grate"}),
     168: close_shot(AREA, "hall.pedestal", 180, 22, fill=0.7, spots={"Socket": "hall.pedestal.socket"}),
