@@ -608,7 +608,10 @@ def _floor_safe():
                 box("r", (x0 - 0.05, -0.01, z0), (x0, 0.012, z1), P.IRON),
                 box("r", (x1, -0.01, z0), (x1 + 0.05, 0.012, z1), P.IRON))]
     # The lid with its three dial windows and the handle that tries the code.
-    lid = [box("l", (x0, -0.01, z0), (x1, 0.02, z1), P.STEEL)]
+    lid = [box("l", (x0, -0.01, z0), (x1, 0.02, z1), P.STEEL),
+           box("l", (x0 + 0.06, 0.02, z0 + 0.01), (x1 - 0.06, 0.03, z0 + 0.05), P.IRON)]
+    lid += [sphere("l", (xx, 0.02, zz), 0.012, P.BRASS, rings=4, segments=8)
+            for xx in (x0 + 0.04, x1 - 0.04) for zz in (z0 + 0.09, z1 - 0.04)]
     dials = []
     for i in range(3):
         u = x0 + 0.14 + i * 0.21
@@ -648,7 +651,7 @@ def _rug():
                 floor_mark("r", ((x0 + x1) / 2, 0.016, (z0 + z1) / 2),
                            [[(0, 0.16), (0.22, 0), (0, -0.16), (-0.22, 0)]], P.TEAL_LIGHT, lift=0.002))]
     # The corner lies folded back on the rug, its pale underside up; under it, a pressed flower.
-    out.append(panel("hall.rug.corner", [(x0 + f, 0.02, z0), (x0 + f, 0.02, z0 + f), (x0, 0.02, z0 + f)], P.LINEN))
+    out.append(panel("hall.rug.corner", [(x0 + f, 0.02, z0), (x0 + f, 0.02, z0 + f), (x0, 0.02, z0 + f)], P.WOOD_PALE))
     fx, fz = x0 + 0.13, z0 + 0.12
     petals = [disc_uv(0.045 * math.cos(2 * math.pi * i / 5), 0.045 * math.sin(2 * math.pi * i / 5), 0.035, 10)
               for i in range(5)]
@@ -817,7 +820,7 @@ def _tank():
 
 def _grate():
     x0, x1, z0, z1 = GRATE
-    depth = 0.7
+    depth = 1.1
     out = [panel("hall.pit.n", [(x0, -depth, z0), (x1, -depth, z0), (x1, 0, z0), (x0, 0, z0)], P.PLASTER_SHADE),
            panel("hall.pit.s", [(x0, -depth, z1), (x1, -depth, z1), (x1, 0, z1), (x0, 0, z1)], P.PLASTER_SHADE),
            panel("hall.pit.w", [(x0, -depth, z0), (x0, -depth, z1), (x0, 0, z1), (x0, 0, z0)], P.PLASTER),
@@ -833,11 +836,14 @@ def _grate():
         bars.append(box("b", (x0, -0.01, z - 0.012), (x1, 0.008, z + 0.012), P.IRON))
     out.append(join("hall.grate", *bars))
     # The pipes under it: one hot (copper), one cold (iron), a valve.
-    out += [cylinder("hall.pipes.a", (x0, -0.45, z0 + 0.18), 0.06, x1 - x0, P.COPPER, axis="x", segments=12),
-            cylinder("hall.pipes.b", (x0, -0.55, z1 - 0.17), 0.07, x1 - x0, P.IRON, axis="x", segments=12),
-            cylinder("hall.pipes.c", (x0 + 0.4, -depth, z0), 0.04, z1 - z0, P.BRASS, axis="z", segments=10),
-            cylinder("hall.pipes.valve", (x0 + 0.4, -0.66, (z0 + z1) / 2), 0.015, 0.16, P.IRON, segments=8),
-            cylinder("hall.pipes.wheel", (x0 + 0.4, -0.5, (z0 + z1) / 2), 0.06, 0.02, P.WINE, segments=12)]
+    out += [cylinder("hall.pipes.a", (x0, -0.8, z0 + 0.16), 0.05, x1 - x0, P.COPPER, axis="x", segments=12),
+            cylinder("hall.pipes.b", (x0, -0.92, z1 - 0.16), 0.06, x1 - x0, P.IRON, axis="x", segments=12),
+            cylinder("hall.pipes.c", (x0 + 0.38, -depth + 0.04, z0), 0.035, z1 - z0, P.BRASS, axis="z", segments=10),
+            cylinder("hall.pipes.valve", (x0 + 0.38, -depth + 0.07, (z0 + z1) / 2), 0.012, 0.14, P.IRON, segments=8),
+            cylinder("hall.pipes.wheel", (x0 + 0.38, -depth + 0.21, (z0 + z1) / 2), 0.05, 0.015, P.WINE, segments=12),
+            panel("hall.pipes.puddle", [(x0 + 0.08 + 0.1 * math.cos(2 * math.pi * i / 12), -depth + 0.002,
+                                         z0 + 0.3 + 0.06 * math.sin(2 * math.pi * i / 12)) for i in range(12)],
+                  P.WATER_DEEP, outline=False)]
     return out
 
 
@@ -974,12 +980,12 @@ SHOTS = {
     183: close_shot(AREA, "hall.crate", 0, 66, fill=0.75, spots={"Chain": "hall.crate.chain"}),
     184: close_shot(AREA, "hall.crate", 0, 66, fill=0.75, state={CHAIN_TAKEN}),
     185: close_shot(AREA, "hall.rug", 0, 48, fill=0.85, spots={"Corner": "hall.rug.corner"}),
-    186: close_shot(AREA, "hall.flower", 20, 80, fill=0.5),
-    187: close_shot(AREA, "hall.safe.lid", 0, 62, fill=0.8,
+    186: close_shot(AREA, "hall.flower", 20, 80, fill=0.72),
+    187: close_shot(AREA, "hall.safe.lid", 0, 80, fill=0.8,
                     dials=["hall.safe.dial1", "hall.safe.dial2", "hall.safe.dial3"], answer="hall.safe.handle"),
-    188: close_shot(AREA, "hall.safe.pit_floor", 0, 58, fill=0.5, state={SAFE_OPEN},
+    188: close_shot(AREA, "hall.safe.pit_floor", 0, 72, fill=0.5, state={SAFE_OPEN},
                     spots={"Magnet": "hall.safe.magnet"}),
-    189: close_shot(AREA, "hall.safe.pit_floor", 0, 58, fill=0.5, state={SAFE_OPEN, MAGNET_TAKEN}),
+    189: close_shot(AREA, "hall.safe.pit_floor", 0, 72, fill=0.5, state={SAFE_OPEN, MAGNET_TAKEN}),
     190: Shot(AREA, cam((17.0, 4.35, 2.75), (17.0, 3.85, CHANDELIER[1]), 55)),
     191: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, spots={"Hook": "hall.niche.hook"}),
     192: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, state={LANTERN},
@@ -994,7 +1000,7 @@ SHOTS = {
                               "Furo5_3": "hall.tank.water_low"}),
     197: close_shot(AREA, "hall.grate", 90, 60, fill=0.6, spots={"Look down": "hall.grate"}),
     198: Shot(AREA, cam(((GRATE[0] + GRATE[1]) / 2, -0.02, (GRATE[2] + GRATE[3]) / 2),
-                        ((GRATE[0] + GRATE[1]) / 2, -0.7, (GRATE[2] + GRATE[3]) / 2 - 0.01), 75)),
+                        ((GRATE[0] + GRATE[1]) / 2, -0.7, (GRATE[2] + GRATE[3]) / 2 - 0.01), 52)),
     199: Shot(AREA, cam((17.0, 4.6, 2.9), (17.0, 7.0, 2.9), 52)),
     200: Shot(AREA, cam((17.0, 1.4, 3.2), (17.0, 5.0, 1.5), 72),
               spots={"Skylight": "hall.skylight.glass", "Chandelier": "hall.chandelier"}),
