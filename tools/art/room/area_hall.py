@@ -181,6 +181,9 @@ def _great_door():
     out.append(mark("hall.fanlight", "E", (x, DOOR_H + 0.16, mid),
                     [[(0, 0)] + [(u * 0.9, v * 0.9) for u, v in arc[i:i + 2]] for i in range(12)], P.GLASS,
                     lift=0.006, glow=fan_glow))
+    out.append(mark("hall.fanlight.sun", "E", (x, DOOR_H + 0.16, mid),
+                    [[(0, 0)] + [(u * 0.9, v * 0.9) for u, v in arc[i:i + 2]] for i in range(12)], P.GLOW,
+                    lift=0.007, glow=1.0).styled(alpha=0.55).only(OPEN_DOOR))
     out.append(mark("hall.fanlight.bars", "E", (x, DOOR_H + 0.16, mid),
                     [bar_uv((0, 0), (u * 0.9, v * 0.9), 0.03) for u, v in arc[1:12:2]], P.WOOD_DARK, lift=0.008))
     # The two leaves, closed or swung into the hall.
@@ -207,24 +210,24 @@ def _great_door():
     far = x + 6.0
     out += [
         panel("hall.daylight", [(x + 0.13, 0.9, z0), (x + 0.13, 0.9, z1), (x + 0.13, DOOR_H, z1),
-                                (x + 0.13, DOOR_H, z0)], P.GLOW, alpha=0.3, glow=1.0, outline=False,
+                                (x + 0.13, DOOR_H, z0)], P.GLOW, alpha=0.16, glow=1.0, outline=False,
               when=[OPEN_DOOR]),
         panel("hall.haze", [(x + 0.13, 0.0, z0), (x + 0.13, 0.0, z1), (x + 0.13, 0.9, z1),
-                            (x + 0.13, 0.9, z0)], P.GLOW, alpha=0.3, glow=1.0, outline=False, when=[OPEN_DOOR]),
+                            (x + 0.13, 0.9, z0)], P.GLOW, alpha=0.16, glow=1.0, outline=False, when=[OPEN_DOOR]),
         panel("hall.outside.sky", [(far, -1, z0 - 4), (far, -1, z1 + 4), (far, 8, z1 + 4), (far, 8, z0 - 4)],
-              P.GLASS, glow=0.6, outline=False, when=[OPEN_DOOR]),
+              P.GLASS, glow=0.45, outline=False, when=[OPEN_DOOR]),
         panel("hall.outside.sun", [(far - 0.1, 4.0 + 0.7 * math.sin(2 * math.pi * i / 14),
                                     mid + 0.6 + 0.7 * math.cos(2 * math.pi * i / 14)) for i in range(14)],
               P.GLOW, glow=1.0, outline=False, when=[OPEN_DOOR]),
         panel("hall.outside.hills", [(far - 0.3, -0.5, z0 - 4), (far - 0.3, -0.5, z1 + 4), (far - 0.3, 1.4, z1 + 4),
                                      (far - 0.3, 2.2, mid + 1.5), (far - 0.3, 2.0, z0 - 4)],
-              P.GREEN, glow=0.5, outline=False, when=[OPEN_DOOR]),
+              P.GREEN, glow=0.3, outline=False, when=[OPEN_DOOR]),
         panel("hall.outside.meadow", [(x + 0.12, -0.02, z0 - 4), (far - 0.3, -0.02, z0 - 4), (far - 0.3, -0.02, z1 + 4),
-                                      (x + 0.12, -0.02, z1 + 4)], P.GREEN, glow=0.6, outline=False, when=[OPEN_DOOR]),
+                                      (x + 0.12, -0.02, z1 + 4)], P.GREEN, glow=0.5, outline=False, when=[OPEN_DOOR]),
         panel("hall.outside.path", [(x + 0.12, -0.015, z0 + 0.2), (far - 0.3, -0.015, mid - 0.15),
                                     (far - 0.3, -0.015, mid + 0.15), (x + 0.12, -0.015, z1 - 0.2)],
               P.WOOD_PALE, glow=0.7, outline=False, when=[OPEN_DOOR]),
-        panel("hall.sunlight", [(x, 0.004, z0), (x - 3.2, 0.004, z0 + 0.5), (x - 3.2, 0.004, z1 + 0.5), (x, 0.004, z1)],
+        panel("hall.sunlight", [(x, 0.004, z0), (x - 2.2, 0.004, z0 + 0.35), (x - 2.2, 0.004, z1 + 0.35), (x, 0.004, z1)],
               P.GLOW, alpha=0.55, glow=1.0, outline=False, when=[OPEN_DOOR]),
     ]
     # The sun's own halo, and shafts of light falling in through the doorway.
@@ -234,15 +237,16 @@ def _great_door():
                            mid + 0.6 + r * math.cos(2 * math.pi * j / 18)) for j in range(18)],
                          P.GLOW, alpha=alpha, glow=1.0, outline=False, when=[OPEN_DOOR]))
     for i, (za, zb) in enumerate(((z0 + 0.15, z0 + 0.45), (mid - 0.2, mid + 0.15), (z1 - 0.5, z1 - 0.25))):
-        out.append(panel("hall.shaft%d" % i, [(x, DOOR_H - 0.1, za), (x, DOOR_H - 0.1, zb), (x - 2.6, 0.01, zb + 0.35),
-                                              (x - 2.6, 0.01, za + 0.35)],
-                         P.GLOW, alpha=0.16, glow=1.0, outline=False, when=[OPEN_DOOR]))
-    # A soft halo round the doorway.
-    for i, (g, alpha) in enumerate(((0.12, 0.45), (0.3, 0.28), (0.55, 0.16))):
-        out.append(panel("hall.halo%d" % i, [(x - 0.01 - 0.002 * i, 0.0, z0 - g), (x - 0.01 - 0.002 * i, 0.0, z1 + g),
-                                             (x - 0.01 - 0.002 * i, DOOR_H + g, z1 + g),
-                                             (x - 0.01 - 0.002 * i, DOOR_H + g, z0 - g)],
-                         P.GLOW, alpha=alpha, glow=1.0, outline=False, when=[OPEN_DOOR]))
+        out.append(panel("hall.shaft%d" % i, [(x, DOOR_H - 0.1, za), (x, DOOR_H - 0.1, zb), (x - 1.5, 0.01, zb + 0.2),
+                                              (x - 1.5, 0.01, za + 0.2)],
+                         P.GLOW, alpha=0.14, glow=1.0, outline=False, when=[OPEN_DOOR]))
+    # A soft halo on the wall round the doorway (a frame: the opening itself stays clear).
+    for i, (g, alpha) in enumerate(((0.12, 0.3), (0.3, 0.18), (0.55, 0.1))):
+        xx = x - 0.06 - 0.002 * i
+        a, b, top = z0 - g, z1 + g, DOOR_H + g
+        for k, (za, zb, ya, yb) in enumerate(((a, z0, 0.0, top), (z1, b, 0.0, top), (z0, z1, DOOR_H, top))):
+            out.append(panel("hall.halo%d_%d" % (i, k), [(xx, ya, za), (xx, ya, zb), (xx, yb, zb), (xx, yb, za)],
+                             P.GLOW, alpha=alpha, glow=1.0, outline=False, when=[OPEN_DOOR]))
     return out
 
 
@@ -941,7 +945,7 @@ SHOTS = {
               spots={"Great door": "hall.door", "Portrait": "hall.portrait", "Ceiling": "hall.chandelier"}),
     161: Shot(AREA, cam((19.0, 1.4, DOOR_MID - 0.05), (X1, 1.25, DOOR_MID - 0.05), 60),
               spots={"Keyhole": "hall.door.keyhole"}),
-    162: Shot(AREA, cam((17.6, 1.5, DOOR_MID), (X1, 1.7, DOOR_MID), 68), state={OPEN_DOOR},
+    162: Shot(AREA, cam((17.2, 1.5, DOOR_MID), (X1, 1.75, DOOR_MID), 66), state={OPEN_DOOR},
               spots={"Exit": "hall.daylight"}),
     163: Shot(AREA, cam((17.3, 1.65, -0.6), (17.3, 1.45, Z1), 66),
               spots={"Cabinet": "hall.cabinet", "Pedestal": "hall.pedestal", "Shutters": "hall.window"}),
