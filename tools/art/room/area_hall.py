@@ -299,7 +299,7 @@ def _pedestal():
                 box("s", (x - 0.1, 0.62, z - 0.175), (x + 0.1, 0.82, z - 0.17), P.BRASS),
                 box("s", (x - 0.04, 0.68, z - 0.18), (x + 0.04, 0.76, z - 0.175), P.SHADOW))]
     crank = item(6, 3, "hall.pedestal.crank")
-    crank = crank.turned(90, axis="z").turned(90).moved((x, 0.72, z - 0.24)).only(CRANKED)
+    crank = crank.turned(90).moved((x, 0.7, z - 0.25)).only(CRANKED)
     out.append(crank)
     # The shaft from the pedestal up to the gear train.
     out.append(box("hall.shaft", (x - 0.015, 1.02, Z1 - 0.05), (x + 0.015, 1.28, Z1 - 0.02), P.IRON))
@@ -956,7 +956,7 @@ SHOTS = {
               spots={"Lockbox": "hall.lockbox", "Panel": "hall.panel", "Glass tank": "hall.tank",
                      "Grate": "hall.grate"}),
     168: close_shot(AREA, "hall.pedestal", 180, 22, fill=0.7, spots={"Socket": "hall.pedestal.socket"}),
-    169: Shot(AREA, cam((17.75, 1.35, 2.1), (17.85, 1.1, Z1), 56), state={CRANKED, CAB_OPEN}),
+    169: Shot(AREA, cam((17.95, 1.45, 1.75), (18.1, 1.3, Z1), 58), state={CRANKED, CAB_OPEN}),
     170: close_shot(AREA, "hall.window", 180, 0, fill=0.7,
                     spots={"Window": "hall.window.glass"},
                     overlays={"Kesi18": "hall.shutter0", "Kesi19": "hall.shutter1"}),
