@@ -101,6 +101,8 @@ def _shell():
     # Panelling below a dado rail round the room: the walls are tall, this keeps them in scale.
     wz = [(Z0, DOOR_Z[0] - 0.16), (DOOR_Z[1] + 0.16, Z1)]
     out += [box("hall.wainscotS", (X0, sk, Z1 - 0.015), (X1, 1.0, Z1), P.WOOD),
+            box("hall.wainscotN0", (X0, sk, Z0), (STAIR_TOP_X, 1.0, Z0 + 0.015), P.WOOD),
+            box("hall.wainscotN1", (STAIR_TOP_X + STEPS * RUN, sk, Z0), (X1, 1.0, Z0 + 0.015), P.WOOD),
             box("hall.wainscotW0", (X0, sk, RECESS_Z[1] + 0.2), (X0 + 0.015, 1.0, Z1), P.WOOD),
             box("hall.wainscotW1", (X0, sk, Z0), (X0 + 0.015, 1.0, PANEL[0] - 0.05), P.WOOD),
             box("hall.wainscotW2", (X0, sk, PANEL[0] - 0.05), (X0 + 0.015, PANEL[2] - 0.06, RECESS_Z[1] + 0.2), P.WOOD)]
@@ -908,6 +910,17 @@ def _sconces():
              (P.TEAL, [disc_uv(w / 2, 1.05, 0.07, 12)])]
     for k, (colour, polys) in enumerate(crest):
         out.append(mark("hall.banner.crest%d" % k, "S", (bx1, by0, Z1 - 0.03), polys, colour, lift=0.002 + 0.001 * k))
+    # Two small pictures hung up the stairs.
+    for k, (cx, cy, sky, land) in enumerate(((16.7, 3.55, P.OCHRE, P.WINE), (18.0, 2.35, P.TEAL_LIGHT, P.GREEN))):
+        w, h = 0.5, 0.4
+        out.append(box("hall.stairpic%d" % k, (cx - w / 2, cy - h / 2, Z0), (cx + w / 2, cy + h / 2, Z0 + 0.03),
+                       P.WOOD_DARK))
+        o = (cx - w / 2, cy - h / 2, Z0 + 0.03)
+        for j, (colour, polys) in enumerate(((sky, [rect_uv(0.04, 0.04, w - 0.04, h - 0.04)]),
+                                             (land, [[(0.04, 0.04), (w - 0.04, 0.04), (w - 0.04, 0.16),
+                                                      (0.3, 0.22), (0.04, 0.14)]]),
+                                             (P.GLOW, [disc_uv(0.36, 0.28, 0.04, 10)]))):
+            out.append(mark("hall.stairpic%d.paint%d" % (k, j), "N", o, polys, colour, lift=0.003 + 0.001 * j))
     z0, z1, y0, y1 = 1.72, 2.68, 1.45, 2.15
     o = (X0, y0, z1)
     w, h = z1 - z0, y1 - y0
