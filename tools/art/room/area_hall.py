@@ -494,7 +494,7 @@ NICHE = (15.75, 16.6, 0.25, 1.25)
 
 def _niche():
     x0, x1, y0, y1 = NICHE
-    zb = STAIR_Z[0] + 0.02
+    zb = STAIR_Z[0] + 0.04          # in front of the north wall's dado rail
     zf = STAIR_Z[1] - 0.02
     out = []
     for lit, cond in ((False, "!" + LANTERN), (True, LANTERN)):
@@ -518,10 +518,11 @@ def _niche():
                     box("f", (x1, y0, zf), (x1 + 0.05, y1, zf + 0.04), P.WOOD_DARK)))
     hx = (x0 + x1) / 2
     out.append(join("hall.niche.hook",
-                    box("h", (hx - 0.03, y1 - 0.2, zb), (hx + 0.03, y1 - 0.12, zb + 0.015), P.BRASS),
-                    box("h", (hx - 0.008, y1 - 0.32, zb + 0.01), (hx + 0.008, y1 - 0.14, zb + 0.03), P.BRASS),
-                    box("h", (hx - 0.008, y1 - 0.33, zb + 0.01), (hx + 0.008, y1 - 0.31, zb + 0.09), P.BRASS),
-                    box("h", (hx - 0.008, y1 - 0.33, zb + 0.08), (hx + 0.008, y1 - 0.26, zb + 0.095), P.BRASS)))
+                    box("h", (hx - 0.04, y1 - 0.22, zb), (hx + 0.04, y1 - 0.1, zb + 0.015), P.BRASS),
+                    box("h", (hx - 0.012, y1 - 0.34, zb + 0.01), (hx + 0.012, y1 - 0.14, zb + 0.035), P.BRASS),
+                    box("h", (hx - 0.012, y1 - 0.36, zb + 0.01), (hx + 0.012, y1 - 0.33, zb + 0.1), P.BRASS),
+                    box("h", (hx - 0.012, y1 - 0.36, zb + 0.085), (hx + 0.012, y1 - 0.28, zb + 0.105), P.BRASS))
+               .styled(glow=0.15))
     # The jar lantern on the hook, and the bit its light finds on the niche floor.
     lz = zb + 0.09
     out.append(join("hall.niche.lantern",
