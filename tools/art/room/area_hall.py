@@ -9,7 +9,7 @@ from render.camera import Camera
 from render.model import (Face, bar_uv, block, box, cylinder, decal, disc_uv, join, panel, part, prism, rect_uv,
                           sphere, text_uv)
 
-from .house import AREAS, Shot, close_shot, wall_shot
+from .house import AREAS, Shot, close_shot
 from .items3d import item
 from .kit_hall import dial_window, floor_mark, gear, knob, mark, rects_minus, wall
 
@@ -176,20 +176,19 @@ def _great_door():
                     box("f", (x - 0.05, DOOR_H, z0 - 0.16), (x, DOOR_H + 0.16, z1 + 0.16), P.WOOD_DARK)))
     r = (z1 - z0) / 2
     arc = [(r * math.cos(math.pi * i / 12), r * math.sin(math.pi * i / 12)) for i in range(13)]
-    fan_glow = 0.55
     out.append(mark("hall.fanlight.rim", "E", (x, DOOR_H + 0.16, mid),
                     [[(0, 0)] + [(u * 1.0, v * 1.0) for u, v in arc[i:i + 2]] for i in range(12)], P.WOOD_DARK,
                     lift=0.004))
     out.append(mark("hall.fanlight", "E", (x, DOOR_H + 0.16, mid),
                     [[(0, 0)] + [(u * 0.9, v * 0.9) for u, v in arc[i:i + 2]] for i in range(12)], P.GLASS,
-                    lift=0.006, glow=fan_glow))
+                    lift=0.006, glow=0.55))
     out.append(mark("hall.fanlight.sun", "E", (x, DOOR_H + 0.16, mid),
                     [[(0, 0)] + [(u * 0.9, v * 0.9) for u, v in arc[i:i + 2]] for i in range(12)], P.GLOW,
                     lift=0.007, glow=1.0).styled(alpha=0.55).only(OPEN_DOOR))
     out.append(mark("hall.fanlight.bars", "E", (x, DOOR_H + 0.16, mid),
                     [bar_uv((0, 0), (u * 0.9, v * 0.9), 0.03) for u, v in arc[1:12:2]], P.WOOD_DARK, lift=0.008))
     # The two leaves, closed or swung into the hall.
-    for k, (a, b, hinge, sign) in enumerate(((z0, mid, z0, -1), (mid, z1, z1, 1))):
+    for k, (a, b, hinge) in enumerate(((z0, mid, z0), (mid, z1, z1))):
         leaf = [box("l", (x - 0.01, 0.0, a + 0.005), (x + 0.06, DOOR_H - 0.01, b - 0.005), P.WOOD_DARK)]
         pa, pb = (a + 0.1, b - 0.22) if k == 0 else (a + 0.22, b - 0.1)
         for v0, v1 in ((0.25, 1.3), (1.6, 2.95)):
@@ -255,7 +254,6 @@ def _great_door():
 def _portrait():
     x = X1
     z0, z1, y0, y1 = 2.5, 3.7, 1.35, 2.95
-    zc = (z0 + z1) / 2
     w, h = z1 - z0, y1 - y0
     out = [box("hall.portrait", (x - 0.06, y0, z0), (x, y1, z1), P.GOLD),
            mark("hall.portrait.canvas", "E", (x - 0.06, y0, z0), [rect_uv(0.08, 0.08, w - 0.08, h - 0.08)],
@@ -717,11 +715,10 @@ def _socket_panel():
                                          segments=12),
              cylinder("k", (x + 0.11, sy, socket_z["right"]), 0.02, 0.02, P.STEEL, axis="x", segments=8)),
     ]
-    whole = plate + sockets + [lever] + fills
     out.append(join("hall.panel", *plate).only("!" + PANEL_OPEN))
     out += [s.only("!" + PANEL_OPEN) for s in sockets + [lever]] + [f.only("!" + PANEL_OPEN, FILLED) for f in fills]
     # Opened: the plate swings out on its north edge, showing the recess.
-    swung = [p.turned(95, about=(x, 0, z0)) for p in plate + sockets + [lever]]
+    swung = [p.turned(150, about=(x, 0, z0)) for p in plate + sockets + [lever]]
     out.append(join("hall.panel_open", *swung).only(PANEL_OPEN))
     rz0, rz1 = RECESS_Z
     ry0, ry1 = RECESS_Y

@@ -47,7 +47,14 @@ def wall(name, side, area, holes=(), thick=0.12, colour=P.PLASTER):
             lo, hi = (a.x0 - thick, y0, u0), (a.x0, y1, u1)
         else:
             lo, hi = (a.x1, y0, u0), (a.x1 + thick, y1, u1)
-        parts.append(box("%s%d" % (name, k), lo, hi, colour))
+        piece = box("%s%d" % (name, k), lo, hi, colour)
+        # The pieces a hole splits a wall into meet in seams nobody should see: no outlines on
+        # the faces lying in the wall's own planes.
+        for f in piece.faces:
+            xs = {round(p[0 if along_x else 2], 6) for p in f.points}
+            if len(xs) > 1:
+                f.edges = [False] * len(f.points)
+        parts.append(piece)
     return parts
 
 
@@ -94,7 +101,6 @@ def dial_window(name, side, centre, size, colour=P.SHADOW, rim=P.BRASS, depth=0.
     """A square window for a lock's dial face: a rim standing out of the face and a plain dark
     inside the dial's picture lies on."""
     r = RIGHT[side]
-    n = {"N": (0, 0, 1), "S": (0, 0, -1), "E": (-1, 0, 0), "W": (1, 0, 0)}[side]
     cx, cy, cz = centre
     h = size / 2
     origin = (cx - r[0] * h, cy - h, cz - r[2] * h)
