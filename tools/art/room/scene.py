@@ -168,6 +168,14 @@ def _area(r):
     return (r[2] - r[0]) * (r[3] - r[1])
 
 
+def _clear_of(r, f):
+    """The largest part of rectangle r that keeps clear of the fixed box f, at least a finger's size."""
+    pieces = [(r[0], r[1], min(r[2], f[0]), r[3]), (max(r[0], f[2]), r[1], r[2], r[3]),
+              (r[0], r[1], r[2], min(r[3], f[1])), (r[0], max(r[1], f[3]), r[2], r[3])]
+    pieces = [p for p in pieces if p[2] - p[0] >= MIN_SPOT - 0.01 and p[3] - p[1] >= MIN_SPOT - 0.01]
+    return max(pieces, key=_area) if pieces else None
+
+
 def lay_out(boxes, fixed, where):
     """Hotspot rectangles from the parts' outlines: grown to a finger's size, kept off the
     arrows (`fixed`) and off each other."""
@@ -177,10 +185,10 @@ def lay_out(boxes, fixed, where):
         for k in rects:
             for f in fixed:
                 if _overlap(rects[k], f):
-                    cut = _cut(rects[k], f)
-                    if not cut:
+                    clear = _clear_of(rects[k], f)
+                    if not clear:
                         raise ModelError("%s: hotspot %s cannot keep clear of the arrows" % (where, k))
-                    rects[k] = cut[0]
+                    rects[k] = clear
                     moved = True
         keys = list(rects)
         for i, k in enumerate(keys):
