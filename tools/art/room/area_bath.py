@@ -15,7 +15,7 @@ STUDY_DOOR = (5.7, 6.6)           # the doorway from the study (x span, north wa
 STORE_DOOR = (6.6, 7.4)           # the doorway to the storeroom (x span, south wall)
 TUB = (4.62, 2.2, 6.42, 2.97)     # x0, z0, x1, z1
 TUB_FLOOR = 0.24                  # the inside bottom of the tub
-DRAIN = (4.95, 2.585)             # x, z of the drain hole
+DRAIN = (4.95, 2.72)             # x, z of the drain hole
 WATER = {"full": 0.58, "half": 0.42, "low": 0.3}
 WASTE_X = 5.8                     # where the waste pipe leaves through the south wall
 
@@ -37,8 +37,11 @@ def _room():
         out.append(box("bath.tiles.joint", (A.x0, y, A.z1 - 0.024), (STORE_DOOR[0] - 0.1, y + 0.008, A.z1 - 0.02),
                        P.CERAMIC))
     out += [
-        frame_z("bath.store_door", A.z1, STORE_DOOR[0] - 0.08, STORE_DOOR[1] + 0.08, 0.0, 2.18, 0.08, 0.03, P.WOOD,
-                facing=-1),
+        join("bath.store_door",
+             frame_z("bath.store_door", A.z1, STORE_DOOR[0] - 0.08, STORE_DOOR[1] + 0.08, 0.0, 2.18, 0.08, 0.03,
+                     P.WOOD, facing=-1),
+             panel_door_z("bath.store_door", A.z1, STORE_DOOR[0], STORE_DOOR[1], 2.1, -1, colour=P.WOOD),
+             sphere("bath.store_door", (STORE_DOOR[1] - 0.1, 1.0, A.z1 - 0.08), 0.035, P.BRASS)),
         frame_z("bath.study_door", A.z0, STUDY_DOOR[0] - 0.08, STUDY_DOOR[1] + 0.08, 0.0, 2.18, 0.08, 0.03, P.WOOD),
         box("bath.mat", (5.0, 0, 1.55), (6.0, 0.015, 2.05), P.WINE),
         box("bath.mat.band", (5.06, 0.015, 1.61), (5.94, 0.018, 1.99), P.OCHRE),
@@ -68,9 +71,9 @@ def _tub():
            box("bath.tub.floor", (x0 + 0.07, y0, z0 + 0.07), (x1 - 0.07, TUB_FLOOR, z1 - 0.07), P.CERAMIC)]
     dx, dz = DRAIN
     out.append(join("bath.drain",
-                    decal("bath.drain", (dx, TUB_FLOOR, dz), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.045, 16)],
+                    decal("bath.drain", (dx, TUB_FLOOR, dz), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.06, 16)],
                           P.STEEL),
-                    decal("bath.drain", (dx, TUB_FLOOR, dz), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.03, 16)],
+                    decal("bath.drain", (dx, TUB_FLOOR, dz), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.04, 16)],
                           P.SHADOW, lift=0.004)))
     # the tap on the wall above the tub's west end
     tz = A.z1
@@ -95,9 +98,28 @@ def _water(name, level, when, alpha=0.78):
                         (x0 + t, level, z1 - t)], P.WATER, alpha=alpha, when=when)
 
 
+def _chain(name, points, when):
+    """A chain of small links along a polyline, each link turned a quarter to the last."""
+    import math
+    links = []
+    k = 0
+    for a, b in zip(points, points[1:]):
+        d = [b[i] - a[i] for i in range(3)]
+        length = math.sqrt(sum(c * c for c in d))
+        n = max(1, int(length / 0.045))
+        for j in range(n):
+            t = (j + 0.5) / n
+            c = tuple(a[i] + d[i] * t for i in range(3))
+            w = 0.018 if k % 2 else 0.006
+            links.append(box(name, (c[0] - w, c[1] - 0.022, c[2] - (0.024 - w)), (c[0] + w, c[1] + 0.022,
+                                                                                  c[2] + (0.024 - w)), P.STEEL))
+            k += 1
+    return join(name, *links, when=when)
+
+
 def _fittings():
     dx, dz = DRAIN
-    out = [_water("bath.water", WATER["full"], ["bath_water"])]
+    out = [_water("bath.water", WATER["full"], ["bath_water"], alpha=0.5)]
     # the capsule fizzing in the water, and its bubbles
     out.append(item(9, 1, "bath.capsule").moved((5.6, WATER["full"] - 0.01, 2.55)).only("bath_fizz"))
     for k, (x, z, r) in enumerate(((5.5, 2.45, 0.03), (5.7, 2.62, 0.025), (5.62, 2.4, 0.02), (5.45, 2.66, 0.022),
@@ -107,8 +129,9 @@ def _fittings():
     # the stopper in the drain, and the chain from it over the rim
     plugged = ["bath_stopper", "!bath_pulled"]
     out.append(item(6, 2, "bath.stopper").moved((dx, TUB_FLOOR, dz)).only(*plugged))
-    chain = item(7, 1, "bath.chain").turned(90, axis="z").scaled(1.0)
-    out.append(chain.turned(0).moved((dx, TUB_FLOOR + 0.2, TUB[1] + 0.1)).only("bath_chain", "!bath_pulled"))
+    out.append(_chain("bath.chain", [(dx, TUB_FLOOR + 0.05, dz), (dx + 0.05, TUB_FLOOR + 0.25, TUB[1] + 0.25),
+                                     (dx + 0.08, 0.7, TUB[1] + 0.035), (dx + 0.08, 0.45, TUB[1] - 0.03)],
+                      ["bath_chain", "!bath_pulled"]))
     # pulled: stopper and chain hang over the tub's front rim
     pulled = ["bath_pulled"]
     out.append(item(6, 2, "bath.stopper").turned(90, axis="x").moved((dx + 0.1, 0.6, TUB[1] - 0.04)).only(*pulled))
@@ -123,7 +146,7 @@ def parts():
     return _room() + _tub() + _fittings()
 
 
-_TUB = dict(azimuth=180, elevation=42, fill=0.8)
+_TUB = dict(azimuth=180, elevation=52, fill=0.8)
 SHOTS = {
     64: close_shot(AREA, "bath.tub", spots={"Tap": "bath.tap", "Tub": "bath.tub.floor"}, **_TUB),
     65: close_shot(AREA, "bath.tub", state={"bath_water", "bath_fizz"}, spots={"Drain": "bath.drain"}, **_TUB),

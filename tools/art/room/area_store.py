@@ -8,15 +8,15 @@ from render.model import block, box, cylinder, decal, disc_uv, join, panel, rect
 
 from .house import AREAS, close_shot, shell, wall_shot
 from .items3d import item
-from .kit_wash import basin, frame_x, frame_z, slab
+from .kit_wash import basin, frame_x, frame_z, panel_door_z, slab
 
 AREA = "store"
 A = AREAS[AREA]
 
 BATH_DOOR = (6.6, 7.4)            # the doorway from the bath (x span, north wall)
-HEAVY_DOOR = (4.8, 5.8)           # the door to the workshop (z span, east wall)
+HEAVY_DOOR = (4.4, 5.4)           # the door to the workshop (z span, east wall)
 ALCOVE = (5.6, 6.5, 1.5)          # z span and height of the alcove in the west wall
-HATCH = (5.2, 4.15, 5.9, 4.85)    # x0, z0, x1, z1 of the floor hatch
+HATCH = (4.75, 4.7, 5.45, 5.4)    # x0, z0, x1, z1 of the floor hatch
 WASTE_X = 5.8                     # where the bath's waste pipe comes through the north wall
 BULBS = 5
 
@@ -38,6 +38,7 @@ def _room():
         out.append(box("store.floor.board", (x, 0, hz1), (x + 0.01, 0.002, A.z1), P.WOOD_DARK))
     out += [
         frame_z("store.bath_door", A.z0, BATH_DOOR[0] - 0.08, BATH_DOOR[1] + 0.08, 0.0, 2.18, 0.08, 0.03, P.WOOD),
+        panel_door_z("store.bath_door.leaf", A.z0, BATH_DOOR[0], BATH_DOOR[1], 2.1, 1, colour=P.WOOD),
         box("store.beam", (A.x0, 2.5, 5.1), (A.x1, 2.7, 5.35), P.BEAM),
         cylinder("store.lamp.cord", (6.75, 2.3, 5.6), 0.01, 0.4, P.INK, segments=6),
         cylinder("store.lamp.shade", (6.75, 2.15, 5.6), 0.2, 0.15, P.IRON, top_radius=0.06, segments=12),
@@ -128,9 +129,9 @@ def _alcove():
     # a broom and a bucket left in the corner by it
     out += [cylinder("store.bucket", (4.8, 0, 6.95), 0.16, 0.3, P.IRON, top_radius=0.19, segments=14,
                      cap_colour=P.SHADOW),
-            slab("store.broom", (4.62, 0, 5.15), (0, 0, 1), (0.12, 1, 0), [(-0.01, 0.2), (0.01, 0.2), (0.01, 1.5),
+            slab("store.broom", (4.62, 0, 7.25), (0, 0, 1), (0.12, 1, 0), [(-0.01, 0.2), (0.01, 0.2), (0.01, 1.5),
                                                                           (-0.01, 1.5)], -0.01, 0.01, P.WOOD_LIGHT),
-            slab("store.broom.head", (4.62, 0, 5.15), (0, 0, 1), (0.12, 1, 0),
+            slab("store.broom.head", (4.62, 0, 7.25), (0, 0, 1), (0.12, 1, 0),
                  [(-0.12, 0.0), (0.12, 0.0), (0.06, 0.22), (-0.06, 0.22)], -0.04, 0.04, P.OCHRE)]
     return out
 
@@ -173,34 +174,37 @@ def _hatch():
     puddle = [(-0.5, -0.2), (-0.3, -0.45), (0.15, -0.5), (0.5, -0.3), (0.55, 0.15), (0.3, 0.45), (-0.2, 0.5),
               (-0.52, 0.2)]
     out.append(decal("store.puddle", ((x0 + x1) / 2, 0.004, (z0 + z1) / 2), (1, 0, 0), (0, 0, -1), [puddle], P.WATER,
-                     lift=0.006).styled(alpha=0.85))
+                     lift=0.006, when=["!store_hatch_open"]).styled(alpha=0.85))
     return out
 
 
 # ---- the north wall: the waste pipe's trap and the crate ----------------------
 
 def _pipes():
-    x, z = WASTE_X, A.z0 + 0.12
+    """The bath's waste comes through the wall, drops into a glass trap and leaves for the floor drain."""
+    x, z = WASTE_X, A.z0 + 0.2
     r = 0.045
-    out = [cylinder("store.pipe", (x, 1.1, A.z0), r, 0.12, P.COPPER, axis="z", segments=12),
-           cylinder("store.pipe", (x, 0.62, z), r, 0.48, P.COPPER, segments=12),
-           cylinder("store.pipe", (x + 0.35, 0.62, z), r, 0.6, P.COPPER, segments=12),
-           cylinder("store.pipe", (x + 0.35, 1.22, z), r, 1.3, P.COPPER, segments=12),
-           cylinder("store.pipe", (x - 0.6, 1.9, z), 0.03, 3.0, P.IRON, axis="x", segments=10),
-           box("store.pipe.clamp", (x - 0.06, 1.4, A.z0), (x + 0.06, 1.44, z + 0.06), P.IRON)]
-    # the trap: a glass bowl at the bottom of the U, where anything lost down the drain ends up
-    bowl_y = 0.35
+    bowl = (0.28, 0.56)                # bottom and top of the glass bowl
+    out = [cylinder("store.pipe", (x, 1.05, A.z0), r, 0.2, P.COPPER, axis="z", segments=12),
+           sphere("store.pipe", (x, 1.05, z), r * 1.15, P.COPPER),
+           cylinder("store.pipe", (x, bowl[1] + 0.04, z), r, 1.05 - bowl[1] - 0.04, P.COPPER, segments=12),
+           cylinder("store.pipe", (x + 0.16, 0.36, z), r, 0.3, P.COPPER, axis="x", segments=12),
+           sphere("store.pipe", (x + 0.46, 0.36, z), r * 1.15, P.COPPER),
+           cylinder("store.pipe", (x + 0.46, 0.0, z), r, 0.36, P.COPPER, segments=12),
+           cylinder("store.pipe", (x + 0.46, 0.0, z), r * 1.8, 0.03, P.IRON, segments=12),
+           cylinder("store.pipe", (x - 0.9, 1.9, A.z0 + 0.05), 0.03, 3.2, P.IRON, axis="x", segments=10),
+           box("store.pipe.clamp", (x - 0.06, 0.8, A.z0), (x + 0.06, 0.84, z + 0.06), P.IRON)]
     out.append(join("store.trap",
-                    cylinder("store.trap", (x, 0.55, z), r + 0.02, 0.07, P.BRASS, segments=14),
-                    cylinder("store.trap", (x + 0.35, 0.55, z), r + 0.02, 0.07, P.BRASS, segments=14),
-                    cylinder("store.trap", (x - 0.08, 0.5, z), 0.07, 0.51, P.COPPER, axis="x", segments=14),
-                    cylinder("store.trap", (x + 0.12, bowl_y, z), 0.15, 0.15, P.GLASS, segments=16)
+                    cylinder("store.trap", (x, bowl[0], z), 0.16, bowl[1] - bowl[0], P.GLASS, segments=18)
                     .styled(alpha=0.35),
-                    cylinder("store.trap", (x + 0.12, bowl_y - 0.03, z), 0.16, 0.03, P.BRASS, segments=16),
-                    cylinder("store.trap", (x + 0.12, bowl_y + 0.15, z), 0.16, 0.03, P.BRASS, segments=16)))
-    out.append(cylinder("store.trap.water", (x + 0.12, bowl_y + 0.005, z), 0.14, 0.135, P.WATER_DEEP, segments=16,
-                        when=["!store_trap_drained"]).styled(alpha=0.93))
-    out.append(item(1, 1, "store.key").turned(35).moved((x + 0.12, bowl_y + 0.005, z)).styled(glow=0.25)
+                    cylinder("store.trap", (x, bowl[0] - 0.03, z), 0.17, 0.035, P.BRASS, segments=18),
+                    cylinder("store.trap", (x, bowl[1], z), 0.17, 0.035, P.BRASS, segments=18),
+                    cylinder("store.trap", (x, bowl[1] + 0.035, z), 0.07, 0.03, P.BRASS, segments=14),
+                    *[box("store.trap", (x + dx - 0.008, bowl[0], z + dz - 0.008), (x + dx + 0.008, bowl[1], z + dz + 0.008),
+                          P.BRASS) for dx, dz in ((0.155, 0.0), (-0.155, 0.0), (0.0, 0.155), (0.0, -0.155))]))
+    out.append(cylinder("store.trap.water", (x, bowl[0] + 0.006, z), 0.15, bowl[1] - bowl[0] - 0.03, P.WATER_DEEP,
+                        segments=18, when=["!store_trap_drained"]).styled(alpha=0.93))
+    out.append(item(1, 1, "store.key").turned(35).moved((x, bowl[0] + 0.006, z)).styled(glow=0.25)
                .only("!store_key_taken"))
     return out
 
@@ -232,7 +236,7 @@ def _crate():
 def _bench():
     x1 = A.x1
     x0 = x1 - 0.65
-    z0, z1, h = 6.2, 7.4, 0.85
+    z0, z1, h = 5.75, 6.75, 0.85
     out = [join("store.bench",
                 box("store.bench", (x0, h - 0.06, z0), (x1, h, z1), P.WOOD_LIGHT),
                 *[block("store.bench", (x, 0, z), (0.07, h - 0.06, 0.07), P.WOOD)
@@ -241,11 +245,11 @@ def _bench():
                 box("store.bench.vice", (x0 - 0.06, h - 0.1, z0 + 0.15), (x0 + 0.1, h + 0.06, z0 + 0.35), P.IRON),
                 box("store.bench.board", (x1 - 0.04, h, z0), (x1, 2.0, z1), P.WOOD_PALE))]
     # tools on the board, sawdust and shavings on the bench
-    out += [box("store.bench.saw", (x1 - 0.06, 1.2, 6.4), (x1 - 0.04, 1.45, 6.95), P.STEEL),
-            box("store.bench.saw", (x1 - 0.06, 1.35, 6.95), (x1 - 0.04, 1.5, 7.1), P.WOOD),
-            box("store.bench.hammer", (x1 - 0.07, 1.25, 7.15), (x1 - 0.04, 1.6, 7.18), P.WOOD),
-            box("store.bench.hammer", (x1 - 0.08, 1.55, 7.1), (x1 - 0.04, 1.62, 7.25), P.IRON),
-            block("store.bench.plane", (x0 + 0.35, h, 6.55), (0.08, 0.07, 0.25), P.WOOD)]
+    out += [box("store.bench.saw", (x1 - 0.06, 1.2, 5.9), (x1 - 0.04, 1.45, 6.35), P.STEEL),
+            box("store.bench.saw", (x1 - 0.06, 1.35, 6.35), (x1 - 0.04, 1.5, 6.5), P.WOOD),
+            box("store.bench.hammer", (x1 - 0.07, 1.25, 6.58), (x1 - 0.04, 1.6, 6.61), P.WOOD),
+            box("store.bench.hammer", (x1 - 0.08, 1.55, 6.52), (x1 - 0.04, 1.62, 6.67), P.IRON),
+            block("store.bench.plane", (x0 + 0.35, h, 6.1), (0.08, 0.07, 0.25), P.WOOD)]
     for k, (u, v, r) in enumerate(((0.2, 0.45, 0.12), (0.35, 0.65, 0.09), (0.28, 0.85, 0.1), (0.45, 0.4, 0.06),
                                    (0.15, 0.75, 0.07))):
         out.append(decal("store.bench.sawdust", (x0 + u, h, z0 + v), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, r, 12)],
@@ -283,7 +287,7 @@ _BULBS_LIT = {"Hikari%d" % (k + 1): "store.light_box.lit%d" % (k + 1) for k in r
 SHOTS = {
     70: wall_shot(AREA, "S", spots={"Light box": "store.light_box"}),
     71: wall_shot(AREA, "W", spots={"Alcove": "store.alcove.arch", "Floor hatch": "store.hatch"}),
-    72: wall_shot(AREA, "N", spots={"Pipe trap": "store.trap", "Crate": "store.crate"}, see=("bath",)),
+    72: wall_shot(AREA, "N", spots={"Pipe trap": "store.trap", "Crate": "store.crate"}),
     73: wall_shot(AREA, "E", spots={"Workbench": "store.bench", "Door": "store.door"}),
     74: close_shot(AREA, "store.light_box", 180, 25, 0.55, spots={"Light box": "store.light_box"}),
     75: close_shot(AREA, "store.light_box", 180, 25, 0.55, state={"store_box_open"}),

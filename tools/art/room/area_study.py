@@ -6,7 +6,9 @@ import math
 import palette as P
 from render.model import block, box, cylinder, decal, disc_uv, join, panel, rect_uv, sphere
 
-from .house import AREAS, close_shot, shell, wall_shot
+from render.camera import Camera
+
+from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
 from .kit_wash import basin, frame_x, frame_z, panel_door_x, slab
 
@@ -26,12 +28,18 @@ def _room():
         box("study.rug", (5.4, 0, -3.3), (7.8, 0.012, -1.4), P.TEAL),
         box("study.rug.band", (5.52, 0.012, -3.18), (7.68, 0.016, -1.52), P.OCHRE),
         box("study.rug.inner", (5.62, 0.016, -3.08), (7.58, 0.02, -1.62), P.TEAL),
-        # the door from the wash corner stands open into the study
-        panel_door_x("study.west_door", A.x0, WEST_DOOR[0], WEST_DOOR[1], 2.1, 1).turned(
-            -95, (A.x0, 0, WEST_DOOR[0])),
+        # the door from the wash corner, shut behind the player
+        panel_door_x("study.west_door", A.x0, WEST_DOOR[0], WEST_DOOR[1], 2.1, 1),
+        sphere("study.west_door.knob", (A.x0 + 0.09, 1.0, WEST_DOOR[1] - 0.1), 0.035, P.BRASS),
         frame_x("study.west_door.frame", A.x0, WEST_DOOR[0] - 0.08, WEST_DOOR[1] + 0.08, 0.0, 2.18, 0.08, 0.03,
                 P.WOOD),
-        frame_z("study.bath_door.frame", A.z1, BATH_DOOR[0] - 0.08, BATH_DOOR[1] + 0.08, 0.0, 2.18, 0.08, 0.03,
+        # the south wall is the bath's north wall: its face lies a wall's thickness into the study
+        box("study.lining", (A.x0, 0, A.z1 - 0.12), (BATH_DOOR[0], A.ceiling, A.z1), P.PLASTER),
+        box("study.lining", (BATH_DOOR[1], 0, A.z1 - 0.12), (A.x1, A.ceiling, A.z1), P.PLASTER),
+        box("study.lining", (BATH_DOOR[0], 2.1, A.z1 - 0.12), (BATH_DOOR[1], A.ceiling, A.z1), P.PLASTER),
+        box("study.lining.skirting", (A.x0, 0, A.z1 - 0.14), (BATH_DOOR[0], 0.12, A.z1 - 0.12), P.SKIRTING),
+        box("study.lining.skirting", (BATH_DOOR[1], 0, A.z1 - 0.14), (A.x1, 0.12, A.z1 - 0.12), P.SKIRTING),
+        frame_z("study.bath_door.frame", A.z1 - 0.12, BATH_DOOR[0] - 0.08, BATH_DOOR[1] + 0.08, 0.0, 2.18, 0.08, 0.03,
                 P.WOOD, facing=-1),
         # a picture rail and a beam across the ceiling
         box("study.beam", (A.x0, 2.52, -2.4), (A.x1, 2.7, -2.1), P.BEAM),
@@ -227,14 +235,14 @@ SHOTS = {
     50: wall_shot(AREA, "N", back=0.7, fov=66, spots={"Desk": "study.desk", "Cabinet": "study.cabinet"}),
     51: wall_shot(AREA, "E", spots={"Drawers": "study.drawers", "Window": "study.window"}),
     52: wall_shot(AREA, "S", spots={"Doorway": "study.bath_door.frame"}, see=("bath",)),
-    53: wall_shot(AREA, "W", spots={"Painting": "study.painting"}, see=("wash",)),
+    53: wall_shot(AREA, "W", spots={"Painting": "study.painting"}),
     54: close_shot(AREA, "study.desk.inkwell", 0, 40, 0.14),
     55: close_shot(AREA, "study.cabinet", 0, 8, 0.85),
-    56: close_shot(AREA, "study.drawers.top", 270, 38, 0.75, state={"study_drawer_open"},
+    56: close_shot(AREA, "study.drawers.top", 270, 55, 0.85, state={"study_drawer_open"},
                    spots={"Box": "study.box"}),
-    57: close_shot(AREA, "study.drawers.top", 270, 38, 0.75, state={"study_drawer_open", "study_box_taken"}),
+    57: close_shot(AREA, "study.drawers.top", 270, 55, 0.85, state={"study_drawer_open", "study_box_taken"}),
     58: close_shot(AREA, "study.window", 270, 5, 0.8),
-    59: close_shot("bath", "bath.tub", 180, 12, 0.5, see=("study", "store"),
+    59: Shot("bath", Camera((6.2, 1.6, 0.25), (5.75, 0.7, 2.6), 60.0),
                    spots={"Bath": "bath.tub", "Storeroom": "bath.store_door"}),
     60: close_shot(AREA, "study.painting", 90, 2, 0.85),
 }

@@ -6,7 +6,9 @@ import math
 import palette as P
 from render.model import block, box, cylinder, decal, disc_uv, join, panel, rect_uv, sphere
 
-from .house import AREAS, close_shot, shell, wall_shot
+from render.camera import Camera
+
+from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
 from .kit_wash import basin, frame_x, frame_z, panel_door_x, slab
 
@@ -64,6 +66,15 @@ def _washstand():
         frame_z("wash.mirror", -4.5, x - 0.32, x + 0.32, 1.25, 1.95, 0.05, 0.03, P.BRASS),
         panel("wash.mirror.glass", [(x - 0.27, 1.3, -4.485), (x + 0.27, 1.3, -4.485), (x + 0.27, 1.9, -4.485),
                                      (x - 0.27, 1.9, -4.485)], P.GLASS),
+        # a shelf over the scales: soap, bottles, a brush
+        box("wash.shelf", (1.85, 1.68, -4.5), (2.65, 1.71, -4.33), P.WOOD_DARK),
+        box("wash.shelf.bracket", (1.92, 1.56, -4.5), (1.95, 1.68, -4.36), P.WOOD_DARK),
+        box("wash.shelf.bracket", (2.55, 1.56, -4.5), (2.58, 1.68, -4.36), P.WOOD_DARK),
+        cylinder("wash.shelf.bottle", (1.98, 1.71, -4.42), 0.035, 0.16, P.GREEN, segments=10),
+        cylinder("wash.shelf.bottle", (1.98, 1.87, -4.42), 0.015, 0.05, P.GREEN, segments=8),
+        cylinder("wash.shelf.bottle", (2.1, 1.71, -4.42), 0.03, 0.12, P.WINE, segments=10),
+        cylinder("wash.shelf.jar", (2.3, 1.71, -4.41), 0.045, 0.09, P.CERAMIC, segments=12, cap_colour=P.BRASS),
+        block("wash.shelf.soap", (2.5, 1.71, -4.41), (0.1, 0.035, 0.06), P.OCHRE),
         box("wash.towel_rail", (3.1, 1.2, -4.48), (3.8, 1.23, -4.4), P.BRASS),
         box("wash.towel", (3.2, 0.75, -4.43), (3.65, 1.23, -4.39), P.TEAL_LIGHT),
         box("wash.towel.stripe", (3.2, 0.85, -4.388), (3.65, 0.9, -4.385), P.LINEN),
@@ -208,7 +219,12 @@ def _door():
     zc = (z0 + z1) / 2
     out.append(box("wash.red_lamp.mount", (x - 0.05, 2.22, zc - 0.08), (x, 2.38, zc + 0.08), P.BRASS))
     out.append(sphere("wash.red_lamp.glass", (x - 0.09, 2.3, zc), 0.075, P.WINE))
-    out.append(sphere("wash.red_lamp.lit", (x - 0.09, 2.3, zc), 0.085, P.RED_LAMP).styled(glow=0.9))
+    out.append(join("wash.red_lamp.lit",
+                    sphere("wash.red_lamp.lit", (x - 0.09, 2.3, zc), 0.085, P.RED_LAMP).styled(glow=0.9),
+                    decal("wash.red_lamp.lit", (x - 0.001, 2.3, zc), (0, 0, -1), (0, 1, 0), [disc_uv(0, 0, 0.2, 20)],
+                          P.RED_LAMP).styled(alpha=0.3, glow=0.8),
+                    decal("wash.red_lamp.lit", (x - 0.001, 2.3, zc), (0, 0, -1), (0, 1, 0), [disc_uv(0, 0, 0.13, 20)],
+                          P.RED_LAMP, lift=0.004).styled(alpha=0.35, glow=0.9)))
     return out
 
 
@@ -236,7 +252,7 @@ def _fuses():
         zc = z0 + 0.12 + k * 0.18
         out.append(slab("wash.fuses.dust%d" % (k + 1), (x - 0.152, 0, zc), (0, 0, -1), (0, 1, 0),
                         [(-0.07, y0 + 0.12), (0.05, y0 + 0.11), (0.08, y0 + 0.3), (0.065, y1 - 0.12),
-                         (-0.05, y1 - 0.13), (-0.08, y1 - 0.3)], 0.0, 0.006, "#a39a8c").styled(alpha=0.92))
+                         (-0.05, y1 - 0.13), (-0.08, y1 - 0.3)], 0.0, 0.006, "#b3aa9c").styled(alpha=0.8))
     return out
 
 
@@ -254,9 +270,9 @@ SHOTS = {
     42: close_shot(AREA, "wash.scales", 0, 30, 0.82, state=_TAKEN, spots={"Cloth": "wash.cloth"},
                    overlays={"Kesi5": "wash.scales.bare"}),
     43: wall_shot(AREA, "W", spots={"Coat": "wash.coat", "Locker": "wash.locker"}),
-    44: close_shot(AREA, "wash.coat.pocket", 90, 12, 0.22, spots={"Chain": "wash.chain"}),
-    45: close_shot(AREA, "wash.coat.pocket", 90, 12, 0.22, state={"wash_chain_taken"}),
-    46: wall_shot(AREA, "E", spots={"Door": "wash.door", "Fuse panel": "wash.fuses"},
+    44: close_shot(AREA, "wash.coat.pocket", 90, 20, 0.3, spots={"Chain": "wash.chain"}),
+    45: close_shot(AREA, "wash.coat.pocket", 90, 20, 0.3, state={"wash_chain_taken"}),
+    46: Shot(AREA, Camera((1.5, 1.55, -2.75), (4.5, 1.35, -2.75), 62.0), spots={"Door": "wash.door", "Fuse panel": "wash.fuses"},
                   overlays={"Kesi7": "wash.red_lamp.lit"}),
     47: close_shot(AREA, "wash.fuses.box", 270, 8, 0.72, spots={"Fuses": "wash.fuses.fuse"},
                    overlays={"Kesi8": "wash.fuses.dust1", "Kesi9": "wash.fuses.dust2", "Kesi10": "wash.fuses.dust3"}),
