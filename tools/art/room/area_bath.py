@@ -4,7 +4,9 @@ runs through the wall into the storeroom, where its trap hangs."""
 import palette as P
 from render.model import block, box, cylinder, decal, disc_uv, join, panel, sphere
 
-from .house import AREAS, close_shot, shell
+from render.camera import framing
+
+from .house import AREAS, Shot, shell
 from .items3d import item
 from .kit_wash import basin, frame_z, panel_door_z
 
@@ -17,6 +19,7 @@ TUB = (4.62, 2.2, 6.42, 2.97)     # x0, z0, x1, z1
 TUB_FLOOR = 0.24                  # the inside bottom of the tub
 DRAIN = (4.95, 2.72)             # x, z of the drain hole
 WATER = {"full": 0.58, "half": 0.42, "low": 0.3}
+WATER_DRAIN = "#4f88a0"           # self-lit, so a shade darker than the water it stands for
 WASTE_X = 5.8                     # where the waste pipe leaves through the south wall
 
 
@@ -136,26 +139,69 @@ def _fittings():
     pulled = ["bath_pulled"]
     out.append(item(6, 2, "bath.stopper").turned(90, axis="x").moved((dx + 0.1, 0.6, TUB[1] - 0.04)).only(*pulled))
     out.append(item(7, 1, "bath.chain").turned(90, axis="z").moved((dx + 0.1, 0.62, TUB[1] - 0.04)).only(*pulled))
-    # the water draining away: each level hides the ones under it
-    for k, level in (("full", WATER["full"]), ("half", WATER["half"]), ("low", WATER["low"])):
-        out.append(_water("bath.water_" + k, level, ["bath_draining"], alpha=0.9))
+    out += _draining()
     return out
+
+
+def _draining():
+    """The water draining away, in three levels laid over each other. An overlay is cut where
+    anything lies in front of it, so each level is only the part of its surface that the level
+    under it does not show from this camera; self-lit and unoutlined, the pieces of the levels
+    shown together read as one surface."""
+    x0, z0, x1, z1 = TUB
+    t = 0.07
+    inner = (x0 + t, z0 + t, x1 - t, z1 - t)
+    eye = TUB_CAMERA.eye
+    levels = [("full", WATER["full"]), ("half", WATER["half"]), ("low", WATER["low"])]
+    out = []
+    for i, (name, level) in enumerate(levels):
+        if i + 1 < len(levels):
+            below = levels[i + 1][1]
+            s = (eye[1] - level) / (eye[1] - below)
+            seen = (eye[0] + (inner[0] - eye[0]) * s, eye[2] + (inner[1] - eye[2]) * s,
+                    eye[0] + (inner[2] - eye[0]) * s, eye[2] + (inner[3] - eye[2]) * s)
+            pieces = _rect_minus(inner, seen)
+        else:
+            pieces = [inner]
+        out.append(join("bath.water_" + name, *[
+            panel("bath.water_" + name, [(a, level, b), (c, level, b), (c, level, d), (a, level, d)], WATER_DRAIN,
+                  glow=1.0, outline=False) for a, b, c, d in pieces], when=["bath_draining"]))
+    return out
+
+
+def _rect_minus(outer, cut):
+    """The rectangle `outer` (x0, z0, x1, z1) less `cut`, as up to four rectangles."""
+    x0, z0, x1, z1 = outer
+    cx0, cz0, cx1, cz1 = max(cut[0], x0), max(cut[1], z0), min(cut[2], x1), min(cut[3], z1)
+    if cx0 >= cx1 or cz0 >= cz1:
+        return [outer]
+    out = [(x0, z0, x1, cz0), (x0, cz1, x1, z1), (x0, cz0, cx0, cz1), (cx1, cz0, x1, cz1)]
+    return [r for r in out if r[2] - r[0] > 1e-4 and r[3] - r[1] > 1e-4]
 
 
 def parts():
     return _room() + _tub() + _fittings()
 
 
-_TUB = dict(azimuth=180, elevation=52, fill=0.8)
+def _tub_camera():
+    """Every view of the tub is from one camera: the draining water is cut to it."""
+    pts = [p for part in _tub() if part.name.startswith("bath.tub") for f in part.faces for p in f.points]
+    lo = tuple(min(p[i] for p in pts) for i in range(3))
+    hi = tuple(max(p[i] for p in pts) for i in range(3))
+    return framing(lo, hi, 180, 52, 0.8, 50.0)
+
+
+TUB_CAMERA = _tub_camera()
+
+
 SHOTS = {
-    64: close_shot(AREA, "bath.tub", spots={"Tap": "bath.tap", "Tub": "bath.tub.floor"}, **_TUB),
-    65: close_shot(AREA, "bath.tub", state={"bath_water", "bath_fizz"}, spots={"Drain": "bath.drain"}, **_TUB),
-    66: close_shot(AREA, "bath.tub", state={"bath_water", "bath_stopper"}, spots={"Stopper": "bath.stopper"},
-                   **_TUB),
-    67: close_shot(AREA, "bath.tub", state={"bath_water", "bath_stopper", "bath_chain"},
-                   spots={"Chain": "bath.chain"}, **_TUB),
-    68: close_shot(AREA, "bath.tub", state={"bath_pulled"}, **_TUB),
-    69: close_shot(AREA, "bath.tub", state={"bath_pulled", "bath_draining"},
+    64: Shot(AREA, TUB_CAMERA, spots={"Tap": "bath.tap", "Tub": "bath.tub.floor"}),
+    65: Shot(AREA, TUB_CAMERA, state=frozenset({"bath_water", "bath_fizz"}), spots={"Drain": "bath.drain"}),
+    66: Shot(AREA, TUB_CAMERA, state=frozenset({"bath_water", "bath_stopper"}), spots={"Stopper": "bath.stopper"}),
+    67: Shot(AREA, TUB_CAMERA, state=frozenset({"bath_water", "bath_stopper", "bath_chain"}),
+             spots={"Chain": "bath.chain"}),
+    68: Shot(AREA, TUB_CAMERA, state=frozenset({"bath_pulled"})),
+    69: Shot(AREA, TUB_CAMERA, state=frozenset({"bath_pulled", "bath_draining"}),
                    overlays={"Furo2_1": "bath.water_full", "Furo2_2": "bath.water_half",
-                             "Furo2_3": "bath.water_low"}, **_TUB),
+                             "Furo2_3": "bath.water_low"}),
 }
