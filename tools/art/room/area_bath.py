@@ -8,7 +8,7 @@ from render.camera import framing
 
 from .house import AREAS, Shot, shell
 from .items3d import item
-from .kit_wash import basin, frame_z, panel_door_z
+from .kit_wash import basin, chain, frame_z, panel_door_z
 
 AREA = "bath"
 A = AREAS[AREA]
@@ -101,25 +101,6 @@ def _water(name, level, when, alpha=0.78):
                         (x0 + t, level, z1 - t)], P.WATER, alpha=alpha, when=when)
 
 
-def _chain(name, points, when):
-    """A chain of small links along a polyline, each link turned a quarter to the last."""
-    import math
-    links = []
-    k = 0
-    for a, b in zip(points, points[1:]):
-        d = [b[i] - a[i] for i in range(3)]
-        length = math.sqrt(sum(c * c for c in d))
-        n = max(1, int(length / 0.045))
-        for j in range(n):
-            t = (j + 0.5) / n
-            c = tuple(a[i] + d[i] * t for i in range(3))
-            w = 0.018 if k % 2 else 0.006
-            links.append(box(name, (c[0] - w, c[1] - 0.022, c[2] - (0.024 - w)), (c[0] + w, c[1] + 0.022,
-                                                                                  c[2] + (0.024 - w)), P.STEEL))
-            k += 1
-    return join(name, *links, when=when)
-
-
 def _fittings():
     dx, dz = DRAIN
     out = [_water("bath.water", WATER["full"], ["bath_water"], alpha=0.5)]
@@ -132,9 +113,9 @@ def _fittings():
     # the stopper in the drain, and the chain from it over the rim
     plugged = ["bath_stopper", "!bath_pulled"]
     out.append(item(6, 2, "bath.stopper").moved((dx, TUB_FLOOR, dz)).only(*plugged))
-    out.append(_chain("bath.chain", [(dx, TUB_FLOOR + 0.05, dz), (dx + 0.05, TUB_FLOOR + 0.25, TUB[1] + 0.25),
+    out.append(chain("bath.chain", [(dx, TUB_FLOOR + 0.05, dz), (dx + 0.05, TUB_FLOOR + 0.25, TUB[1] + 0.25),
                                      (dx + 0.08, 0.7, TUB[1] + 0.035), (dx + 0.08, 0.45, TUB[1] - 0.03)],
-                      ["bath_chain", "!bath_pulled"]))
+                     ["bath_chain", "!bath_pulled"]))
     # pulled: stopper and chain hang over the tub's front rim
     pulled = ["bath_pulled"]
     out.append(item(6, 2, "bath.stopper").turned(90, axis="x").moved((dx + 0.1, 0.6, TUB[1] - 0.04)).only(*pulled))

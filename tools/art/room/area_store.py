@@ -88,8 +88,11 @@ def _light_box():
                         P.WOOD),
                     box("store.light_box.lid", (x - 0.03, y + h - 0.06, z0 - 0.02), (x + 0.03, y + h + 0.01,
                                                                                    z0 - 0.01), P.BRASS),
-                    decal("store.light_box.lid", (x, y + h + 0.03, z), (1, 0, 0), (0, 0, -1),
-                          [disc_uv(0, 0, 0.06, 16)], P.GLOW, lift=0.003),
+                    cylinder("store.light_box.lid", (x, y + h + 0.03, z), 0.075, 0.012, P.BRASS, segments=16),
+                    cylinder("store.light_box.lid", (x, y + h + 0.03, z), 0.055, 0.02, P.GLASS, segments=16),
+                    *[box("store.light_box.lid", (xc - 0.02, y + h + 0.03, zc - 0.02), (xc + 0.02, y + h + 0.036,
+                                                                                       zc + 0.02), P.BRASS)
+                      for xc in (x0 + 0.02, x1 - 0.02) for zc in (z0 + 0.02, z1 - 0.02)],
                     when=shut))
     # open, the lid stands up against the wall
     out.append(box("store.light_box.lid_open", (x0 - 0.01, y + h, z1), (x1 + 0.01, y + h + d + 0.02, z1 + 0.03),
@@ -210,7 +213,7 @@ def _pipes():
 
 
 def _crate():
-    x0, z0, x1, z1 = 7.7, A.z0 + 0.05, 8.5, A.z0 + 0.65
+    x0, z0, x1, z1 = 7.55, A.z0 + 0.05, 8.3, A.z0 + 0.62
     out = [join("store.crate",
                 basin("store.crate", (x0, 0, z0), (x1, 0.5, z1), 0.03, P.WOOD_LIGHT, inner=P.WOOD),
                 *[box("store.crate", (x0 - 0.01, y, z1), (x1 + 0.01, y + 0.08, z1 + 0.01), P.WOOD)
@@ -243,12 +246,13 @@ def _bench():
                   for x in (x0 + 0.06, x1 - 0.06) for z in (z0 + 0.06, z1 - 0.06)],
                 box("store.bench", (x0 + 0.06, 0.15, z0 + 0.06), (x1 - 0.06, 0.19, z1 - 0.06), P.WOOD),
                 box("store.bench.vice", (x0 - 0.06, h - 0.1, z0 + 0.15), (x0 + 0.1, h + 0.06, z0 + 0.35), P.IRON),
-                box("store.bench.board", (x1 - 0.04, h, z0), (x1, 2.0, z1), P.WOOD_PALE))]
+),
+           box("store.tool_board", (x1 - 0.04, h, z0), (x1, 2.0, z1), P.WOOD_PALE)]
     # tools on the board, sawdust and shavings on the bench
-    out += [box("store.bench.saw", (x1 - 0.06, 1.2, 5.9), (x1 - 0.04, 1.45, 6.35), P.STEEL),
-            box("store.bench.saw", (x1 - 0.06, 1.35, 6.35), (x1 - 0.04, 1.5, 6.5), P.WOOD),
-            box("store.bench.hammer", (x1 - 0.07, 1.25, 6.58), (x1 - 0.04, 1.6, 6.61), P.WOOD),
-            box("store.bench.hammer", (x1 - 0.08, 1.55, 6.52), (x1 - 0.04, 1.62, 6.67), P.IRON),
+    out += [box("store.tool_board.saw", (x1 - 0.06, 1.2, 5.9), (x1 - 0.04, 1.45, 6.35), P.STEEL),
+            box("store.tool_board.saw", (x1 - 0.06, 1.35, 6.35), (x1 - 0.04, 1.5, 6.5), P.WOOD),
+            box("store.tool_board.hammer", (x1 - 0.07, 1.25, 6.58), (x1 - 0.04, 1.6, 6.61), P.WOOD),
+            box("store.tool_board.hammer", (x1 - 0.08, 1.55, 6.52), (x1 - 0.04, 1.62, 6.67), P.IRON),
             block("store.bench.plane", (x0 + 0.35, h, 6.1), (0.08, 0.07, 0.25), P.WOOD)]
     for k, (u, v, r) in enumerate(((0.2, 0.45, 0.12), (0.35, 0.65, 0.09), (0.28, 0.85, 0.1), (0.45, 0.4, 0.06),
                                    (0.15, 0.75, 0.07))):
@@ -295,7 +299,7 @@ SHOTS = {
                    overlays={"Kesi11": "store.puddle"}),
     77: close_shot(AREA, "store.pit", 90, 70, 0.8, state={"store_hatch_open"}),
     78: close_shot(AREA, "store.crate", 0, 35, 0.75),
-    79: close_shot(AREA, "store.bench", 270, 30, 0.8),
+    79: close_shot(AREA, "store.bench", 270, 42, 0.8),
     80: close_shot(AREA, "store.door", 270, 5, 0.85, spots={"Keyhole": "store.door.keyhole"}),
     81: close_shot(AREA, "store.light_box", 180, 25, 0.55, state={"store_box_open", "store_bulbs_lit"}, overlays=_BULBS_LIT),
     82: close_shot(AREA, "store.alcove", 90, 15, 0.8),

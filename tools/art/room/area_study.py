@@ -227,8 +227,31 @@ def _bookcase():
     return out
 
 
+def _south_wall():
+    """A map of the coast and a plant by the doorway to the bath."""
+    z = A.z1 - 0.12
+    out = [frame_z("study.map", z, 7.3, 8.5, 1.15, 1.95, 0.05, 0.03, P.WOOD_DARK, facing=-1),
+           box("study.map.paper", (7.35, 1.2, z - 0.02), (8.45, 1.9, z), P.PAPER)]
+    o = (7.9, 1.55, z - 0.021)
+    u, v = (-1, 0, 0), (0, 1, 0)       # seen from the room
+    sea = [[(-0.5, -0.3), (0.5, -0.3), (0.5, -0.05), (0.2, 0.02), (-0.1, -0.04), (-0.5, -0.1)]]
+    out.append(decal("study.map.sea", o, u, v, sea, P.TEAL_LIGHT))
+    out.append(decal("study.map.island", o, u, v, [disc_uv(0.25, -0.18, 0.06, 10), disc_uv(-0.2, -0.2, 0.04, 10)],
+                     P.OCHRE, lift=0.004))
+    out.append(decal("study.map.road", o, u, v, [[(-0.4, 0.25), (-0.38, 0.25), (0.1, 0.05), (0.08, 0.04)],
+                                               [(0.1, 0.05), (0.12, 0.06), (0.42, 0.28), (0.4, 0.29)]], P.WINE,
+                     lift=0.004))
+    out += [block("study.plant.stand", (5.1, 0, -0.4), (0.36, 0.6, 0.36), P.WOOD_DARK),
+            cylinder("study.plant.pot", (5.1, 0.6, -0.4), 0.13, 0.2, P.COPPER, top_radius=0.16, segments=14)]
+    for k, (dx, dy, dz, r) in enumerate(((0, 0.95, 0, 0.17), (-0.1, 0.85, 0.05, 0.13), (0.11, 0.88, -0.04, 0.12),
+                                         (0.03, 1.12, 0.02, 0.12), (-0.06, 1.05, -0.06, 0.1))):
+        out.append(sphere("study.plant.leaves", (5.1 + dx, dy, -0.4 + dz), r, P.GREEN, rings=6, segments=10))
+    return out
+
+
 def parts():
-    return _room() + _desk() + _cabinet() + _drawers() + _window() + _painting() + _bookcase()
+    return (_room() + _desk() + _cabinet() + _drawers() + _window() + _painting() + _bookcase() +
+            _south_wall())
 
 
 SHOTS = {

@@ -10,7 +10,7 @@ from render.camera import Camera
 
 from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
-from .kit_wash import basin, frame_x, frame_z, panel_door_x, slab
+from .kit_wash import basin, chain, frame_x, frame_z, panel_door_x, slab
 
 AREA = "wash"
 A = AREAS[AREA]
@@ -137,26 +137,46 @@ def _scales():
 # ---- the west wall: coat and locker -----------------------------------------
 
 def _coat():
+    """A long coat on a hook, a chain hanging out of its right-hand pocket."""
     z = -3.3
-    u, v = (0, 0, 1), (0, 1, 0)         # drawn on the west wall, facing east
-    body = [(-0.32, 0.5), (0.32, 0.5), (0.3, 1.52), (0.12, 1.68), (-0.12, 1.68), (-0.3, 1.52)]
+    u, v = (0, 0, 1), (0, 1, 0)         # on the west wall, standing out towards the room
+    x = 0.02
+
+    def piece(name, outline, d0, d1, colour):
+        # outlines are drawn as seen from the room, where +u (-z) runs to the right
+        return slab(name, (x, 0, z), u, v, [(-a, b) for a, b in outline], d0, d1, colour)
+
     out = [
-        box("wash.hook", (0.0, 1.72, z - 0.04), (0.06, 1.76, z + 0.04), P.BRASS),
-        slab("wash.coat", (0.02, 0, z), u, v, body, 0.0, 0.1, P.TEAL),
-        slab("wash.coat.lapel", (0.125, 0, z), u, v, [(-0.12, 1.15), (0.12, 1.15), (0.12, 1.68), (-0.12, 1.68)],
-             0.0, 0.008, P.TEAL_LIGHT),
-        slab("wash.coat.sleeve", (0.125, 0, z), u, v, [(-0.32, 0.7), (-0.21, 0.7), (-0.21, 1.48), (-0.3, 1.48)],
-             0.0, 0.02, P.WINE),
-        slab("wash.coat.sleeve", (0.125, 0, z), u, v, [(0.21, 0.7), (0.32, 0.7), (0.3, 1.48), (0.21, 1.48)],
-             0.0, 0.02, P.WINE),
-        slab("wash.coat.pocket", (0.123, 0, z), u, v, [(-0.02, 0.72), (0.18, 0.72), (0.18, 0.92), (-0.02, 0.92)],
-             0.0, 0.03, P.TEAL_LIGHT),
-        sphere("wash.coat.button", (0.135, 1.3, z), 0.015, P.BRASS),
-        sphere("wash.coat.button", (0.135, 1.15, z), 0.015, P.BRASS),
-        sphere("wash.coat.button", (0.135, 1.0, z), 0.015, P.BRASS),
+        box("wash.hook", (0.0, 1.7, z - 0.03), (0.08, 1.74, z + 0.03), P.BRASS),
+        piece("wash.coat", [(-0.25, 1.52), (-0.08, 1.66), (0.08, 1.66), (0.25, 1.52), (0.3, 0.5), (-0.3, 0.5)],
+              0.0, 0.12, P.TEAL),
+        piece("wash.coat.collar", [(-0.1, 1.6), (0.0, 1.42), (0.1, 1.6), (0.06, 1.7), (-0.06, 1.7)], 0.12, 0.14,
+              P.TEAL_LIGHT),
+        piece("wash.coat.lapel", [(-0.1, 1.6), (0.0, 1.2), (-0.07, 1.2), (-0.16, 1.52)], 0.12, 0.135, P.TEAL_LIGHT),
+        piece("wash.coat.lapel", [(0.1, 1.6), (0.16, 1.52), (0.07, 1.2), (0.0, 1.2)], 0.12, 0.135, P.TEAL_LIGHT),
+        piece("wash.coat.seam", [(-0.006, 1.2), (0.006, 1.2), (0.006, 0.5), (-0.006, 0.5)], 0.12, 0.123, P.INK),
+        piece("wash.coat.sleeve", [(-0.33, 1.48), (-0.22, 1.5), (-0.25, 0.8), (-0.36, 0.8)], 0.05, 0.16, P.TEAL),
+        piece("wash.coat.sleeve", [(0.22, 1.5), (0.33, 1.48), (0.36, 0.8), (0.25, 0.8)], 0.05, 0.16, P.TEAL),
+        piece("wash.coat.cuff", [(-0.36, 0.8), (-0.25, 0.8), (-0.25, 0.72), (-0.36, 0.72)], 0.05, 0.165, P.WINE),
+        piece("wash.coat.cuff", [(0.25, 0.8), (0.36, 0.8), (0.36, 0.72), (0.25, 0.72)], 0.05, 0.165, P.WINE),
+        piece("wash.coat.belt", [(-0.285, 0.98), (0.285, 0.98), (0.285, 0.92), (-0.285, 0.92)], 0.12, 0.13, P.WINE),
+        piece("wash.coat.pocket", [(0.04, 0.86), (0.22, 0.86), (0.22, 0.64), (0.04, 0.64)], 0.12, 0.135,
+              P.TEAL_LIGHT),
+        piece("wash.coat.pocket", [(0.035, 0.88), (0.225, 0.88), (0.225, 0.83), (0.035, 0.83)], 0.135, 0.145,
+              P.TEAL),
+        piece("wash.coat.pocket", [(-0.22, 0.86), (-0.04, 0.86), (-0.04, 0.64), (-0.22, 0.64)], 0.12, 0.135,
+              P.TEAL_LIGHT),
+        piece("wash.coat.pocket", [(-0.225, 0.88), (-0.035, 0.88), (-0.035, 0.83), (-0.225, 0.83)], 0.135, 0.145,
+              P.TEAL),
     ]
-    chain = item(7, 1, "wash.chain").turned(90, axis="z").moved((0.15, 0.92, z + 0.08)).only("!wash_chain_taken")
-    return out + [chain]
+    for y in (1.15, 1.06, 0.8):
+        out.append(sphere("wash.coat.button", (x + 0.13, y, z), 0.016, P.BRASS))
+    # out of the right-hand pocket (its left edge seen from the room is at u 0.04): a chain
+    cz = z - 0.13
+    hang = [(x + 0.135, 0.84, cz), (x + 0.16, 0.9, cz - 0.02), (x + 0.165, 0.8, cz - 0.06), (x + 0.16, 0.66, cz - 0.07),
+            (x + 0.16, 0.6, cz - 0.02)]
+    out.append(chain("wash.chain", hang, ["!wash_chain_taken"], size=0.8))
+    return out
 
 
 def _locker():
@@ -270,8 +290,8 @@ SHOTS = {
     42: close_shot(AREA, "wash.scales", 0, 30, 0.82, state=_TAKEN, spots={"Cloth": "wash.cloth"},
                    overlays={"Kesi5": "wash.scales.bare"}),
     43: wall_shot(AREA, "W", spots={"Coat": "wash.coat", "Locker": "wash.locker"}),
-    44: close_shot(AREA, "wash.coat.pocket", 90, 20, 0.3, spots={"Chain": "wash.chain"}),
-    45: close_shot(AREA, "wash.coat.pocket", 90, 20, 0.3, state={"wash_chain_taken"}),
+    44: close_shot(AREA, "wash.coat.pocket", 90, 15, 0.5, spots={"Chain": "wash.chain"}),
+    45: close_shot(AREA, "wash.coat.pocket", 90, 15, 0.5, state={"wash_chain_taken"}),
     46: Shot(AREA, Camera((1.5, 1.55, -2.75), (4.5, 1.35, -2.75), 62.0), spots={"Door": "wash.door", "Fuse panel": "wash.fuses"},
                   overlays={"Kesi7": "wash.red_lamp.lit"}),
     47: close_shot(AREA, "wash.fuses.box", 270, 8, 0.72, spots={"Fuses": "wash.fuses.fuse"},

@@ -1,5 +1,7 @@
 """Small builders shared by the wash, study, bath and store corners: slabs cut to an outline,
 open-topped basins, frames and doors, so each corner's module lists its furniture as data."""
+import math
+
 import palette as P
 from render import vec
 from render.model import box, join, prism
@@ -76,5 +78,21 @@ def panel_door_z(name, z, x0, x1, height, facing, colour=P.WOOD_DARK, when=()):
     return join(name, *parts, when=when)
 
 
-def lifted(p, dy):
-    return p.moved((0, dy, 0))
+def chain(name, points, when=(), size=1.0):
+    """A chain of small links along a polyline, each link turned a quarter to the last."""
+    links = []
+    k = 0
+    for a, b in zip(points, points[1:]):
+        d = [b[i] - a[i] for i in range(3)]
+        length = math.sqrt(sum(c * c for c in d))
+        n = max(1, int(length / (0.045 * size)))
+        for j in range(n):
+            t = (j + 0.5) / n
+            c = tuple(a[i] + d[i] * t for i in range(3))
+            w = (0.018 if k % 2 else 0.006) * size
+            r, h = 0.024 * size, 0.022 * size
+            links.append(box(name, (c[0] - w, c[1] - h, c[2] - (r - w)), (c[0] + w, c[1] + h, c[2] + (r - w)),
+                             P.STEEL))
+            k += 1
+    return join(name, *links, when=when)
+
