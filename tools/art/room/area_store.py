@@ -105,8 +105,12 @@ def _light_box():
         out.append(cylinder("store.light_box.socket", (bx, y + 0.08, z), 0.028, 0.035, P.BRASS, segments=10,
                             when=opened))
         out.append(sphere("store.light_box.bulb%d" % (k + 1), (bx, y + 0.15, z), 0.045, P.GLASS, when=opened))
-        out.append(sphere("store.light_box.lit%d" % (k + 1), (bx, y + 0.15, z), 0.05, P.GLOW,
-                          when=["store_bulbs_lit"]).styled(glow=1.0))
+        lit = ["store_bulbs_lit"]
+        out.append(join("store.light_box.lit%d" % (k + 1),
+                        sphere("store.light_box.lit%d" % (k + 1), (bx, y + 0.15, z), 0.05, P.GLOW).styled(glow=1.0),
+                        decal("store.light_box.lit%d" % (k + 1), (bx, y + 0.15, z + 0.06), (-1, 0, 0), (0, 1, 0),
+                              [disc_uv(0, 0, 0.06, 16)], P.GOLD).styled(alpha=0.55, glow=1.0),
+                        when=lit))
     return out
 
 

@@ -257,7 +257,7 @@ def _fuses():
     y0, y1 = 1.15, 1.75
     out = [box("wash.fuses.box", (x - 0.1, y0, z0), (x, y1, z1), P.IRON),
            box("wash.fuses.back", (x - 0.1, y0 + 0.05, z0 + 0.05), (x - 0.098, y1 - 0.05, z1 - 0.05), P.STEEL),
-           box("wash.fuses.conduit", (x - 0.06, y1, (z0 + z1) / 2 - 0.025), (x - 0.01, 2.7, (z0 + z1) / 2 + 0.025),
+           box("wash.conduit", (x - 0.06, y1, (z0 + z1) / 2 - 0.025), (x - 0.01, 2.7, (z0 + z1) / 2 + 0.025),
                P.IRON)]
     fuses = []
     for k in range(3):
@@ -276,8 +276,23 @@ def _fuses():
     return out
 
 
+def _bench():
+    """A bench under the coat, boots beside it."""
+    z0, z1 = -3.85, -2.75
+    out = [join("wash.bench",
+                box("wash.bench", (0.0, 0.42, z0), (0.4, 0.46, z1), P.WOOD),
+                box("wash.bench", (0.02, 0, z0 + 0.03), (0.38, 0.42, z0 + 0.07), P.WOOD_DARK),
+                box("wash.bench", (0.02, 0, z1 - 0.07), (0.38, 0.42, z1 - 0.03), P.WOOD_DARK))]
+    for dz in (0.0, 0.14):
+        zb = -4.2 + dz
+        out += [block("wash.boot", (0.22, 0, zb), (0.26, 0.07, 0.1), P.INK),
+                block("wash.boot", (0.15, 0.07, zb), (0.11, 0.22, 0.1), P.INK)]
+    return out
+
+
 def parts():
-    return _room() + _nook_box() + _washstand() + _scales() + _coat() + _locker() + _door() + _fuses()
+    return (_room() + _nook_box() + _washstand() + _scales() + _coat() + _bench() + _locker() + _door() +
+            _fuses())
 
 
 _TIPPED = {"wash_cloth"}
