@@ -49,7 +49,7 @@ def _room():
 
 # ---- the south wall: shelves and the light box -------------------------------
 
-LIGHT_BOX = (6.5, 1.26, 7.2)      # centre x, bottom y, centre z of the light box on its shelf
+LIGHT_BOX = (6.55, 0.64, 7.2)      # centre x, bottom y, centre z of the light box on its shelf
 
 
 def _shelves():
@@ -67,10 +67,18 @@ def _shelves():
     for x, y, c, size in stuff:
         out.append(block("store.shelves.box", (x, y, z1 - 0.25), size, c))
     for k in range(4):
-        out.append(cylinder("store.shelves.jar", (6.5 + k * 0.18, 0.64, z1 - 0.22), 0.06, 0.2, P.GLASS,
+        out.append(cylinder("store.shelves.jar", (6.3 + k * 0.18, 1.26, z1 - 0.22), 0.06, 0.2, P.GLASS,
                             segments=12))
-        out.append(cylinder("store.shelves.jar", (6.5 + k * 0.18, 0.84, z1 - 0.22), 0.05, 0.03, P.COPPER,
+        out.append(cylinder("store.shelves.jar", (6.3 + k * 0.18, 1.46, z1 - 0.22), 0.05, 0.03, P.COPPER,
                             segments=12))
+    # a barrel and sacks on the floor either side
+    out += [cylinder("store.barrel", (8.4, 0, 7.05), 0.26, 0.75, P.WOOD, segments=16, cap_colour=P.WOOD_LIGHT)]
+    for y in (0.12, 0.6):
+        out.append(cylinder("store.barrel.hoop", (8.4, y, 7.05), 0.265, 0.05, P.IRON, segments=16))
+    for k, (x, z, r, c) in enumerate(((5.05, 7.05, 0.26, P.LINEN), (5.3, 6.85, 0.22, P.OCHRE),
+                                      (5.1, 7.0, 0.2, P.WOOD_PALE))):
+        out.append(sphere("store.sack", (x, r * 0.7 + (0.25 if k == 2 else 0), z), r, c, rings=6, segments=12,
+                          squash=0.75))
     out += _light_box()
     return out
 
