@@ -156,10 +156,10 @@ def _hatch():
     depth = 0.6
     out = [join("store.pit",
                 box("store.pit", (x0, -depth - 0.05, z0), (x1, -depth, z1), P.SHADOW),
-                box("store.pit", (x0 - 0.05, -depth, z0), (x0, 0, z1), "#3a322c"),
-                box("store.pit", (x1, -depth, z0), (x1 + 0.05, 0, z1), "#3a322c"),
-                box("store.pit", (x0, -depth, z0 - 0.05), (x1, 0, z0), "#3a322c"),
-                box("store.pit", (x0, -depth, z1), (x1, 0, z1 + 0.05), "#3a322c")),
+                box("store.pit", (x0 - 0.05, -depth, z0), (x0, -0.05, z1), "#3a322c"),
+                box("store.pit", (x1, -depth, z0), (x1 + 0.05, -0.05, z1), "#3a322c"),
+                box("store.pit", (x0, -depth, z0 - 0.05), (x1, -0.05, z0), "#3a322c"),
+                box("store.pit", (x0, -depth, z1), (x1, -0.05, z1 + 0.05), "#3a322c")),
            # the tin down there, a die drawn on its lid
            cylinder("store.tin", ((x0 + x1) / 2 + 0.08, -depth, (z0 + z1) / 2), 0.11, 0.08, P.STEEL, segments=16)]
     top = -depth + 0.081
