@@ -33,7 +33,8 @@ def _room():
         box("wash.rug.inner", (1.42, 0.016, -2.78), (2.98, 0.02, -1.42), P.WINE),
         # A water pipe runs along the north wall under the ceiling and drops to the basin.
         cylinder("wash.pipe", (0.05, 2.45, -4.44), 0.03, 4.4, P.COPPER, axis="x", segments=10),
-        cylinder("wash.pipe.drop", (1.15, 1.25, -4.44), 0.03, 1.2, P.COPPER, segments=10),
+        cylinder("wash.pipe.drop", (0.75, 0.55, -4.44), 0.03, 1.9, P.COPPER, segments=10),
+        cylinder("wash.pipe.drop", (0.75, 0.55, -4.44), 0.03, 0.12, P.COPPER, axis="x", segments=10),
         cylinder("wash.lamp.cord", (2.25, 2.3, -2.25), 0.01, 0.4, P.INK, segments=6),
         cylinder("wash.lamp.shade", (2.25, 2.12, -2.25), 0.22, 0.18, P.TEAL, top_radius=0.08, segments=14),
         sphere("wash.lamp.bulb", (2.25, 2.12, -2.25), 0.07, P.GLOW),
@@ -298,7 +299,7 @@ def parts():
 _TIPPED = {"wash_cloth"}
 _TAKEN = {"wash_cloth", "wash_card_taken"}
 SHOTS = {
-    38: wall_shot(AREA, "N", back=0.0, fov=58, spots={"Scales": "wash.scales"}),
+    38: wall_shot(AREA, "N", back=0.3, fov=62, spots={"Scales": "wash.scales"}),
     39: close_shot(AREA, "wash.scales", 0, 14, 0.7, spots={"Scales": "wash.scales"}),
     40: close_shot(AREA, "wash.scales", 0, 30, 0.82, spots={"Tray": "wash.scales.tray"}),
     41: close_shot(AREA, "wash.scales", 0, 30, 0.82, state=_TIPPED, spots={"Card": "wash.card"}),
