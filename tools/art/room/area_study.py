@@ -17,7 +17,7 @@ A = AREAS[AREA]
 
 WEST_DOOR = (-2.9, -2.0)          # the door from the wash corner (its z span)
 BATH_DOOR = (5.7, 6.6)            # the doorway to the bath (its x span)
-WINDOW = (-1.75, -0.75)           # the window in the east wall (its z span)
+WINDOW = (-1.95, -1.0)           # the window in the east wall (its z span)
 
 
 def _room():
@@ -115,7 +115,7 @@ def _cabinet():
 
 def _drawers():
     """The chest of drawers against the east wall; its top drawer pulls out towards the room."""
-    x0, x1, z0, z1, h = 8.45, 9.0, -3.5, -2.4, 0.95
+    x0, x1, z0, z1, h = 8.45, 9.0, -3.75, -2.65, 0.95
     out = [join("study.drawers",
                 box("study.drawers", (x0 + 0.02, 0, z0), (x1, h, z0 + 0.04), P.WOOD_DARK),
                 box("study.drawers", (x0 + 0.02, 0, z1 - 0.04), (x1, h, z1), P.WOOD_DARK),
@@ -137,17 +137,17 @@ def _drawers():
                                  (xa + 0.5, top[1] - 0.03, z1 - 0.07), 0.015, P.WOOD_LIGHT, floor=P.WINE)]
                           if pull else []),
                         when=[state]))
-    box_item = item(6, 1, "study.box").turned(20).moved((x0 - 0.12, top[0] + 0.025, -2.95)).only(
+    box_item = item(6, 1, "study.box").turned(20).moved((x0 - 0.12, top[0] + 0.025, (z0 + z1) / 2)).only(
         "study_drawer_open", "!study_box_taken")
     out.append(box_item)
     # on top: a clock and a vase
-    out += [block("study.drawers.clock", (8.75, h + 0.04, -3.2), (0.14, 0.22, 0.24), P.WOOD_DARK),
-            decal("study.drawers.clock.face", (8.68, h + 0.16, -3.2), (0, 0, 1), (0, 1, 0), [disc_uv(0, 0, 0.075)],
+    out += [block("study.drawers.clock", (8.75, h + 0.04, z0 + 0.3), (0.14, 0.22, 0.24), P.WOOD_DARK),
+            decal("study.drawers.clock.face", (8.68, h + 0.16, z0 + 0.3), (0, 0, 1), (0, 1, 0), [disc_uv(0, 0, 0.075)],
                   P.PAPER),
-            cylinder("study.drawers.vase", (8.75, h + 0.04, -2.7), 0.06, 0.22, P.TEAL_LIGHT, top_radius=0.035,
+            cylinder("study.drawers.vase", (8.75, h + 0.04, z1 - 0.3), 0.06, 0.22, P.TEAL_LIGHT, top_radius=0.035,
                      segments=12)]
     # a hand-mark on the clock face, at no particular time
-    out.append(decal("study.drawers.clock.hand", (8.675, h + 0.16, -3.2), (0, 0, 1), (0, 1, 0),
+    out.append(decal("study.drawers.clock.hand", (8.675, h + 0.16, z0 + 0.3), (0, 0, 1), (0, 1, 0),
                      [[(-0.004, 0), (0.004, 0), (0.004, 0.06), (-0.004, 0.06)],
                       [(0, -0.004), (0.045, -0.004), (0.045, 0.004), (0, 0.004)]], P.INK, lift=0.003))
     return out
