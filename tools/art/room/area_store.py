@@ -4,7 +4,7 @@ north wall, the workbench and the heavy door to the workshop on the east wall.""
 import math
 
 import palette as P
-from render.model import block, box, cylinder, decal, disc_uv, join, panel, rect_uv, sphere
+from render.model import bar_uv, block, box, cylinder, decal, disc_uv, join, panel, rect_uv, sphere
 
 from .house import AREAS, close_shot, shell, wall_shot
 from .items3d import item
@@ -135,7 +135,20 @@ def _alcove():
                 box("store.alcove", (x0, 0, z0 - 0.05), (x1, h, z0), dark),
                 box("store.alcove", (x0, 0, z1), (x1, h, z1 + 0.05), dark),
                 box("store.alcove", (x0, h, z0), (x1, h + 0.05, z1), dark)),
-           frame_x("store.alcove.arch", x1, z0 - 0.08, z1 + 0.08, 0.0, h + 0.08, 0.08, 0.03, P.WOOD_DARK)]
+           frame_x("store.alcove.arch", x1, z0 - 0.08, z1 + 0.08, 0.0, h + 0.08, 0.08, 0.03, P.WOOD_DARK),
+           box("store.alcove.shelf", (x0, 0.95, z0), (x0 + 0.3, 0.98, z1), P.WOOD_DARK),
+           cylinder("store.alcove.candle", (x0 + 0.15, 0.98, z0 + 0.2), 0.025, 0.06, P.LINEN, segments=10),
+           cylinder("store.alcove.tin", (x0 + 0.15, 0.98, z1 - 0.25), 0.06, 0.1, P.IRON, segments=12),
+           # cobwebs in the upper corners
+           decal("store.alcove.web", (x0, h, z0), (0, 0, 1), (0, -1, 0),
+                 [bar_uv((0, 0.0), (0.22, 0.26), 0.006), bar_uv((0, 0), (0.08, 0.3), 0.006),
+                  bar_uv((0, 0), (0.28, 0.1), 0.006), bar_uv((0.05, 0.06), (0.12, 0.05), 0.005),
+                  bar_uv((0.1, 0.12), (0.2, 0.09), 0.005), bar_uv((0.03, 0.16), (0.14, 0.15), 0.005)], P.STEEL,
+                 lift=0.003),
+           decal("store.alcove.web", (x0, h, z1), (0, 0, -1), (0, -1, 0),
+                 [bar_uv((0, 0.0), (0.2, 0.24), 0.006), bar_uv((0, 0), (0.06, 0.26), 0.006),
+                  bar_uv((0.04, 0.08), (0.12, 0.06), 0.005), bar_uv((0.08, 0.15), (0.18, 0.12), 0.005)], P.STEEL,
+                 lift=0.003)]
     out.append(item(9, 1, "store.capsule").turned(30).moved((x0 + 0.25, 0.0, (z0 + z1) / 2)).styled(glow=0.9)
                .only("store_capsule"))
     glow = [disc_uv(0, 0, 0.2, 18)]

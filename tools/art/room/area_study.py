@@ -186,22 +186,28 @@ def _painting():
     w, h = 0.8, 0.64
     out = [frame_x("study.painting", x, zc - w / 2, zc + w / 2, yc - h / 2, yc + h / 2, 0.07, 0.04, P.BRASS),
            box("study.painting.canvas", (x, yc - h / 2 + 0.05, zc - w / 2 + 0.05), (x + 0.02, yc + h / 2 - 0.05,
-                                                                                   zc + w / 2 - 0.05), P.TEAL)]
+                                                                                   zc + w / 2 - 0.05), P.TEAL).styled(glow=0.3)]
     o = (x + 0.02, yc, zc)
     u, v = (0, 0, -1), (0, 1, 0)       # seen from the room: u runs to the right
+    tub = [(-0.3, -0.2), (0.3, -0.2), (0.34, -0.06), (0.34, 0.0), (-0.34, 0.0), (-0.34, -0.06)]
+    rim = [(u * 1.04, v * 1.08 + (0.008 if v >= 0 else -0.004)) for u, v in tub]
+    foam = ((-0.26, 0.05, 0.08), (-0.13, 0.09, 0.11), (0.03, 0.1, 0.12), (0.17, 0.08, 0.1), (0.28, 0.05, 0.07),
+            (-0.05, 0.2, 0.08), (0.1, 0.19, 0.07), (-0.2, 0.15, 0.06))
     layers = [
         ([rect_uv(-0.4, -0.3, 0.4, -0.12)], P.WOOD_LIGHT),                       # the floor boards
-        ([[(-0.3, -0.2), (0.3, -0.2), (0.34, -0.06), (0.34, 0.0), (-0.34, 0.0), (-0.34, -0.06)]], P.CERAMIC),
+        ([rect_uv(-0.4, 0.26, 0.4, 0.3)], P.TEAL_LIGHT),                          # a picture rail
+        ([rim], P.WOOD_DARK),
+        ([tub], P.CERAMIC),
         ([rect_uv(-0.26, -0.25, -0.22, -0.18), rect_uv(0.22, -0.25, 0.26, -0.18)], P.BRASS),   # feet
-        ([disc_uv(cu, cv, r, 14) for cu, cv, r in ((-0.25, 0.03, 0.08), (-0.12, 0.07, 0.11), (0.03, 0.08, 0.12),
-                                                   (0.17, 0.06, 0.1), (0.28, 0.02, 0.07), (-0.05, 0.17, 0.08),
-                                                   (0.1, 0.16, 0.07))], P.PAPER),
-        ([disc_uv(cu, cv, r, 12) for cu, cv, r in ((-0.2, 0.22, 0.025), (0.0, 0.26, 0.02), (0.2, 0.2, 0.03),
-                                                   (0.3, 0.14, 0.018))], P.LINEN),
+        ([disc_uv(cu, cv + r * 0.25, r * 0.9, 14) for cu, cv, r in foam], P.LINEN),
+        ([disc_uv(cu, cv, r * 0.85, 14) for cu, cv, r in foam], P.PAPER),
+        ([disc_uv(cu, cv, r, 12) for cu, cv, r in ((-0.3, 0.22, 0.025), (0.0, 0.29, 0.02), (0.22, 0.23, 0.03),
+                                                   (0.32, 0.16, 0.018))], P.LINEN),
         ([rect_uv(0.31, 0.0, 0.335, 0.14), rect_uv(0.26, 0.115, 0.335, 0.14)], P.BRASS),   # the tap
     ]
     for k, (polys, colour) in enumerate(layers):
-        out.append(decal("study.painting.picture", o, u, v, polys, colour, lift=0.002 + 0.002 * k))
+        # the west wall lies in shade; the picture is lit a little, as if by the window
+        out.append(decal("study.painting.picture", o, u, v, polys, colour, lift=0.002 + 0.002 * k, glow=0.45))
     return out
 
 
