@@ -10,20 +10,24 @@ from render.camera import Camera
 
 from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
-from .kit_wash import basin, frame_x, frame_z, panel_door_x, slab
+from .kit_wash import basin, dado, frame_x, frame_z, panel_door_x, slab
 
 AREA = "study"
 A = AREAS[AREA]
 
 WEST_DOOR = (-2.9, -2.0)          # the door from the wash corner (its z span)
 BATH_DOOR = (5.7, 6.6)            # the doorway to the bath (its x span)
-WINDOW = (-1.95, -1.0)           # the window in the east wall (its z span)
+WINDOW = (-1.85, -0.95)           # the window in the east wall (its z span)
 
 
 def _room():
     out = shell(A, openings={"W": [(WEST_DOOR[0] - A.z0, WEST_DOOR[1] - A.z0, 2.1)],
                              "S": [(BATH_DOOR[0] - A.x0, BATH_DOOR[1] - A.x0, 2.1)]},
                 wall_colour=P.PLASTER)
+    # wood panelling on the lower walls; the south wall's face is the lining below
+    gaps = {"W": [(WEST_DOOR[0] - 0.08 - A.z0, WEST_DOOR[1] + 0.08 - A.z0, 0), (0.15, 1.2, 0)],
+            "N": [(7.5 - A.x0, 8.6 - A.x0, 0)], "E": []}
+    out += dado("study.dado", A, gaps, P.WOOD, P.WOOD_DARK, skip=("S",))
     out += [
         box("study.rug", (5.4, 0, -3.3), (7.8, 0.012, -1.4), P.TEAL),
         box("study.rug.band", (5.52, 0.012, -3.18), (7.68, 0.016, -1.52), P.OCHRE),
@@ -115,7 +119,7 @@ def _cabinet():
 
 def _drawers():
     """The chest of drawers against the east wall; its top drawer pulls out towards the room."""
-    x0, x1, z0, z1, h = 8.45, 9.0, -3.75, -2.65, 0.95
+    x0, x1, z0, z1, h = 8.45, 9.0, -3.45, -2.35, 0.95
     out = [join("study.drawers",
                 box("study.drawers", (x0 + 0.02, 0, z0), (x1, h, z0 + 0.04), P.WOOD_DARK),
                 box("study.drawers", (x0 + 0.02, 0, z1 - 0.04), (x1, h, z1), P.WOOD_DARK),

@@ -10,7 +10,7 @@ from render.camera import Camera
 
 from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
-from .kit_wash import basin, chain, frame_x, frame_z, panel_door_x, slab
+from .kit_wash import basin, chain, dado, frame_x, frame_z, panel_door_x, slab
 
 AREA = "wash"
 A = AREAS[AREA]
@@ -23,7 +23,12 @@ SWITCHES = 12
 
 
 def _room():
-    out = shell(A, openings={"S": [(0.6, 1.9, 2.1)], "E": [(DOOR_Z[0] - A.z0, DOOR_Z[1] - A.z0, 2.1)]})
+    doors = {"S": [(0.6, 1.9, 2.1)], "E": [(DOOR_Z[0] - A.z0, DOOR_Z[1] - A.z0, 2.1)]}
+    out = shell(A, openings=doors)
+    # a painted lower wall, cut by the doors, the locker and the nook's block
+    gaps = {"S": [(0.5, 2.0, 0), (NOOK.x0 - 0.14 - A.x0, A.x1 - A.x0, 0)],
+            "E": doors["E"] + [(NOOK.z0 - 0.12 - A.z0, A.z1 - A.z0, 0)], "W": [(LOCKER[0] - A.z0, LOCKER[1] - A.z0, 0)]}
+    out += dado("wash.dado", A, gaps, P.PLASTER_SHADE, P.WOOD)
     out += [
         # The sliding door the player came through stands pushed aside along the south wall.
         box("wash.sliding_door", (1.85, 0, -0.1), (3.05, 2.12, -0.05), P.WOOD),

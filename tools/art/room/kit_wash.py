@@ -96,3 +96,33 @@ def chain(name, points, when=(), size=1.0):
             k += 1
     return join(name, *links, when=when)
 
+
+
+def dado(name, area, gaps, colour, rail_colour, height=0.9, skip=()):
+    """A panelled lower wall with a rail on top, round an area's four walls; `gaps` as shell's
+    openings ({"N": [(from, to, height)]}), where doors and furniture that fills a wall cut it."""
+    x0, z0, x1, z1 = area.x0, area.z0, area.x1, area.z1
+    t = 0.015
+    walls = {"N": (x0, x1), "S": (x0, x1), "W": (z0, z1), "E": (z0, z1)}
+    out = []
+    for side, (start, end) in walls.items():
+        if side in skip:
+            continue
+        pos = start
+        spans = []
+        for a, b, _ in sorted(gaps.get(side, [])) + [(end - start, end - start, 0)]:
+            if start + a > pos:
+                spans.append((pos, start + a))
+            pos = max(pos, start + b)
+        for a, b in spans:
+            if side == "N":
+                lo, hi, rlo, rhi = (a, 0.12, z0), (b, height, z0 + t), (a, height, z0), (b, height + 0.04, z0 + 0.03)
+            elif side == "S":
+                lo, hi, rlo, rhi = (a, 0.12, z1 - t), (b, height, z1), (a, height, z1 - 0.03), (b, height + 0.04, z1)
+            elif side == "W":
+                lo, hi, rlo, rhi = (x0, 0.12, a), (x0 + t, height, b), (x0, height, a), (x0 + 0.03, height + 0.04, b)
+            else:
+                lo, hi, rlo, rhi = (x1 - t, 0.12, a), (x1, height, b), (x1 - 0.03, height, a), (x1, height + 0.04, b)
+            out.append(box(name, lo, hi, colour))
+            out.append(box(name + ".rail", rlo, rhi, rail_colour))
+    return out
