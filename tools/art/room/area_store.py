@@ -308,8 +308,30 @@ def _heavy_door():
     return out
 
 
+def _north_wall():
+    """Over the crate: a shelf of tins; by the trap, a coil of rope and a lantern on nails."""
+    z = A.z0
+    out = [box("store.wall_shelf", (7.45, 1.45, z), (8.45, 1.48, z + 0.25), P.WOOD),
+           box("store.wall_shelf", (7.5, 1.3, z), (7.53, 1.45, z + 0.2), P.WOOD_DARK),
+           box("store.wall_shelf", (8.37, 1.3, z), (8.4, 1.45, z + 0.2), P.WOOD_DARK)]
+    for k, (x, c, h) in enumerate(((7.6, P.STEEL, 0.14), (7.76, P.WINE, 0.11), (7.92, P.STEEL, 0.14),
+                                   (8.1, P.OCHRE, 0.1), (8.27, P.TEAL, 0.13))):
+        out.append(cylinder("store.wall_shelf.tin", (x, 1.48, z + 0.12), 0.06, h, c, segments=12))
+    rope_x = 5.2
+    out.append(cylinder("store.rope.nail", (rope_x, 1.5, z), 0.01, 0.08, P.IRON, axis="z", segments=6))
+    for k in range(4):
+        out.append(cylinder("store.rope", (rope_x, 1.28 - k * 0.015, z + 0.02 + k * 0.012), 0.17 - k * 0.01, 0.025,
+                            P.OCHRE, axis="z", segments=16, caps=(False, True), cap_colour=P.WOOD_PALE))
+    out += [cylinder("store.lantern", (6.3, 1.2, z + 0.12), 0.06, 0.18, P.GLASS, segments=10),
+            cylinder("store.lantern", (6.3, 1.17, z + 0.12), 0.075, 0.03, P.IRON, segments=10),
+            cylinder("store.lantern", (6.3, 1.38, z + 0.12), 0.07, 0.05, P.IRON, top_radius=0.02, segments=10),
+            box("store.lantern", (6.29, 1.43, z), (6.31, 1.5, z + 0.13), P.IRON)]
+    return out
+
+
 def parts():
-    return _room() + _shelves() + _alcove() + _hatch() + _pipes() + _crate() + _bench() + _heavy_door()
+    return (_room() + _shelves() + _alcove() + _hatch() + _pipes() + _crate() + _bench() + _heavy_door() +
+            _north_wall())
 
 
 _BULBS_LIT = {"Hikari%d" % (k + 1): "store.light_box.lit%d" % (k + 1) for k in range(BULBS)}

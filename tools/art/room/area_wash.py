@@ -177,6 +177,18 @@ def _coat():
     ]
     for y in (1.15, 1.06, 0.8):
         out.append(sphere("wash.coat.button", (x + 0.13, y, z), 0.016, P.BRASS))
+    # a hat on the next hook, a small picture over the bench
+    hz = z - 0.55
+    out += [box("wash.hook", (0.0, 1.7, hz - 0.03), (0.08, 1.74, hz + 0.03), P.BRASS),
+            cylinder("wash.hat", (0.13, 1.62, hz), 0.17, 0.02, P.WINE, segments=16),
+            cylinder("wash.hat", (0.13, 1.64, hz), 0.1, 0.12, P.WINE, top_radius=0.09, segments=16),
+            cylinder("wash.hat.band", (0.13, 1.65, hz), 0.102, 0.03, P.INK, segments=16)]
+    out.append(box("wash.picture", (0.0, 1.9, z + 0.35), (0.025, 2.25, z + 0.75), P.WOOD_DARK))
+    out.append(box("wash.picture.canvas", (0.025, 1.93, z + 0.38), (0.03, 2.22, z + 0.72), P.OCHRE))
+    out.append(decal("wash.picture.hills", (0.031, 1.93, z + 0.55), (0, 0, -1), (0, 1, 0),
+                     [[(-0.17, 0.0), (0.17, 0.0), (0.17, 0.1), (0.05, 0.15), (-0.08, 0.08), (-0.17, 0.12)]], P.GREEN))
+    out.append(decal("wash.picture.sun", (0.031, 1.93, z + 0.55), (0, 0, -1), (0, 1, 0),
+                     [disc_uv(0.08, 0.22, 0.035, 12)], P.GLOW))
     # out of the right-hand pocket (its left edge seen from the room is at u 0.04): a chain
     cz = z - 0.13
     hang = [(x + 0.135, 0.84, cz), (x + 0.16, 0.9, cz - 0.02), (x + 0.165, 0.8, cz - 0.06), (x + 0.16, 0.66, cz - 0.07),
