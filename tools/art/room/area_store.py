@@ -1,10 +1,8 @@
 """The storeroom (views 70–86): shelves with the light box on the south wall, a dark alcove and a
 floor hatch by the west wall, the bath's waste pipe and its trap and a crate of bath salts on the
 north wall, the workbench and the heavy door to the workshop on the east wall."""
-import math
-
 import palette as P
-from render.model import bar_uv, block, box, cylinder, decal, disc_uv, join, panel, rect_uv, sphere
+from render.model import bar_uv, block, box, cylinder, decal, disc_uv, join, rect_uv, sphere
 
 from .house import AREAS, close_shot, shell, wall_shot
 from .items3d import item
@@ -228,8 +226,9 @@ def _pipes():
                     cylinder("store.trap", (x, bowl[0] - 0.03, z), 0.17, 0.035, P.BRASS, segments=18),
                     cylinder("store.trap", (x, bowl[1], z), 0.17, 0.035, P.BRASS, segments=18),
                     cylinder("store.trap", (x, bowl[1] + 0.035, z), 0.07, 0.03, P.BRASS, segments=14),
-                    *[box("store.trap", (x + dx - 0.008, bowl[0], z + dz - 0.008), (x + dx + 0.008, bowl[1], z + dz + 0.008),
-                          P.BRASS) for dx, dz in ((0.155, 0.0), (-0.155, 0.0), (0.0, 0.155), (0.0, -0.155))]))
+                    *[box("store.trap", (x + dx - 0.008, bowl[0], z + dz - 0.008),
+                          (x + dx + 0.008, bowl[1], z + dz + 0.008), P.BRASS)
+                      for dx, dz in ((0.155, 0.0), (-0.155, 0.0), (0.0, 0.155), (0.0, -0.155))]))
     out.append(cylinder("store.trap.water", (x, bowl[0] + 0.006, z), 0.15, bowl[1] - bowl[0] - 0.03, P.WATER_DEEP,
                         segments=18, when=["!store_trap_drained"]).styled(alpha=0.93))
     out.append(item(1, 1, "store.key").turned(35).moved((x, bowl[0] + 0.006, z)).styled(glow=0.25)
@@ -348,7 +347,8 @@ SHOTS = {
     78: close_shot(AREA, "store.crate", 0, 35, 0.75),
     79: close_shot(AREA, "store.bench", 270, 42, 0.8),
     80: close_shot(AREA, "store.door", 270, 5, 0.85, spots={"Keyhole": "store.door.keyhole"}),
-    81: close_shot(AREA, "store.light_box", 180, 25, 0.55, state={"store_box_open", "store_bulbs_lit"}, overlays=_BULBS_LIT),
+    81: close_shot(AREA, "store.light_box", 180, 25, 0.55, state={"store_box_open", "store_bulbs_lit"},
+                   overlays=_BULBS_LIT),
     82: close_shot(AREA, "store.alcove", 90, 15, 0.8),
     83: close_shot(AREA, "store.alcove", 90, 15, 0.8, state={"store_capsule"}, spots={"Capsule": "store.capsule"}),
     84: close_shot(AREA, "store.trap", 0, 12, 0.7),

@@ -189,8 +189,8 @@ def _painting():
     zc, yc = -1.3, 1.5
     w, h = 0.8, 0.64
     out = [frame_x("study.painting", x, zc - w / 2, zc + w / 2, yc - h / 2, yc + h / 2, 0.07, 0.04, P.BRASS),
-           box("study.painting.canvas", (x, yc - h / 2 + 0.05, zc - w / 2 + 0.05), (x + 0.02, yc + h / 2 - 0.05,
-                                                                                   zc + w / 2 - 0.05), P.TEAL).styled(glow=0.3)]
+           box("study.painting.canvas", (x, yc - h / 2 + 0.05, zc - w / 2 + 0.05),
+               (x + 0.02, yc + h / 2 - 0.05, zc + w / 2 - 0.05), P.TEAL).styled(glow=0.3)]
     o = (x + 0.02, yc, zc)
     u, v = (0, 0, -1), (0, 1, 0)       # seen from the room: u runs to the right
     tub = [(-0.3, -0.2), (0.3, -0.2), (0.34, -0.06), (0.34, 0.0), (-0.34, 0.0), (-0.34, -0.06)]

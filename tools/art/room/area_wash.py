@@ -4,7 +4,7 @@ cupboard nook is walled in in the south-east corner; its inside belongs to the n
 import math
 
 import palette as P
-from render.model import block, box, cylinder, decal, disc_uv, join, panel, rect_uv, sphere
+from render.model import block, box, cylinder, decal, disc_uv, join, panel, sphere
 
 from render.camera import Camera
 
@@ -236,7 +236,8 @@ def _locker():
         r, c = divmod(i, cols)
         zc_ = plate_z1 - 0.04 - dz * (c + 0.5)     # seen from the room, +z is on the left
         yc = 1.5 - r * 0.17
-        out.append(box("wash.locker.switch%02d" % (i + 1), (0.05, yc - 0.07, zc_ - 0.065), (0.07, yc + 0.07, zc_ + 0.065),
+        out.append(box("wash.locker.switch%02d" % (i + 1), (0.05, yc - 0.07, zc_ - 0.065),
+                       (0.07, yc + 0.07, zc_ + 0.065),
                        P.IRON, when=opened))
     out.append(join("wash.locker.button",
                     cylinder("wash.locker.button", (0.05, 0.93, zc), 0.06, 0.03, P.IRON, axis="x", segments=14),
@@ -325,7 +326,8 @@ SHOTS = {
     43: wall_shot(AREA, "W", spots={"Coat": "wash.coat", "Locker": "wash.locker"}),
     44: close_shot(AREA, "wash.coat.pocket", 90, 15, 0.5, spots={"Chain": "wash.chain"}),
     45: close_shot(AREA, "wash.coat.pocket", 90, 15, 0.5, state={"wash_chain_taken"}),
-    46: Shot(AREA, Camera((1.5, 1.55, -2.75), (4.5, 1.35, -2.75), 62.0), spots={"Door": "wash.door", "Fuse panel": "wash.fuses"},
+    46: Shot(AREA, Camera((1.5, 1.55, -2.75), (4.5, 1.35, -2.75), 62.0),
+             spots={"Door": "wash.door", "Fuse panel": "wash.fuses"},
                   overlays={"Kesi7": "wash.red_lamp.lit"}),
     47: close_shot(AREA, "wash.fuses.box", 270, 8, 0.72, spots={"Fuses": "wash.fuses.fuse"},
                    overlays={"Kesi8": "wash.fuses.dust1", "Kesi9": "wash.fuses.dust2", "Kesi10": "wash.fuses.dust3"}),
