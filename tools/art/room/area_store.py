@@ -73,10 +73,10 @@ def _shelves():
     out += [cylinder("store.barrel", (8.4, 0, 7.05), 0.26, 0.75, P.WOOD, segments=16, cap_colour=P.WOOD_LIGHT)]
     for y in (0.12, 0.6):
         out.append(cylinder("store.barrel.hoop", (8.4, y, 7.05), 0.265, 0.05, P.IRON, segments=16))
-    for k, (x, z, r, c) in enumerate(((5.05, 7.05, 0.26, P.LINEN), (5.3, 6.85, 0.22, P.OCHRE),
-                                      (5.1, 7.0, 0.2, P.WOOD_PALE))):
-        out.append(sphere("store.sack", (x, r * 0.7 + (0.25 if k == 2 else 0), z), r, c, rings=6, segments=12,
-                          squash=0.75))
+    for x, z, r, c in ((5.0, 7.1, 0.26, P.LINEN), (5.3, 6.95, 0.22, P.WOOD_PALE)):
+        out.append(sphere("store.sack", (x, r * 0.75, z), r, c, rings=6, segments=12, squash=0.75))
+        out.append(cylinder("store.sack.neck", (x, r * 1.45, z), 0.05, 0.1, c, top_radius=0.08, segments=10))
+        out.append(cylinder("store.sack.tie", (x, r * 1.45 + 0.02, z), 0.055, 0.02, P.OCHRE, segments=10))
     out += _light_box()
     return out
 
