@@ -106,7 +106,7 @@ def _beam_parts(tilt, when):
                          when=when))
     # the left pan is a square tray, the right one a round pan
     ty = ly - drop
-    parts.append(basin("wash.scales.tray", (lx - 0.16, ty - 0.04, pz - 0.13), (lx + 0.16, ty + 0.02, pz + 0.13),
+    parts.append(basin("wash.scales.tray", (lx - 0.16, ty - 0.04, pz - 0.13), (lx + 0.16, ty + 0.04, pz + 0.13),
                        0.015, P.BRASS, inner=P.GOLD, when=when))
     parts.append(cylinder("wash.scales.pan", (rx, ry - drop - 0.02, pz), 0.13, 0.035, P.BRASS, segments=16,
                           cap_colour=P.GOLD, when=when))
@@ -135,7 +135,8 @@ def _scales():
     card = item(2, 3, "wash.card").turned(25).moved((px + 0.3 * math.cos(0.2), pan_y + 0.016, pz)).only(
         "wash_cloth", "!wash_card_taken")
     # Kesi5: the bare tray laid over the cloth (shown while the cloth is not on it)
-    bare = box("wash.scales.bare", (lx - 0.145, tray_y + 0.022, pz - 0.115), (lx + 0.145, tray_y + 0.026, pz + 0.115),
+    bare = box("wash.scales.bare", (lx - 0.145, tray_y + 0.042, pz - 0.115),
+               (lx + 0.145, tray_y + 0.046, pz + 0.115),
                P.GOLD, when=["wash_card_taken"])
     return out + [cloth, card, bare]
 
@@ -215,6 +216,12 @@ def _locker():
     for k in range(5):
         door.append(box("wash.locker.vent", (x1 + 0.025, 1.62 + k * 0.045, zc - 0.2),
                         (x1 + 0.03, 1.645 + k * 0.045, zc + 0.2), P.IRON, when=shut))
+    for zr in (z0 + 0.03, z1 - 0.03):
+        for k in range(7):
+            door.append(sphere("wash.locker.rivet", (x1 + 0.026, 0.15 + k * 0.27, zr), 0.008, P.IRON, rings=4,
+                               segments=8, when=shut))
+    door.append(box("wash.locker.plate", (x1 + 0.025, 1.45, zc - 0.06), (x1 + 0.03, 1.52, zc + 0.06), P.BRASS,
+                    when=shut))
     door.append(box("wash.locker.handle", (x1 + 0.025, 0.95, z0 + 0.06), (x1 + 0.05, 1.15, z0 + 0.09), P.IRON,
                     when=shut))
     out.append(join("wash.locker.door", *door, when=shut))
