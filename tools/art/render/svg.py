@@ -49,15 +49,18 @@ def _owned(part, names):
     return any(part == n or part.startswith(n + ".") for n in names)
 
 
-def picture(frags, size, background=None, crop=None, keep=None, line=None, extra=""):
+def picture(frags, size, background=None, crop=None, keep=None, ignore=(), line=None, extra=""):
     """SVG of the fragments at `size` pixels. `crop` (x0, y0, x1, y1) cuts a piece out;
-    `keep` draws only those parts, masked by everything in front of them (an overlay)."""
+    `keep` draws only those parts, masked by everything in front of them (an overlay)
+    except the parts in `ignore` (the view's other overlays, drawn as pictures of their own)."""
     grads = _Gradients()
     line = line or max(0.7, 1.5 * min(size) / 1080)
     body = []
     mask = []
     seen_own = False
     for fr in frags:
+        if ignore and _owned(fr.part, ignore):
+            continue
         own = keep is None or _owned(fr.part, keep)
         clear = fr.alpha < 1
         if keep is not None:

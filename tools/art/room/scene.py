@@ -91,10 +91,8 @@ def render(model, key, shot):
     light = light_for(shot.area)
     over = list(shot.overlays.values())
     all_frags = fragments(parts, cam, shot.state, light)
-    base = [f for f in all_frags if not _owned(f.part, over)] if over else all_frags
     # An overlay is drawn as it lies in the room: the base picture must show what is behind it.
-    if over:
-        base = fragments([p for p in parts if not _owned(p.name, over)], cam, shot.state, light)
+    base = fragments([p for p in parts if not _owned(p.name, over)], cam, shot.state, light) if over else all_frags
     return cam, base, all_frags
 
 
@@ -249,6 +247,7 @@ def draw_shot(model, key, shot, spots, view=None):
         entry["dials"] = [_local(rects[k]) for k in dial_keys]
         entry["answer"] = _local(rects["#answer"])
     out = []
+    over = list(shot.overlays.values())
     for obj, part in shot.overlays.items():
         crop = bounds(all_frags, [part], size)
         if not crop:
@@ -259,7 +258,8 @@ def draw_shot(model, key, shot, spots, view=None):
             crop = (min(crop[0], r[0]), min(crop[1], r[1]), max(crop[2], r[2]), max(crop[3], r[3]))
         crop = (int(crop[0]), int(crop[1]), int(-(-crop[2] // 1)), int(-(-crop[3] // 1)))
         entry["pictures"][obj] = _local(crop)
-        out.append({"name": "room/" + obj.lower(), "svg": picture(all_frags, size, crop=crop, keep=[part]),
+        out.append({"name": "room/" + obj.lower(), "svg": picture(all_frags, size, crop=crop, keep=[part],
+                                                                      ignore=[o for o in over if o != part]),
                     "size": [crop[2] - crop[0], crop[3] - crop[1]], "alpha": True, "kind": "overlay",
                     "description": "%s over %s" % (obj, where)})
     return picture_svg(base, shot), entry, out
