@@ -22,9 +22,9 @@ H = A.ceiling - A.floor        # 2.2 m under the ceiling boards
 HATCH = (9.35, 10.35, 1.75, 2.75)       # x0, x1, z0, z1: over the shaft, the ladder comes up here
 TRAPDOOR = (9.55, 10.25, 0.4, 1.1)      # in the ceiling over the winch: into the crawlway
 SKYLIGHT = (10.98, 11.9, 1.3, 2.45)
-GATE = (0.4, 1.6, 1.95)                 # z0, z1, height: the way on to the exit hall
-WINDOW = (12.7, 13.5, 1.42, 2.0)        # x0, x1, sill, head: high in the south wall, over the workshop roof
-GAP = (0.1, 0.17, 1.25)              # z0, z1, top: a slit in the east wall's boards behind the drum
+GATE = (-1.4, -0.3, 2.0)                # z0, z1, height: the way on to the exit hall (its landing)
+WINDOW = (12.7, 13.5, 1.5, 2.02)        # x0, x1, sill, head: high in the south wall, over the workshop roof
+GAP = (1.66, 1.73, 1.25)             # z0, z1, top: a slit in the east wall's boards behind the drum
 
 SKY = "#a7b0b3"                # an overcast sky: the palette's steel, greyed
 CLOUD_DARK = P.IRON
@@ -103,10 +103,12 @@ def _wainscot():
     gz0, gz1, _ = GAP
     runs = [("N", at(CORNER[1], 0, A.z0), A.x1 - CORNER[1]),
             ("S", at(A.x1, 0, A.z1), A.x1 - A.x0),
-            ("W", at(A.x0, 0, A.z1), A.z1 - A.z0),
-            ("E", at(A.x1, 0, A.z0), gz0 - 0.025 - A.z0),
-            ("E", at(A.x1, 0, gz1 + 0.025), GATE[0] - 0.08 - gz1 - 0.025),
-            ("E", at(A.x1, 0, GATE[1] + 0.08), A.z1 - GATE[1] - 0.08)]
+            ("W", at(A.x0, 0, A.z1), A.z1 - A.z0)]
+    pos = A.z0
+    for a, b in sorted([(GATE[0] - 0.08, GATE[1] + 0.08), (gz0 - 0.025, gz1 + 0.025)]) + [(A.z1, A.z1)]:
+        if a - pos > 0.05:
+            runs.append(("E", at(A.x1, 0, pos), a - pos))
+        pos = max(pos, b)
     out = []
     for k, (wall, origin, length) in enumerate(runs):
         boards = [rect_uv(0, 0, length, WAINSCOT)]
@@ -597,7 +599,7 @@ def _label_marks():
 # ---- the gate wall (east) ------------------------------------------------------
 
 def _drum():
-    cx, cz, r, h = 13.4, -0.38, 0.28, 0.85
+    cx, cz, r, h = 13.4, 1.3, 0.28, 0.85
     out = []
     body = cylinder("loft.drum.body", at(cx, 0, cz), r, h, P.TEAL, segments=16, cap_colour=P.IRON)
     hoops = [cylinder("loft.drum.hoop%d" % i, at(cx, y, cz), r + 0.012, 0.03, P.IRON, segments=16)
@@ -636,6 +638,8 @@ def _gap():
     # the slit's own edges: rough boards
     out.append(cuboid("loft.gap.edge_l", A.x1 - 0.012, 0.46, z0 - 0.025, A.x1 + 0.005, top, z0, P.WOOD_DARK))
     out.append(cuboid("loft.gap.edge_r", A.x1 - 0.012, 0.46, z1, A.x1 + 0.005, top, z1 + 0.025, P.WOOD_DARK))
+    # a batten over the boards' joint above the slit
+    out.append(cuboid("loft.gap_batten", A.x1 - 0.014, top, z0 - 0.04, A.x1, H, z1 + 0.04, P.WOOD_DARK))
     out.append(panel("loft.gap", [at(A.x1 + 0.004, 0.46, z0), at(A.x1 + 0.004, 0.46, z1), at(A.x1 + 0.004, top, z1),
                                   at(A.x1 + 0.004, top, z0)], P.SHADOW, alpha=0.85, outline=False))
     # the dice, left to right as seen through the slit: three, one and five pips
@@ -676,6 +680,10 @@ def _gate():
         hinge.append(cylinder("loft.hinge.pin%d" % k, at(x - 0.02, y - 0.09, z0 + 0.005), 0.022, 0.18, P.IRON,
                               segments=10))
         hinge.append(cuboid("loft.hinge.leaf%d" % k, x - 0.045, y - 0.05, z0 - 0.07, x - 0.035, y + 0.05, z0, P.IRON))
+        hinge.append(decal("loft.hinge.rivets%d" % k, at(x - 0.008, y, z0), (0, 0, 1), (0, 1, 0),
+                           [disc_uv(u, 0, 0.009, 8) for u in (0.09, 0.22, 0.36, 0.49)], P.STEEL, lift=0.002))
+        hinge.append(cylinder("loft.hinge.cap%d" % k, at(x - 0.02, y + 0.09, z0 + 0.005), 0.026, 0.015, P.IRON,
+                              segments=10))
     out.append(join("loft.hinge", *hinge))
     # two bolts on its south edge: housings on the door, keepers on the jamb; the shot bars are overlays
     for name, y in (("upper", h - 0.42), ("lower", 0.42)):
@@ -717,7 +725,7 @@ def _gate():
 
 
 def _wheel():
-    zc, yc, r = 2.35, 1.05, 0.24
+    zc, yc, r = 0.3, 1.05, 0.24
     x = A.x1
     out = []
     out.append(join("loft.wheel_mount",
@@ -862,7 +870,7 @@ SHOTS = {
               overlays={"Kesi13": "loft.trapdoor"}),
     135: view((11.0, 1.5, 1.7), (11.05, 0.8, -1.5), 70,
               spots={"Chest": "loft.chest", "Dark corner": "loft.corner_mouth", "Shelf": "loft.shelf"}),
-    136: view((9.4, 1.45, 0.6), (14.0, 0.75, 1.3), 66,
+    136: view((9.2, 1.45, 0.8), (14.0, 0.6, 0.85), 70,
               spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel",
                      "Window": "loft.window.glass"}),
     130: closeup("loft.winch", 75, 12, 0.6, spots={"Drum": "loft.winch.drum"}),
@@ -888,16 +896,16 @@ SHOTS = {
               spots={"Card": "loft.card"}),
     150: view((9.85, 1.08, -0.17), (9.17, 0.76, -0.17), 42,
               state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
-    151: view((12.2, 0.95, 0.9), (13.7, 0.5, -0.2), 56,
+    151: view((12.3, 0.95, 2.45), (13.8, 0.5, 1.4), 56,
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
     152: closeup("loft.wheel", 255, 8, 0.75, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
                  overlays={"Kesi14": "loft.rust"}),
-    153: closeup("loft.gate", 270, 5, 0.88, fov=50, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
+    153: view((12.1, 1.1, -0.4), (14.0, 1.0, -0.85), 64, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
                  overlays={"Kesi15": "loft.bolt_upper", "Kesi16": "loft.bolt_lower", "Kesi17": "loft.padlock"}),
-    154: view((13.4, 1.72, 0.8), (14.0, 1.63, 0.45), 40),
-    155: view((12.95, 1.05, 0.95), (13.9, 0.72, 0.0), 58, spots={"Gap": "loft.gap"}),
+    154: view((13.4, 1.77, -1.05), (14.0, 1.68, -1.35), 40),
+    155: view((13.1, 1.05, 2.55), (13.95, 0.72, 1.6), 58, spots={"Gap": "loft.gap"}),
     156: closeup("loft.window", 180, 5, 0.75, spots={"Look out": "loft.window.glass"}),
-    157: view((14.01, 0.785, 0.135), (14.32, 0.74, 0.135), 40),
+    157: view((14.01, 0.785, 1.695), (14.32, 0.74, 1.695), 40),
     158: view((9.85, 1.35, 1.25), (9.85, 0.4, 2.6), 46),
     159: view((13.1, 1.66, 3.16), (12.2, -1.2, 13.0), 60),
 }
