@@ -297,8 +297,11 @@ def _crawlway():
     boards = [rect_uv(0, v - 0.008, 4.5, v + 0.008) for v in (0.2, 0.4, 0.6)]
     out.append(wall_decal("loft.crawl.boards", "E", at(x1, 0, z0), [[(u, v + H) for u, v in p] for p in boards],
                           P.SHADOW))
+    # daylight through the cracks between the end boards
+    cracks = [rect_uv(1.2, H + 0.5, 2.6, H + 0.508), rect_uv(1.6, H + 0.3, 3.1, H + 0.307)]
+    out.append(wall_decal("loft.crawl.cracks", "E", at(x1, 0, z0), cracks, P.GLOW, lift=0.003, glow=1.0))
     # the nest, in the south-west corner of the crawlway
-    nx, nz = 10.5, 0.05
+    nx, nz = 10.45, 0.22
     twigs = []
     for k in range(22):
         j = ((k * 7919) % 101) / 101.0                 # a fixed scatter, the same in every build
