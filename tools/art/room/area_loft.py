@@ -438,7 +438,9 @@ def _lockbox():
     out.append(lid.only("!loft_compartment_open"))
     out.append(lid.named("loft.compartment.lid_open").turned(100, about=at(x0 + 0.05, y0 + 0.1, 0), axis="z")
                .only("loft_compartment_open"))
-    card = item(2, 5, "loft.card").turned(90).moved(at(x0 + 0.17, 0.04 + y0, (cz0 + cz1) / 2))
+    out.append(cuboid("loft.compartment_pad", x0 + 0.08, y0 + 0.04, cz0 + 0.04, x1 - 0.05, y0 + 0.07, cz1 - 0.04,
+                      P.WINE))
+    card = item(2, 5, "loft.card").turned(90).moved(at(x0 + 0.17, 0.07 + y0, (cz0 + cz1) / 2))
     out.append(card.only("loft_compartment_open", "!loft_card_taken"))
     return out
 
@@ -885,9 +887,9 @@ SHOTS = {
     137: view((11.35, 1.2, 1.85), (11.35, H + 3, 2.15), 56),
     138: view((9.95, H + 0.5, 0.5), (10.5, H + 0.1, 0.05), 42, state={"loft_trapdoor_open"}),
     139: view((10.0, H + 0.45, 1.5), (10.9, H + 0.42, 1.5), 46, state={"loft_trapdoor_open"}),
-    140: view((11.0, 1.3, -0.2), (11.0, 0.25, -1.2), 48, state={"loft_chest_open"}, spots={"Rod": "loft.rod"}),
+    140: view((11.0, 1.2, -0.45), (11.0, 0.3, -1.2), 48, state={"loft_chest_open"}, spots={"Rod": "loft.rod"}),
     141: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50, state={"loft_uv"}),
-    142: view((11.0, 1.3, -0.2), (11.0, 0.25, -1.2), 48, state={"loft_chest_open", "loft_rod_taken"}),
+    142: view((11.0, 1.2, -0.45), (11.0, 0.3, -1.2), 48, state={"loft_chest_open", "loft_rod_taken"}),
     143: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50),
     144: closeup("loft.shelf", 0, 12, 0.8, spots={"Label": "loft.label"}),
     145: closeup("loft.label", 0, 5, 0.7),
@@ -895,9 +897,9 @@ SHOTS = {
                  answer="loft.lockbox.handle"),
     147: closeup("loft.lockbox", 75, 12, 0.75, state={"loft_lockbox_open"}, spots={"Compartment": "loft.compartment"}),
     148: closeup("loft.beam_carving", 90, 0, 0.7),
-    149: view((9.85, 1.08, -0.17), (9.17, 0.76, -0.17), 42, state={"loft_lockbox_open", "loft_compartment_open"},
+    149: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34, state={"loft_lockbox_open", "loft_compartment_open"},
               spots={"Card": "loft.card"}),
-    150: view((9.85, 1.08, -0.17), (9.17, 0.76, -0.17), 42,
+    150: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34,
               state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
     151: view((12.3, 0.95, 2.45), (13.8, 0.5, 1.4), 56,
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
