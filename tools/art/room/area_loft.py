@@ -868,7 +868,7 @@ def closeup(part, azimuth, elevation=10.0, fill=0.7, state=(), fov=45.0, **kw):
 
 
 SHOTS = {
-    129: view((10.3, 1.5, -0.9), (10.9, 1.0, 3.0), 66,
+    129: view((10.3, 1.5, -0.9), (11.2, 1.0, 3.0), 66,
               spots={"Skylight": "loft.skylight", "Ladder": "loft.ladder"}),
     134: view((11.75, 1.45, 0.6), (9.0, 1.36, 0.4), 62,
               spots={"Winch": "loft.winch", "Lockbox": "loft.lockbox", "Beam": "loft.beam_carving"},
