@@ -12,7 +12,7 @@ bed_catch_open, bed_card_taken, bed_drawer_open, bed_calendar_lifted, bed_shoebo
 import math
 
 import palette as P
-from render.camera import Camera
+from render.camera import Camera, looking
 from render.model import (bar_uv, block, box, cylinder, decal, disc_uv, join, panel, prism, rect_uv,
                           sphere, text_uv)
 
@@ -26,7 +26,7 @@ A = AREAS[AREA]
 DOOR = (0.6, 1.9, 2.1)            # the sliding door's opening in the north wall: from, to, height
 CUPBOARD = (3.3, 4.4, 0.46)       # x from, x to, depth: in front of the nook
 HATCH = (3.5, 4.2, 0.85, 1.5)    # x from, x to, y from, y to
-BED = (3.3, 4.46, 1.15, 3.25)     # x from, x to, z from (head), z to (foot)
+BED = (3.3, 4.46, 1.35, 3.45)     # x from, x to, z from (head), z to (foot)
 MATTRESS_TOP = 0.6
 
 
@@ -183,7 +183,7 @@ def bed_frame():
     for k, (x, z) in enumerate(((x0, z0), (x1 - 0.07, z0), (x0, z1 - 0.07), (x1 - 0.07, z1 - 0.07))):
         out.append(bx("bed.frame.leg%d" % k, x, 0, z, x + 0.07, 0.25, z + 0.07, c))
     # Headboard: two posts with brass knobs and three bars; the footboard lower.
-    for end, zz, hgt in (("head", z0, 1.15), ("foot", z1, 0.7)):
+    for end, zz, hgt in (("head", z0, 1.02), ("foot", z1, 0.7)):
         za, zb = (zz - 0.06, zz) if end == "head" else (zz, zz + 0.06)
         out += [bx("bed.frame.%s.postW" % end, x0 - 0.02, 0, za, x0 + 0.06, hgt, zb, c),
                 bx("bed.frame.%s.postE" % end, x1 - 0.06, 0, za, x1 + 0.0, hgt, zb, c),
@@ -221,12 +221,14 @@ def mattress():
 def pillow():
     x0, x1, z0, _ = BED
     cx = (x0 + x1) / 2
-    flat = [ellipsoid("bed.pillow", (cx, MATTRESS_TOP + 0.07, z0 + 0.32), (0.4, 0.08, 0.2), P.CERAMIC),
+    flat = [ellipsoid("bed.pillow", (cx, MATTRESS_TOP + 0.07, z0 + 0.32), (0.4, 0.08, 0.2), P.CERAMIC, rings=8,
+                      segments=16),
             ellipsoid("bed.pillow.trim", (cx, MATTRESS_TOP + 0.05, z0 + 0.32), (0.42, 0.03, 0.22), P.WINE,
                       rings=4)]
     out = [p.only("!bed_pillow_up") for p in flat]
     # Lifted: pushed up against the headboard, on its edge.
-    up = ellipsoid("bed.pillow_up", (cx, MATTRESS_TOP + 0.24, z0 + 0.1), (0.4, 0.22, 0.08), P.CERAMIC)
+    up = ellipsoid("bed.pillow_up", (cx, MATTRESS_TOP + 0.24, z0 + 0.1), (0.4, 0.22, 0.08), P.CERAMIC, rings=8,
+                   segments=16)
     out.append(up.only("bed_pillow_up"))
     out.append(ellipsoid("bed.pillow_up.trim", (cx, MATTRESS_TOP + 0.24, z0 + 0.09), (0.42, 0.23, 0.05),
                          P.WINE, rings=4).only("bed_pillow_up"))
@@ -276,9 +278,12 @@ def covers():
     return out
 
 
+LAMP = (4.27, 0.9)
+
+
 def bedside():
     """The bedside table by the bed's head, its lamp and a book."""
-    tx0, tx1, tz0, tz1 = 3.95, 4.46, 0.58, 1.02
+    tx0, tx1, tz0, tz1 = 3.95, 4.46, 0.74, 1.2
     c = P.WOOD_DARK
     out = [bx("bed.table.top", tx0, 0.6, tz0, tx1, 0.64, tz1, P.WOOD),
            bx("bed.table.body", tx0 + 0.03, 0.12, tz0 + 0.03, tx1 - 0.03, 0.6, tz1 - 0.02, c),
@@ -288,7 +293,7 @@ def bedside():
     for k, (x, z) in enumerate(((tx0 + 0.03, tz0 + 0.03), (tx0 + 0.03, tz1 - 0.06))):
         out.append(bx("bed.table.leg%d" % k, x, 0, z, x + 0.04, 0.12, z + 0.04, c))
     # The lamp: a turned brass base with its maker's plate, a stem and a pleated shade, lit.
-    lx, lz = 4.22, 0.8
+    lx, lz = LAMP
     out += [cylinder("bed.lamp.base", (lx, 0.64, lz), 0.1, 0.05, P.BRASS, segments=16, top_radius=0.085),
             cylinder("bed.lamp.base.collar", (lx, 0.69, lz), 0.05, 0.07, P.GOLD, segments=14, top_radius=0.03),
             cylinder("bed.lamp.stem", (lx, 0.76, lz), 0.015, 0.3, P.BRASS, segments=10),
@@ -297,14 +302,15 @@ def bedside():
             cylinder("bed.lamp.shade.trim", (lx, 0.995, lz), 0.205, 0.025, P.WINE, segments=16,
                      caps=(False, False)),
             sphere("bed.lamp.bulb", (lx, 1.02, lz), 0.05, P.GLOW, rings=4, segments=10).styled(glow=1.0)]
-    out += [bx("bed.table.book", tx0 + 0.05, 0.64, tz0 + 0.1, tx0 + 0.25, 0.67, tz0 + 0.36, P.TEAL),
-            bx("bed.table.book.pages", tx0 + 0.06, 0.645, tz0 + 0.105, tx0 + 0.245, 0.665, tz0 + 0.355, P.PAPER)]
+    book = [bx("bed.table.book", tx0 + 0.04, 0.64, tz1 - 0.2, tx0 + 0.2, 0.67, tz1 - 0.02, P.TEAL),
+            bx("bed.table.book.pages", tx0 + 0.05, 0.645, tz1 - 0.195, tx0 + 0.195, 0.665, tz1 - 0.025, P.PAPER)]
+    out += [p.turned(-12, about=(tx0 + 0.12, 0, tz1 - 0.11)) for p in book]
     return out
 
 
 def lamp_plate():
     """The lamp base's maker's plate: an oval brass plate with a lighthouse mark and a number."""
-    lx, lz = 4.22, 0.8
+    lx, lz = LAMP
     # The base's west face, where the plate is riveted; a flat plate so the close-up can read it.
     x = lx - 0.1 - 0.003
     y0, y1, z0, z1 = 0.645, 0.688, lz - 0.05, lz + 0.05
@@ -338,7 +344,12 @@ WS = (2.15, 3.15, 4.0)        # washstand x from, to; front z
 def washstand():
     x0, x1, zf = WS
     c = P.WOOD_DARK
-    out = [bx("bed.washstand.body", x0, 0.1, zf + 0.02, x1, 0.82, 4.5, c),
+    px0, px1, py0, py1 = x0 + 0.14, x1 - 0.14, 0.2, 0.72
+    out = [join("bed.washstand.body",
+                bx("bed.washstand.body.W", x0, 0.1, zf + 0.02, px0, 0.82, 4.5, c),
+                bx("bed.washstand.body.E", px1, 0.1, zf + 0.02, x1, 0.82, 4.5, c),
+                bx("bed.washstand.body.low", px0, 0.1, zf + 0.02, px1, py0, 4.5, c),
+                bx("bed.washstand.body.high", px0, py1, zf + 0.02, px1, 0.82, 4.5, c)),
            bx("bed.washstand.plinth", x0 + 0.02, 0, zf + 0.05, x1 - 0.02, 0.1, 4.5, P.SKIRTING),
            bx("bed.washstand.top", x0 - 0.03, 0.82, zf - 0.03, x1 + 0.03, 0.87, 4.5, P.CERAMIC),
            bx("bed.washstand.splash", x0 - 0.03, 0.87, 4.44, x1 + 0.03, 1.2, 4.5, P.CERAMIC)]
@@ -347,7 +358,6 @@ def washstand():
              for v in (0.88, 1.005) if u + 0.115 <= x1 + 0.03]
     out.append(decal("bed.washstand.tiles", (x0 + x1, 0, 4.44), (-1, 0, 0), (0, 1, 0), tiles, P.TEAL_LIGHT))
     # The front panel held by four screws, with the screws' holes under them.
-    px0, px1, py0, py1 = x0 + 0.14, x1 - 0.14, 0.2, 0.72
     out.append(bx("bed.washstand.panel", px0, py0, zf, px1, py1, zf + 0.02, P.WOOD).only("!bed_panel_off"))
     out.append(bx("bed.washstand.panel.inset", px0 + 0.08, py0 + 0.08, zf - 0.006, px1 - 0.08, py1 - 0.08, zf,
                   P.WOOD_LIGHT).only("!bed_panel_off"))
@@ -364,8 +374,9 @@ def washstand():
                .map_points(lambda p: (p[0], p[1], zf - 0.001)).only("!bed_panel_off"))
     out.append(join("bed.washstand.screws", *screws, when=["!bed_panel_off", "!bed_screws_out"]))
     # Open: the dark inside, a shelf, the torch; the panel leans against the stand.
-    out += [bx("bed.washstand.inside", px0, py0, zf + 0.02, px1, py1, zf + 0.03, P.SHADOW).only("bed_panel_off"),
-            bx("bed.washstand.inside.back", px0, py0, 4.4, px1, py1, 4.41, P.WOOD_DARK).only("bed_panel_off"),
+    out += [bx("bed.washstand.inside", px0, py0, 4.4, px1, py1, 4.41, INSIDE_DARK).only("bed_panel_off"),
+            cylinder("bed.washstand.inside.pipe", ((px0 + px1) / 2 + 0.18, py0 + 0.02, 4.33), 0.025, py1 - py0 - 0.03,
+                     P.COPPER, segments=10).only("bed_panel_off"),
             bx("bed.washstand.inside.shelf", px0, py0, zf + 0.02, px1, py0 + 0.02, 4.42, P.WOOD).only("bed_panel_off"),
             bx("bed.washstand.inside.W", px0 - 0.01, py0, zf + 0.02, px0, py1, 4.42, P.WOOD).only("bed_panel_off"),
             bx("bed.washstand.inside.E", px1, py0, zf + 0.02, px1 + 0.01, py1, 4.42, P.WOOD).only("bed_panel_off"),
@@ -431,6 +442,7 @@ def valve():
 
 
 RED = P.RED_LAMP
+INSIDE_DARK = "#3b2a1e"
 UNDER_DARK = "#2a211b"
 GC = (0.75, 1.55, 1.15, 1.95)     # glass cabinet: x from, x to, y from, y to (on the south wall)
 
@@ -457,16 +469,17 @@ def glass_cabinet():
     door.append(panel("bed.glasscab.glass", pane, P.GLASS, alpha=0.22))
     w, top = x1 - x0 - 0.18, y1 - y0 - 0.1
     smears = [[(0.0, top * 0.42), (w, top * 0.47), (w, top), (0.0, top)],
-              [(0.05, top * 0.3), (w * 0.7, top * 0.36), (w * 0.6, top * 0.5), (0.1, top * 0.48)]]
+              [(0.0, top * 0.3), (w * 0.55, top * 0.36), (w * 0.45, top * 0.46), (0.0, top * 0.43)]]
     grime = decal("bed.glasscab.grime", (x1 - 0.09, y0 + 0.05, z - 0.013), (-1, 0, 0), (0, 1, 0),
-                  smears, "#6e5a3c", lift=0.0).styled(alpha=0.85)
+                  smears, "#7a6543", lift=0.0).styled(alpha=0.8)
+    blots = [disc_uv(w * u, top * v, r, 12) for u, v, r in ((0.2, 0.7, 0.07), (0.55, 0.82, 0.09), (0.8, 0.6, 0.06),
+                                                              (0.4, 0.55, 0.05), (0.7, 0.93, 0.05))]
     streaks = decal("bed.glasscab.grime.streaks", (x1 - 0.09, y0 + 0.05, z - 0.015), (-1, 0, 0), (0, 1, 0),
-                    [bar_uv((0.06 + 0.11 * k, top * 0.5), (0.1 + 0.11 * k, top * 0.95), 0.025) for k in range(5)],
-                    "#4f4029", lift=0.0).styled(alpha=0.75)
+                    blots, "#5a4a30", lift=0.0).styled(alpha=0.6)
     door += [grime.only("!bed_glass_clean"), streaks.only("!bed_glass_clean")]
     door.append(decal("bed.glasscab.shine", (x1 - 0.12, y0 + 0.2, z - 0.014), (-1, 0, 0), (0, 1, 0),
-                      [bar_uv((0.05, 0.0), (0.25, 0.45), 0.04), bar_uv((0.2, 0.0), (0.34, 0.3), 0.02)], "#f4fbfc",
-                      lift=0.0).styled(alpha=0.7).only("bed_glass_clean"))
+                      [bar_uv((0.05, 0.3), (0.12, 0.42), 0.012), bar_uv((0.1, 0.3), (0.15, 0.38), 0.006)], "#f4fbfc",
+                      lift=0.0).styled(alpha=0.55).only("bed_glass_clean"))
     hinge = (x1 - 0.04, 0, z - 0.02)
     out += [p.only("!bed_glassdoor_open") for p in door]
     out += [p.turned(-105, about=hinge).named(p.name.replace("bed.glasscab.", "bed.glasscab.opened."))
@@ -487,8 +500,7 @@ def glass_cabinet():
                .only("bed_catch_open"))
     out.append(bx("bed.glasscab.slot", x0 + 0.17, y0 + 0.04, 4.42, x1 - 0.17, y0 + 0.2, 4.46, P.SHADOW)
                .only("bed_catch_open"))
-    card = item(2, 1, "bed.card").turned(0).map_points(lambda p: (p[0], p[2], p[1]))
-    card = card.moved(((x0 + x1) / 2, y0 + 0.1, 4.43))
+    card = item(2, 1, "bed.card").turned(8).moved(((x0 + x1) / 2, y0 + 0.02, 4.34))
     out.append(card.only("bed_catch_open", "!bed_card_taken"))
     return out
 
@@ -562,7 +574,7 @@ def desk():
             cylinder("bed.desk.candle.dish", (0.25, 0.78, z1 - 0.12), 0.06, 0.015, P.BRASS, segments=12),
             cylinder("bed.desk.candle", (0.25, 0.795, z1 - 0.12), 0.02, 0.15, P.CERAMIC, segments=10)]
     # The chair, pushed in.
-    cx, cz = 0.72, 2.45
+    cx, cz = 0.8, 2.8
     chair = [bx("bed.chair.seat", cx - 0.22, 0.44, cz - 0.22, cx + 0.22, 0.48, cz + 0.22, P.WOOD),
             bx("bed.chair.cushion", cx - 0.2, 0.48, cz - 0.2, cx + 0.2, 0.51, cz + 0.2, P.TEAL)]
     for k, (dx, dz) in enumerate(((-0.2, -0.2), (-0.2, 0.17), (0.17, -0.2), (0.17, 0.17))):
@@ -570,7 +582,7 @@ def desk():
     chair += [bx("bed.chair.backS", cx + 0.17, 0.48, cz - 0.2, cx + 0.2, 0.98, cz - 0.17, P.WOOD_DARK),
             bx("bed.chair.backN", cx + 0.17, 0.48, cz + 0.17, cx + 0.2, 0.98, cz + 0.2, P.WOOD_DARK),
             bx("bed.chair.backrail", cx + 0.17, 0.82, cz - 0.2, cx + 0.2, 0.96, cz + 0.2, P.WOOD)]
-    out += [p.turned(12, about=(cx, 0, cz)) for p in chair]
+    out += [p.turned(30, about=(cx, 0, cz)) for p in chair]
     return out
 
 
@@ -708,11 +720,20 @@ def bookshelf():
     bz0, bz1 = z0 + 0.12, z0 + 0.62
     box_body = bx("bed.shoebox.body", 0.04, 0.13, bz0, 0.3, 0.31, bz1, P.OCHRE)
     lid = bx("bed.shoebox.lid", 0.035, 0.29, bz0 - 0.008, 0.308, 0.335, bz1 + 0.008, P.WINE)
-    out.append(join("bed.shoebox", box_body, lid.only("!bed_shoebox_open")))
-    out.append(bx("bed.shoebox.label", 0.302, 0.18, bz0 + 0.15, 0.304, 0.26, bz0 + 0.35, P.PAPER))
+    label = bx("bed.shoebox.label", 0.302, 0.18, bz0 + 0.15, 0.304, 0.26, bz0 + 0.35, P.PAPER)
+    out.append(join("bed.shoebox", box_body, lid, label, when=["!bed_shoebox_open"]))
     # Opened (it is pulled forward onto the floor): tissue paper in soft folds.
-    tissue = [ellipsoid("bed.shoebox_open.tissue%d" % k, (0.5, 0.05 + 0.18 + 0.01 * k, bz0 + 0.12 + 0.13 * k),
-                        (0.1, 0.04, 0.09), "#f6eee0", rings=4, segments=10) for k in range(3)]
+    # Tissue paper in folds: sheets rising to ridges across the box and falling again.
+    tissue = []
+    for k in range(5):
+        za, zb = bz0 + 0.02 + 0.092 * k, bz0 + 0.02 + 0.092 * (k + 1)
+        ridge = 0.2 + 0.025 * (k % 2)
+        zm = (za + zb) / 2
+        colour = ("#f6eee0", "#efe4d0")[k % 2]
+        tissue.append(panel("bed.shoebox_open.tissue%da" % k, [(0.39, 0.15, za), (0.61, 0.15, za), (0.6, ridge, zm),
+                                                               (0.4, ridge, zm)], colour))
+        tissue.append(panel("bed.shoebox_open.tissue%db" % k, [(0.4, ridge, zm), (0.6, ridge, zm), (0.61, 0.15, zb),
+                                                               (0.39, 0.15, zb)], "#fbf7ee"))
     opened = [bx("bed.shoebox_open.body", 0.37, 0.0, bz0, 0.63, 0.18, bz1, P.OCHRE, omit=("top",)),
               bx("bed.shoebox_open.inside", 0.38, 0.02, bz0 + 0.01, 0.62, 0.17, bz1 - 0.01, "#8a6a3a",
                  omit=("top",)),
@@ -755,7 +776,7 @@ def parts():
     out += window() + desk() + calendar() + poster() + bookshelf()
     out += rugs() + ceiling_things()
     # The cloth lies in the dark under the bed, near its open side.
-    cloth = item(3, 1, "bed.cloth").turned(30).moved((BED[0] + 0.35, 0.003, 2.1))
+    cloth = item(3, 1, "bed.cloth").turned(30).moved((BED[0] + 0.3, 0.003, 2.35))
     out.append(cloth.only("!bed_cloth_taken"))
     return out
 
@@ -779,7 +800,7 @@ def _shot(camera, **kw):
 
 
 SHOTS = {
-    1: _shot(cam((2.3, 1.5, 3.9), (2.3, 1.15, 0.0), 62),
+    1: _shot(cam((2.5, 1.55, 4.35), (2.5, 1.15, 0.0), 66),
              spots={"Door": "bed.door.leaf", "Cupboard": "bed.cupboard"}),
     2: _shot(cam((0.7, 1.45, 2.1), (4.5, 0.95, 2.05), 60),
              spots={"Bed": "bed.mattress", "Foot of bed": "bed.frame.foot", "Lamp": "bed.lamp"},
@@ -788,29 +809,29 @@ SHOTS = {
              spots={"Basin": "bed.basin", "Washstand": "bed.washstand.body", "Glass cabinet": "bed.glasscab"}),
     4: _shot(cam((3.9, 1.5, 2.4), (0.0, 1.15, 2.4), 62),
              spots={"Bookshelf": "bed.shelf", "Desk": "bed.desk.top", "Poster": "bed.poster"}),
-    5: _shot(cam((2.2, 0.28, 2.3), (4.4, 0.15, 2.3), 55)),
+    5: _shot(cam((2.1, 0.5, 2.75), (3.7, 0.25, 2.2), 58)),
     6: close_shot(AREA, "bed.door.slot", 0, elevation=4, fill=0.22, fov=45,
                   spots={"Door": "bed.door.leaf"}, overlays={"Kesi2": "bed.door.latch_open"},
                   state={"bed_latch_open"}),
-    7: close_shot(AREA, "bed.cupboard", 4, elevation=6, fill=0.82, spots={"Hatch": "bed.cupboard.hatch"}),
-    8: _shot(cam((2.5, 0.22, 2.2), (4.4, 0.1, 2.2), 52), state=UNCOVERED, spots={"Dark gap": "bed.under"}),
-    9: _shot(cam((2.5, 0.22, 2.2), (4.4, 0.1, 2.2), 52), state=UNCOVERED | {"bed_cloth_taken"}),
-    10: _shot(cam((3.2, 1.35, 1.75), (3.95, 0.6, 1.45), 45), state=UNCOVERED | {"bed_pillow_up"},
+    7: _shot(looking((3.85, 1.2, 0.4), -22, 8, 1.75, fov=52), spots={"Hatch": "bed.cupboard.hatch"}),
+    8: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED, spots={"Dark gap": "bed.under"}),
+    9: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED | {"bed_cloth_taken"}),
+    10: _shot(looking((3.88, 0.66, 1.55), 320, 50, 1.25, fov=46), state=UNCOVERED | {"bed_pillow_up"},
               spots={"Screwdriver": "bed.screwdriver"}),
-    11: _shot(cam((3.2, 1.35, 1.75), (3.95, 0.6, 1.45), 45),
+    11: _shot(looking((3.88, 0.66, 1.55), 320, 50, 1.25, fov=46),
               state=UNCOVERED | {"bed_pillow_up", "bed_screwdriver_taken"}),
-    12: _shot(cam((2.5, 1.2, 4.2), (3.9, 0.35, 3.1), 55), spots={"Under bed": "bed.under"},
+    12: _shot(cam((3.0, 1.25, 4.35), (3.85, 0.3, 3.4), 55), spots={"Under bed": "bed.under"},
               overlays={"Kesi4": "bed.covers"}),
-    13: _shot(cam((2.0, 1.75, 2.3), (3.9, 0.5, 2.2), 58), spots={"Covers": "bed.covers"}),
-    14: close_shot(AREA, "bed.table", 270 - 25, elevation=14, fill=0.75, spots={"Lamp base": "bed.lamp.base"}),
+    13: _shot(cam((2.0, 1.75, 2.5), (3.9, 0.5, 2.4), 58), spots={"Covers": "bed.covers"}),
+    14: _shot(looking((4.2, 0.82, 0.97), 268, 14, 1.35, fov=50), spots={"Lamp base": "bed.lamp.base"}),
     15: close_shot(AREA, "bed.shelf", 90, elevation=4, fill=0.82,
                    spots={"Top shelf": "bed.shelf.top", "Bottom shelf": "bed.shoebox"}),
-    16: close_shot(AREA, "bed.desk", 90, elevation=18, fill=0.9,
+    16: _shot(looking((0.3, 1.0, 1.95), 90, 12, 2.0, fov=50),
                    spots={"Drawer": "bed.desk.drawer", "Calendar": "bed.calendar"}),
-    17: close_shot(AREA, "bed.poster", 90, elevation=2, fill=0.8),
+    17: close_shot(AREA, "bed.poster", 90, elevation=2, fill=0.85),
     18: close_shot(AREA, "bed.lamp.plate", 270, elevation=4, fill=0.55, fov=40),
-    19: _shot(cam((2.0, 1.75, 2.3), (3.9, 0.5, 2.2), 58), state=UNCOVERED, spots={"Pillow": "bed.pillow"}),
-    20: _shot(cam((2.0, 1.75, 2.3), (3.9, 0.5, 2.2), 58),
+    19: _shot(cam((2.0, 1.75, 2.5), (3.9, 0.5, 2.4), 58), state=UNCOVERED, spots={"Pillow": "bed.pillow"}),
+    20: _shot(cam((2.0, 1.75, 2.5), (3.9, 0.5, 2.4), 58),
               overlays={"Bed1": "bed.covers.quilt", "Bed2": "bed.covers.blanket", "Bed3": "bed.covers.sheet",
                         "Bed4": "bed.covers.dust"}),
     21: close_shot(AREA, "bed.basin", 180, elevation=28, fill=0.75, spots={"Tap": "bed.basin.tap"}),
@@ -826,7 +847,7 @@ SHOTS = {
     26: close_shot(AREA, "bed.glasscab.glass", 180, elevation=4, fill=0.7, spots={"Glass": "bed.glasscab.glass"}),
     27: close_shot(AREA, "bed.glasscab.glass", 180, elevation=4, fill=0.7,
                    state={"bed_glass_clean", "bed_catch_open"}),
-    28: close_shot(AREA, "bed.glasscab", 180, elevation=8, fill=0.62,
+    28: close_shot(AREA, "bed.glasscab", 180, elevation=8, fill=0.8,
                    spots={"Glass": "bed.glasscab.grime", "Shelf": "bed.glasscab.shelf"}),
     29: close_shot(AREA, "bed.shelf.top", 90, elevation=6, fill=0.85),
     30: close_shot(AREA, "bed.shelf.bottom", 90, elevation=14, fill=0.8, spots={"Shoebox": "bed.shoebox"}),
