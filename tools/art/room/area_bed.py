@@ -130,7 +130,7 @@ def cupboard():
               P.WOOD_LIGHT)]
     # The hatch door itself: a panelled square, iron hinges, a brass escutcheon and its keyhole.
     hz = d - 0.03
-    out += [bx("bed.cupboard.hatch", hx0 + 0.01, hy0 + 0.01, hz, hx1 - 0.01, hy1 - 0.01, d + 0.01, P.WOOD),
+    hatch = [bx("bed.cupboard.hatch", hx0 + 0.01, hy0 + 0.01, hz, hx1 - 0.01, hy1 - 0.01, d + 0.01, P.WOOD),
             bx("bed.cupboard.hatch.panel", hx0 + 0.09, hy0 + 0.09, d + 0.01, hx1 - 0.09, hy1 - 0.09, d + 0.02,
                P.WOOD_LIGHT),
             bx("bed.cupboard.hatch.hingeT", hx0 - 0.02, hy1 - 0.16, d + 0.01, hx0 + 0.16, hy1 - 0.12, d + 0.018,
@@ -138,10 +138,14 @@ def cupboard():
             bx("bed.cupboard.hatch.hingeB", hx0 - 0.02, hy0 + 0.12, d + 0.01, hx0 + 0.16, hy0 + 0.16, d + 0.018,
                P.IRON)]
     kx, ky = hx1 - 0.12, (hy0 + hy1) / 2
-    out += [cylinder("bed.cupboard.hatch.escutcheon", (kx, ky, d + 0.01), 0.045, 0.012, P.BRASS, axis="z",
+    hatch += [cylinder("bed.cupboard.hatch.escutcheon", (kx, ky, d + 0.01), 0.045, 0.012, P.BRASS, axis="z",
                      segments=14),
             decal("bed.cupboard.hatch.keyhole", (kx, ky, d + 0.022), (1, 0, 0), (0, 1, 0),
                   [disc_uv(0, 0.01, 0.012, 10), rect_uv(-0.006, -0.028, 0.006, 0.0)], P.SHADOW)]
+    out += [p.only("!bed_hatch_open") for p in hatch]
+    # Unlocked and swung open on its hinges, out into the room.
+    out += [p.turned(-105, about=(hx0, 0, d)).named(p.name.replace("bed.cupboard.hatch", "bed.cupboard.hatch_open"))
+            .only("bed_hatch_open") for p in hatch]
     # Behind the hatch the cupboard has no back: it opens through the wall into the nook.
     out += [bx("bed.cupboard.inside_floor", hx0, hy0 - 0.02, 0, hx1, hy0, d - 0.04, P.WOOD_DARK),
             bx("bed.cupboard.inside_W", hx0 - 0.02, hy0, 0, hx0, hy1, d - 0.04, P.WOOD_DARK),
