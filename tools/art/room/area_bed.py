@@ -446,6 +446,7 @@ def valve():
 
 
 RED = P.RED_LAMP
+FLOOR_SEAM = "#5e4330"
 INSIDE_DARK = "#3b2a1e"
 UNDER_DARK = "#2a211b"
 GC = (0.75, 1.55, 1.15, 1.95)     # glass cabinet: x from, x to, y from, y to (on the south wall)
@@ -765,10 +766,40 @@ def ceiling_things():
     out = []
     for k, x in enumerate((0.9, 2.25, 3.6)):
         out.append(bx("bed.beam%d" % k, x - 0.08, 2.52, 0.0, x + 0.08, 2.7, 4.5, P.BEAM))
-    out.append(cylinder("bed.ceiling_lamp.cord", (2.25, 2.32, 2.25), 0.006, 0.3, P.INK, segments=6))
-    out.append(cylinder("bed.ceiling_lamp.shade", (2.25, 2.2, 2.25), 0.17, 0.12, P.LINEN, segments=16,
+    out.append(cylinder("bed.ceiling_lamp.cord", (2.25, 2.45, 2.25), 0.006, 0.2, P.INK, segments=6))
+    out.append(cylinder("bed.ceiling_lamp.shade", (2.25, 2.34, 2.25), 0.16, 0.11, P.LINEN, segments=16,
                         top_radius=0.06, caps=(False, True)).styled(glow=0.5))
-    out.append(sphere("bed.ceiling_lamp.bulb", (2.25, 2.2, 2.25), 0.05, P.GLOW, rings=4, segments=10).styled(glow=1.0))
+    out.append(sphere("bed.ceiling_lamp.bulb", (2.25, 2.34, 2.25), 0.045, P.GLOW, rings=4, segments=10).styled(glow=1.0))
+    return out
+
+
+def floorboards():
+    """Seams between the floorboards, running north to south, and a rail round the walls at chair height."""
+    out = [decal("bed.floor.seams", (0, 0, 0), (1, 0, 0), (0, 0, 1),
+                 [rect_uv(0.16 * k, 0.0, 0.16 * k + 0.008, 4.5) for k in range(1, 29)], FLOOR_SEAM, lift=0.001)
+           .map_points(lambda p: (p[0], 0.001, p[2]))]
+    # Board ends, staggered.
+    ends = [rect_uv(0.16 * k, 0.9 + 1.3 * ((k * 7) % 3), 0.16 * (k + 1), 0.9 + 1.3 * ((k * 7) % 3) + 0.008)
+            for k in range(28)]
+    out.append(decal("bed.floor.ends", (0, 0, 0), (1, 0, 0), (0, 0, 1), ends, FLOOR_SEAM, lift=0.001)
+               .map_points(lambda p: (p[0], 0.001, p[2])))
+    rail = 0.9
+    out += [bx("bed.rail.N0", 0, rail, 0, DOOR[0] - 0.08, rail + 0.04, 0.02, P.WOOD_DARK),
+            bx("bed.rail.N1", DOOR[1] + 0.08, rail, 0, CUPBOARD[0], rail + 0.04, 0.02, P.WOOD_DARK),
+            bx("bed.rail.E", 4.48, rail, CUPBOARD[2], 4.5, rail + 0.04, 4.5, P.WOOD_DARK),
+            bx("bed.rail.S", 0, rail, 4.48, 4.5, rail + 0.04, 4.5, P.WOOD_DARK),
+            bx("bed.rail.W", 0, rail, 0, 0.02, rail + 0.04, 4.5, P.WOOD_DARK)]
+    return out
+
+
+def towel():
+    x0, x1, y = 1.68, 2.04, 1.05
+    out = [bx("bed.towel.rail", x0, y, 4.42, x1, y + 0.025, 4.445, P.BRASS),
+           bx("bed.towel.bracketW", x0, y - 0.01, 4.445, x0 + 0.02, y + 0.035, 4.5, P.BRASS),
+           bx("bed.towel.bracketE", x1 - 0.02, y - 0.01, 4.445, x1, y + 0.035, 4.5, P.BRASS),
+           bx("bed.towel", x0 + 0.04, y - 0.45, 4.41, x1 - 0.04, y + 0.03, 4.42, P.LINEN),
+           bx("bed.towel.back", x0 + 0.04, y - 0.3, 4.445, x1 - 0.04, y + 0.03, 4.455, P.LINEN),
+           bx("bed.towel.stripe", x0 + 0.04, y - 0.38, 4.405, x1 - 0.04, y - 0.34, 4.41, P.TEAL)]
     return out
 
 
@@ -778,7 +809,7 @@ def parts():
     out += bed_frame() + mattress() + pillow() + covers() + bedside() + lamp_plate() + east_wall_things()
     out += washstand() + basin() + valve() + glass_cabinet()
     out += window() + desk() + calendar() + poster() + bookshelf()
-    out += rugs() + ceiling_things()
+    out += rugs() + ceiling_things() + floorboards() + towel()
     # The cloth lies in the dark under the bed, near its open side.
     cloth = item(3, 1, "bed.cloth").turned(30).moved((BED[0] + 0.3, 0.003, 2.35))
     out.append(cloth.only("!bed_cloth_taken"))
@@ -806,7 +837,7 @@ def _shot(camera, **kw):
 SHOTS = {
     1: _shot(cam((2.5, 1.55, 4.35), (2.5, 1.15, 0.0), 66),
              spots={"Door": "bed.door.leaf", "Cupboard": "bed.cupboard"}),
-    2: _shot(cam((0.7, 1.45, 2.1), (4.5, 0.95, 2.05), 60),
+    2: _shot(cam((0.45, 1.5, 2.45), (4.5, 0.95, 2.4), 62),
              spots={"Bed": "bed.mattress", "Foot of bed": "bed.frame.foot", "Lamp": "bed.lamp"},
              overlays={"Kesi1": "bed.covers"}),
     3: _shot(cam((2.2, 1.5, 0.6), (2.2, 1.1, 4.5), 62),

@@ -78,7 +78,7 @@ def cobweb(name, corner, u_axis, v_axis, size, colour=WEB, lift=-0.004):
         for k in range(spokes):
             a0, a1 = math.pi / 2 * k / spokes, math.pi / 2 * (k + 1) / spokes
             r = size * ring
-            sag = 0.9
+            sag = 0.95
             p0 = (r * math.cos(a0), r * math.sin(a0))
             p1 = (r * math.cos(a1), r * math.sin(a1))
             mid = ((p0[0] + p1[0]) / 2 * sag, (p0[1] + p1[1]) / 2 * sag)
