@@ -95,13 +95,13 @@ def door():
             bx("bed.door.jambE", b, 0, 0, b + 0.08, h, 0.025, P.WOOD_DARK)]
     # The pull and the card slot beside it.
     hx = b - 0.2
-    out += [bx("bed.door.handle", hx - 0.025, 0.9, z1 + 0.015, hx + 0.025, 1.25, z1 + 0.05, P.BRASS),
-            bx("bed.door.handle.grip", hx - 0.012, 0.95, z1 + 0.05, hx + 0.012, 1.2, z1 + 0.06, P.GOLD)]
+    out += [bx("bed.door.lock.handle", hx - 0.025, 0.9, z1 + 0.015, hx + 0.025, 1.25, z1 + 0.05, P.BRASS),
+            bx("bed.door.lock.handle.grip", hx - 0.012, 0.95, z1 + 0.05, hx + 0.012, 1.2, z1 + 0.06, P.GOLD)]
     sx = hx - 0.24
-    out += [bx("bed.door.slot", sx - 0.08, 1.05, z1 + 0.015, sx + 0.08, 1.35, z1 + 0.045, P.IRON),
-            bx("bed.door.slot.mouth", sx - 0.055, 1.22, z1 + 0.045, sx + 0.055, 1.235, z1 + 0.05, P.SHADOW),
-            bx("bed.door.slot.bezel", sx - 0.065, 1.205, z1 + 0.045, sx + 0.065, 1.215, z1 + 0.048, P.STEEL),
-            cylinder("bed.door.slot.lamp", (sx, 1.12, z1 + 0.045), 0.018, 0.006, P.WINE, axis="z", segments=12)]
+    out += [bx("bed.door.lock.slot", sx - 0.08, 1.05, z1 + 0.015, sx + 0.08, 1.35, z1 + 0.045, P.IRON),
+            bx("bed.door.lock.slot.mouth", sx - 0.055, 1.22, z1 + 0.045, sx + 0.055, 1.235, z1 + 0.05, P.SHADOW),
+            bx("bed.door.lock.slot.bezel", sx - 0.065, 1.205, z1 + 0.045, sx + 0.065, 1.215, z1 + 0.048, P.STEEL),
+            cylinder("bed.door.lock.slot.lamp", (sx, 1.12, z1 + 0.045), 0.018, 0.006, P.WINE, axis="z", segments=12)]
     # Lit once the card has been read: the latch stands open.
     out.append(cylinder("bed.door.latch_open", (sx, 1.12, z1 + 0.05), 0.024, 0.008, P.GREEN, axis="z",
                         segments=12).styled(glow=0.9).only("bed_latch_open"))
@@ -320,8 +320,11 @@ def lamp_plate():
     y0, y1, z0, z1 = 0.645, 0.688, lz - 0.05, lz + 0.05
     plate = bx("bed.lamp.plate", x - 0.003, y0, z0, x, y1, z1, P.GOLD)
     marks = decal("bed.lamp.plate.mark", (x - 0.003, y0, z0), (0, 0, 1), (0, 1, 0),
-                  [rect_uv(0.02, 0.008, 0.026, 0.032), [(0.016, 0.032), (0.03, 0.032), (0.023, 0.04)]]
-                  + text_uv("1912", 0.063, 0.021, 0.022, weight=0.2), P.INK, lift=0.0006)
+                  [[(0.04, 0.008), (0.06, 0.008), (0.055, 0.03), (0.045, 0.03)],
+                   rect_uv(0.043, 0.03, 0.057, 0.036), [(0.041, 0.036), (0.059, 0.036), (0.05, 0.042)],
+                   [(0.052, 0.033), (0.085, 0.04), (0.085, 0.026)], [(0.048, 0.033), (0.015, 0.026), (0.015, 0.04)]]
+                  + [bar_uv((0.012 + 0.02 * k, 0.006), (0.022 + 0.02 * k, 0.006), 0.003) for k in range(4)],
+                  P.INK, lift=0.0006)
     return [plate, marks]
 
 
@@ -844,9 +847,9 @@ SHOTS = {
              spots={"Basin": "bed.basin", "Washstand": "bed.washstand.body", "Glass cabinet": "bed.glasscab"}),
     4: _shot(cam((3.9, 1.5, 2.4), (0.0, 1.15, 2.4), 62),
              spots={"Bookshelf": "bed.shelf", "Desk": "bed.desk.top", "Poster": "bed.poster"}),
-    5: _shot(cam((2.1, 0.5, 2.75), (3.7, 0.25, 2.2), 58)),
-    6: close_shot(AREA, "bed.door.slot", 0, elevation=4, fill=0.22, fov=45,
-                  spots={"Door": "bed.door.leaf"}, overlays={"Kesi2": "bed.door.latch_open"},
+    5: _shot(cam((2.2, 0.34, 2.85), (3.7, 0.2, 2.4), 60)),
+    6: close_shot(AREA, "bed.door.lock.slot", 0, elevation=4, fill=0.22, fov=45,
+                  spots={"Door": "bed.door.lock"}, overlays={"Kesi2": "bed.door.latch_open"},
                   state={"bed_latch_open"}),
     7: _shot(looking((3.85, 1.2, 0.4), -22, 8, 1.75, fov=52), spots={"Hatch": "bed.cupboard.hatch"}),
     8: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED, spots={"Dark gap": "bed.under"}),
@@ -855,7 +858,7 @@ SHOTS = {
               spots={"Screwdriver": "bed.screwdriver"}),
     11: _shot(looking((3.88, 0.66, 1.55), 320, 50, 1.25, fov=46),
               state=UNCOVERED | {"bed_pillow_up", "bed_screwdriver_taken"}),
-    12: _shot(cam((3.0, 1.25, 4.35), (3.85, 0.3, 3.4), 55), spots={"Under bed": "bed.under"},
+    12: _shot(cam((1.85, 1.3, 3.72), (3.85, 0.28, 3.4), 54), spots={"Under bed": "bed.under"},
               overlays={"Kesi4": "bed.covers"}),
     13: _shot(cam((2.0, 1.75, 2.5), (3.9, 0.5, 2.4), 58), spots={"Covers": "bed.covers"}),
     14: _shot(looking((4.2, 0.82, 0.97), 268, 14, 1.35, fov=50), spots={"Lamp base": "bed.lamp.base"}),
