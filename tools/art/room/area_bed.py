@@ -13,10 +13,10 @@ import math
 
 import palette as P
 from render.camera import Camera, looking
-from render.model import (bar_uv, block, box, cylinder, decal, disc_uv, join, panel, prism, rect_uv,
+from render.model import (bar_uv, box, cylinder, decal, disc_uv, join, panel, prism, rect_uv,
                           sphere, text_uv)
 
-from .house import AREAS, close_shot, shell
+from .house import AREAS, Shot, close_shot, shell
 from .items3d import item
 
 AREA = "bed"
@@ -245,41 +245,42 @@ def pillow():
 
 
 def covers():
-    """Four layers, top first: the quilt, the blanket, the sheet, the dust cover. Each hangs a
-    little further down the open side and over the foot; together they trail to the floor."""
+    """The heavy covers: four bedclothes heaped on the bed, each lying mostly where the others
+    do not, so that pulling one off shows the bare bed under it. The quilt is heaped in the
+    middle, the blanket over the foot and trailing to the floor, the sheet crumpled at the
+    head, the dust cover along the open side, hanging to the floor."""
     x0, x1, z0, z1 = BED
-    layers = [("quilt", P.TEAL, 0.7, 0.22, 0.12, 0.05), ("blanket", P.WINE, 0.67, 0.12, 0.06, 0.04),
-              ("sheet", P.LINEN, 0.645, 0.18, 0.1, 0.025), ("dust", P.PAPER, 0.62, 0.03, 0.02, 0.025)]
-    out = []
-    zs = z0 + 0.55            # the covers start below the pillow
-    for k, (name, colour, top, drop, foot_drop, t) in enumerate(layers):
-        n = "bed.covers." + name
-        side = x0 - 0.02 - 0.012 * (3 - k)      # lower layers lie closer to the mattress
-        end = z1 + 0.075 + 0.012 * (3 - k)
-        head = zs - 0.05 * k
-        pieces = [bx(n + ".top", side, top - t, head, x1 + 0.005, top, end, colour),
-                  bx(n + ".side", side - 0.015, drop, head, side, top, end, colour),
-                  bx(n + ".foot", side - 0.015, foot_drop, end, x1 + 0.005, top, end + 0.015, colour)]
-        if name == "blanket":
-            # It trails off the foot onto the floor, in a long fold.
-            pieces.append(bx(n + ".trail", side + 0.05, 0.0, end + 0.015, x1 - 0.2, 0.03, end + 0.32, colour))
-            pieces.append(bx(n + ".trail.edge", side + 0.05, 0.0, end + 0.015, side + 0.12, 0.06, end + 0.32,
-                             colour))
-        if name == "quilt":
-            # Heaped and rumpled, with its patchwork squares.
-            pieces += [ellipsoid(n + ".heap0", ((x0 + x1) / 2 - 0.05, top, z0 + 1.2), (0.45, 0.16, 0.38), colour),
-                       ellipsoid(n + ".heap1", ((x0 + x1) / 2 + 0.1, top, z0 + 1.7), (0.4, 0.12, 0.3), colour),
-                       ellipsoid(n + ".heap2", ((x0 + x1) / 2 - 0.1, top, head + 0.15), (0.5, 0.09, 0.16),
-                                 P.TEAL_LIGHT)]
-            squares = [rect_uv(u, v, u + 0.14, v + 0.14) for u in (0.05, 0.37, 0.69) for v in
-                       (0.1, 0.42, 0.74, 1.06, 1.38) if (u + v) % 0.64 < 0.3]
-            pieces.append(decal(n + ".patches", (x1, top, head), (-1, 0, 0), (0, 0, 1), squares, P.TEAL_LIGHT,
-                                lift=0.003))
-            pieces.append(decal(n + ".patches_side", (side - 0.016, drop, head), (0, 0, 1), (0, 1, 0),
-                                [rect_uv(u, 0.06, u + 0.16, 0.2) for u in (0.2, 0.7, 1.2, 1.7) if u + 0.2 < end - head],
-                                P.OCHRE, lift=0.002))
-        out.append(join(n, *pieces, when=["!bed_uncovered"]))
-    return out
+    t = MATTRESS_TOP
+    cx = (x0 + x1) / 2
+    w = "!bed_uncovered"
+    quilt = [ellipsoid("bed.covers.quilt.heap0", (cx + 0.02, t, 2.5), (0.6, 0.22, 0.45), P.TEAL, rings=7, segments=14),
+             ellipsoid("bed.covers.quilt.heap1", (cx + 0.08, t, 2.98), (0.5, 0.15, 0.28), P.TEAL, rings=6,
+                       segments=12),
+             ellipsoid("bed.covers.quilt.fold", (cx - 0.12, t + 0.1, 2.2), (0.42, 0.1, 0.14), P.TEAL_LIGHT, rings=5,
+                       segments=12)]
+    # Patchwork squares on the heap's crown.
+    quilt.append(decal("bed.covers.quilt.patches", (cx - 0.3, t + 0.222, 2.3), (1, 0, 0), (0, 0, -1),
+                       [rect_uv(u, v, u + 0.12, v + 0.12) for u, v in ((0.05, 0.0), (0.33, -0.22), (0.2, -0.4))],
+                       P.OCHRE, lift=0.0).map_points(lambda p: (p[0], p[1], p[2])))
+    blanket = [bx("bed.covers.blanket.top", x0 - 0.03, t, 2.8, x1 + 0.01, t + 0.04, z1 + 0.1, P.WINE),
+               bx("bed.covers.blanket.side", x0 - 0.045, 0.12, 2.8, x0 - 0.03, t + 0.04, z1 + 0.1, P.WINE),
+               bx("bed.covers.blanket.foot", x0 - 0.03, 0.02, z1 + 0.1, x1 + 0.01, t + 0.04, z1 + 0.115, P.WINE),
+               bx("bed.covers.blanket.trail", x0 + 0.02, 0.0, z1 + 0.115, x1 - 0.15, 0.035, z1 + 0.42, P.WINE),
+               bx("bed.covers.blanket.trail.fold", x0 + 0.02, 0.0, z1 + 0.115, x0 + 0.1, 0.07, z1 + 0.42, P.WINE),
+               bx("bed.covers.blanket.stripe", x0 - 0.03, t + 0.04, z1 - 0.05, x1 + 0.01, t + 0.042, z1 + 0.02, P.OCHRE),
+               bx("bed.covers.blanket.stripe_side", x0 - 0.047, 0.2, 2.8, x0 - 0.045, 0.26, z1 + 0.1, P.OCHRE)]
+    sheet = [bx("bed.covers.sheet.top", x0 + 0.2, t, 1.72, x1 + 0.01, t + 0.02, 2.3, P.GLASS),
+             ellipsoid("bed.covers.sheet.crumple", (cx + 0.12, t + 0.02, 1.95), (0.38, 0.07, 0.2), P.GLASS, rings=5,
+                       segments=12),
+             ellipsoid("bed.covers.sheet.crumple2", (cx - 0.05, t + 0.01, 2.18), (0.3, 0.05, 0.12), "#cde3e6",
+                       rings=4, segments=10)]
+    dust = [bx("bed.covers.dust.top", x0 - 0.03, t, z0 + 0.15, x0 + 0.22, t + 0.015, 2.8, P.TEAL_LIGHT),
+            bx("bed.covers.dust.side", x0 - 0.045, 0.005, z0 + 0.15, x0 - 0.03, t + 0.015, 2.8, P.TEAL_LIGHT),
+            bx("bed.covers.dust.hem", x0 - 0.048, 0.005, z0 + 0.15, x0 - 0.045, 0.06, 2.8, P.LINEN),
+            bx("bed.covers.dust.band", x0 - 0.048, 0.42, z0 + 0.15, x0 - 0.045, 0.46, 2.8, P.LINEN),
+            ]
+    return [join("bed.covers.quilt", *quilt, when=[w]), join("bed.covers.blanket", *blanket, when=[w]),
+            join("bed.covers.sheet", *sheet, when=[w]), join("bed.covers.dust", *dust, when=[w])]
 
 
 LAMP = (4.27, 0.9)
@@ -825,14 +826,8 @@ def cam(eye, target, fov=50.0):
 
 UNCOVERED = {"bed_uncovered"}
 
-SHOTS = {
-    # The four walls: standing in the middle of the corner.
-    1: None, 2: None, 3: None, 4: None,
-}
-
 
 def _shot(camera, **kw):
-    from .house import Shot
     state = frozenset(kw.pop("state", ()))
     return Shot(AREA, camera, state=state, **kw)
 
@@ -840,7 +835,7 @@ def _shot(camera, **kw):
 SHOTS = {
     1: _shot(cam((2.5, 1.55, 4.35), (2.5, 1.15, 0.0), 66),
              spots={"Door": "bed.door.leaf", "Cupboard": "bed.cupboard"}),
-    2: _shot(cam((0.45, 1.5, 2.45), (4.5, 0.95, 2.4), 62),
+    2: _shot(cam((0.7, 1.5, 2.42), (4.5, 0.9, 2.42), 64),
              spots={"Bed": "bed.mattress", "Foot of bed": "bed.frame.foot", "Lamp": "bed.lamp"},
              overlays={"Kesi1": "bed.covers"}),
     3: _shot(cam((2.2, 1.5, 0.6), (2.2, 1.1, 4.5), 62),
@@ -860,7 +855,7 @@ SHOTS = {
               state=UNCOVERED | {"bed_pillow_up", "bed_screwdriver_taken"}),
     12: _shot(cam((1.85, 1.3, 3.72), (3.85, 0.28, 3.4), 54), spots={"Under bed": "bed.under"},
               overlays={"Kesi4": "bed.covers"}),
-    13: _shot(cam((2.0, 1.75, 2.5), (3.9, 0.5, 2.4), 58), spots={"Covers": "bed.covers"}),
+    13: _shot(cam((1.85, 1.85, 2.5), (3.9, 0.55, 2.4), 54), spots={"Covers": "bed.covers"}),
     14: _shot(looking((4.2, 0.82, 0.97), 268, 14, 1.35, fov=50), spots={"Lamp base": "bed.lamp.base"}),
     15: close_shot(AREA, "bed.shelf", 90, elevation=4, fill=0.82,
                    spots={"Top shelf": "bed.shelf.top", "Bottom shelf": "bed.shoebox"}),
@@ -868,8 +863,8 @@ SHOTS = {
                    spots={"Drawer": "bed.desk.drawer", "Calendar": "bed.calendar"}),
     17: close_shot(AREA, "bed.poster", 90, elevation=2, fill=0.85),
     18: close_shot(AREA, "bed.lamp.plate", 270, elevation=4, fill=0.55, fov=40),
-    19: _shot(cam((2.0, 1.75, 2.5), (3.9, 0.5, 2.4), 58), state=UNCOVERED, spots={"Pillow": "bed.pillow"}),
-    20: _shot(cam((2.0, 1.75, 2.5), (3.9, 0.5, 2.4), 58),
+    19: _shot(cam((1.85, 1.85, 2.5), (3.9, 0.55, 2.4), 54), state=UNCOVERED, spots={"Pillow": "bed.pillow"}),
+    20: _shot(cam((1.85, 1.85, 2.5), (3.9, 0.55, 2.4), 54),
               overlays={"Bed1": "bed.covers.quilt", "Bed2": "bed.covers.blanket", "Bed3": "bed.covers.sheet",
                         "Bed4": "bed.covers.dust"}),
     21: close_shot(AREA, "bed.basin", 180, elevation=28, fill=0.75, spots={"Tap": "bed.basin.tap"}),

@@ -5,7 +5,7 @@ import math
 
 import palette as P
 from render.camera import Camera, looking
-from render.model import bar_uv, box, cylinder, decal, disc_uv, panel, rect_uv
+from render.model import bar_uv, box, cylinder, decal, disc_uv, rect_uv
 
 from locks import LOCKS
 
