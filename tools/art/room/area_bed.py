@@ -101,11 +101,11 @@ def door():
     out += [bx("bed.door.lock.slot", sx - 0.08, 1.05, z1 + 0.015, sx + 0.08, 1.35, z1 + 0.045, P.IRON),
             bx("bed.door.lock.slot.mouth", sx - 0.055, 1.22, z1 + 0.045, sx + 0.055, 1.235, z1 + 0.05, P.SHADOW),
             bx("bed.door.lock.slot.bezel", sx - 0.065, 1.205, z1 + 0.045, sx + 0.065, 1.215, z1 + 0.048, P.STEEL),
-            cylinder("bed.door.lock.slot.lamp", (sx, 1.12, z1 + 0.045), 0.018, 0.006, P.WINE, axis="z", segments=12)]
+            cylinder("bed.door.lock.slot.lamp", (sx, 1.11, z1 + 0.045), 0.026, 0.006, P.WINE, axis="z", segments=14)]
     # Lit once the card has been read: the latch stands open.
-    out.append(cylinder("bed.door.latch_open", (sx, 1.12, z1 + 0.05), 0.024, 0.008, P.GREEN, axis="z",
-                        segments=12).styled(glow=0.9).only("bed_latch_open"))
-    out.append(sphere("bed.door.latch_open.halo", (sx, 1.12, z1 + 0.058), 0.03, "#b8f0a0", rings=4,
+    out.append(cylinder("bed.door.latch_open", (sx, 1.11, z1 + 0.05), 0.032, 0.008, P.GREEN, axis="z",
+                        segments=14).styled(glow=0.9).only("bed_latch_open"))
+    out.append(sphere("bed.door.latch_open.halo", (sx, 1.11, z1 + 0.058), 0.04, "#b8f0a0", rings=4,
                       segments=12, squash=0.3).styled(glow=1.0, alpha=0.5).only("bed_latch_open"))
     return out
 
@@ -815,7 +815,7 @@ def parts():
     out += window() + desk() + calendar() + poster() + bookshelf()
     out += rugs() + ceiling_things() + floorboards() + towel()
     # The cloth lies in the dark under the bed, near its open side.
-    cloth = item(3, 1, "bed.cloth").turned(30).moved((BED[0] + 0.3, 0.003, 2.35))
+    cloth = item(3, 1, "bed.cloth").turned(30).moved((BED[0] + 0.55, 0.003, 2.35))
     out.append(cloth.only("!bed_cloth_taken"))
     return out
 
