@@ -230,17 +230,19 @@ def pillow():
             ellipsoid("bed.pillow.trim", (cx, MATTRESS_TOP + 0.05, z0 + 0.32), (0.42, 0.03, 0.22), P.WINE,
                       rings=4)]
     out = [p.only("!bed_pillow_up") for p in flat]
-    # Lifted: pushed up against the headboard, on its edge.
-    up = ellipsoid("bed.pillow_up", (cx, MATTRESS_TOP + 0.24, z0 + 0.1), (0.4, 0.22, 0.08), P.CERAMIC, rings=8,
+    # Lifted: pushed aside towards the wall and turned, so the place it lay on is bare.
+    px, pz = x1 - 0.2, z0 + 0.45
+    up = ellipsoid("bed.pillow_up", (px, MATTRESS_TOP + 0.08, pz), (0.16, 0.09, 0.38), P.CERAMIC, rings=8,
                    segments=16)
     out.append(up.only("bed_pillow_up"))
-    out.append(ellipsoid("bed.pillow_up.trim", (cx, MATTRESS_TOP + 0.24, z0 + 0.09), (0.42, 0.23, 0.05),
+    out.append(ellipsoid("bed.pillow_up.trim", (px, MATTRESS_TOP + 0.06, pz), (0.175, 0.035, 0.4),
                          P.WINE, rings=4).only("bed_pillow_up"))
     # Under it, the screwdriver.
-    sd = item(4, 1, "bed.screwdriver").turned(-20).moved((cx + 0.02, MATTRESS_TOP + 0.001, z0 + 0.34))
+    sd = item(4, 1, "bed.screwdriver").turned(-20).moved((cx - 0.08, MATTRESS_TOP + 0.001, z0 + 0.34))
     out.append(sd.only("!bed_screwdriver_taken"))
-    out.append(decal("bed.pillow_dent", (cx - 0.3, MATTRESS_TOP + 0.0005, z0 + 0.18), (1, 0, 0), (0, 0, 1),
-                     [rect_uv(0.0, 0.0, 0.6, 0.3)], P.PAPER).only("bed_pillow_up"))
+    out.append(decal("bed.pillow_dent", (cx - 0.36, MATTRESS_TOP + 0.0005, z0 + 0.16), (1, 0, 0), (0, 0, 1),
+                     [disc_uv(0.2, 0.18, 0.14, 12), disc_uv(0.42, 0.18, 0.15, 12), rect_uv(0.2, 0.06, 0.42, 0.31)],
+                     "#ddd3bd").only("bed_pillow_up"))
     return out
 
 
@@ -451,9 +453,32 @@ def valve():
 
 RED = P.RED_LAMP
 FLOOR_SEAM = "#5e4330"
+DADO = "#c4b08f"
 INSIDE_DARK = "#3b2a1e"
 UNDER_DARK = "#2a211b"
 GC = (0.75, 1.55, 1.15, 1.95)     # glass cabinet: x from, x to, y from, y to (on the south wall)
+
+
+def south_wall_things():
+    """A small framed print of a ship at the foot of the bed, and a wicker basket in the north-west corner."""
+    out = frame("bed.print", "S", 0.3, 0.8, 1.38, 1.82, colour=P.WOOD_DARK, width=0.035)
+    out.append(wall_decal("bed.print.paper", "S", [rect_uv(0.335, 1.415, 0.765, 1.785)], P.PAPER, lift=0.004))
+    out.append(wall_decal("bed.print.sea", "S", [rect_uv(0.36, 1.44, 0.74, 1.52)], P.WATER, lift=0.005))
+    out.append(wall_decal("bed.print.ship", "S", [[(0.42, 1.52), (0.68, 1.52), (0.64, 1.56), (0.46, 1.56)],
+                                                  [(0.55, 1.56), (0.56, 1.56), (0.56, 1.74), (0.55, 1.74)],
+                                                  [(0.565, 1.58), (0.66, 1.6), (0.565, 1.72)],
+                                                  [(0.545, 1.6), (0.47, 1.6), (0.545, 1.7)]], P.INK, lift=0.006))
+    out.append(cylinder("bed.basket", (0.3, 0.0, 0.32), 0.2, 0.38, P.OCHRE, segments=14, top_radius=0.23,
+                        caps=(True, False)))
+    out.append(cylinder("bed.basket.inside", (0.3, 0.05, 0.32), 0.18, 0.33, WICKER_DARK, segments=14,
+                        top_radius=0.21, caps=(True, False)))
+    out.append(cylinder("bed.basket.rim", (0.3, 0.36, 0.32), 0.235, 0.03, P.WOOD_LIGHT, segments=14,
+                        caps=(False, False)))
+    out.append(ellipsoid("bed.basket.linen", (0.3, 0.34, 0.32), (0.17, 0.08, 0.17), P.LINEN, rings=4, segments=10))
+    return out
+
+
+WICKER_DARK = "#8a6a3a"
 
 
 def glass_cabinet():
@@ -520,7 +545,7 @@ DESK = (1.45, 2.75)     # z from, to
 
 
 def window():
-    z0, z1, y0, y1 = 1.9, 2.55, 1.15, 2.15
+    z0, z1, y0, y1 = 1.88, 2.62, 1.12, 2.15
     out = [wall_decal("bed.window.sky", "W", [rect_uv(4.5 - z1, y0, 4.5 - z0, y1)], P.GLOW, glow=0.55, lift=0.002),
            wall_decal("bed.window.far", "W", [[(4.5 - z1, y0), (4.5 - z0, y0), (4.5 - z0, y0 + 0.28),
                                                (4.5 - z1, y0 + 0.4)]], "#c9b893", glow=0.3, lift=0.003)]
@@ -536,8 +561,10 @@ def window():
         z = z0 + (z1 - z0) * (k + 0.5) / 4
         out.append(bx("bed.window.bar%d" % k, 0.003, y0, z - 0.008, 0.01, y1, z + 0.008, P.IRON))
     # Curtains in wine.
-    out += [bx("bed.window.curtainS", 0.04, 0.95, z0 - 0.2, 0.1, 2.3, z0 - 0.06, P.WINE),
-            bx("bed.window.curtainN", 0.04, 0.95, z1 + 0.06, 0.1, 2.3, z1 + 0.2, P.WINE),
+    out += [bx("bed.window.curtainS", 0.04, 0.95, z0 - 0.18, 0.1, 2.3, z0 - 0.06, P.WINE),
+            bx("bed.window.curtainN", 0.04, 0.95, z1 + 0.06, 0.1, 2.3, z1 + 0.18, P.WINE),
+            bx("bed.window.tieS", 0.035, 1.3, z0 - 0.19, 0.105, 1.34, z0 - 0.05, P.OCHRE),
+            bx("bed.window.tieN", 0.035, 1.3, z1 + 0.05, 0.105, 1.34, z1 + 0.19, P.OCHRE),
             bx("bed.window.rod", 0.1, 2.3, z0 - 0.4, 0.13, 2.33, z1 + 0.4, P.BRASS)]
     return out
 
@@ -583,7 +610,7 @@ def desk():
             cylinder("bed.desk.candle.dish", (0.25, 0.78, z1 - 0.12), 0.06, 0.015, P.BRASS, segments=12),
             cylinder("bed.desk.candle", (0.25, 0.795, z1 - 0.12), 0.02, 0.15, P.CERAMIC, segments=10)]
     # The chair, pushed in.
-    cx, cz = 0.8, 2.8
+    cx, cz = 0.66, 2.42
     chair = [bx("bed.chair.seat", cx - 0.22, 0.44, cz - 0.22, cx + 0.22, 0.48, cz + 0.22, P.WOOD),
             bx("bed.chair.cushion", cx - 0.2, 0.48, cz - 0.2, cx + 0.2, 0.51, cz + 0.2, P.TEAL)]
     for k, (dx, dz) in enumerate(((-0.2, -0.2), (-0.2, 0.17), (0.17, -0.2), (0.17, 0.17))):
@@ -591,12 +618,12 @@ def desk():
     chair += [bx("bed.chair.backS", cx + 0.17, 0.48, cz - 0.2, cx + 0.2, 0.98, cz - 0.17, P.WOOD_DARK),
             bx("bed.chair.backN", cx + 0.17, 0.48, cz + 0.17, cx + 0.2, 0.98, cz + 0.2, P.WOOD_DARK),
             bx("bed.chair.backrail", cx + 0.17, 0.82, cz - 0.2, cx + 0.2, 0.96, cz + 0.2, P.WOOD)]
-    out += [p.turned(30, about=(cx, 0, cz)) for p in chair]
+    out += [p.turned(4, about=(cx, 0, cz)) for p in chair]
     return out
 
 
 INKWELL = "#2d3a44"
-CAL = (1.38, 1.7, 1.1, 1.52)     # calendar: z from, z to, y from, y to (on the west wall)
+CAL = (1.28, 1.6, 1.1, 1.52)     # calendar: z from, z to, y from, y to (on the west wall)
 
 
 def calendar():
@@ -788,6 +815,11 @@ def floorboards():
     out.append(decal("bed.floor.ends", (0, 0, 0), (1, 0, 0), (0, 0, 1), ends, FLOOR_SEAM, lift=0.001)
                .map_points(lambda p: (p[0], 0.001, p[2])))
     rail = 0.9
+    # Below the rail the walls are painted a shade darker, as old rooms were against scuffs.
+    for side, spans in (("N", [(0.0, DOOR[0] - 0.08), (DOOR[1] + 0.08, CUPBOARD[0])]), ("E", [(CUPBOARD[2], 4.5)]),
+                        ("S", [(0.0, 4.5)]), ("W", [(0.0, 4.5)])):
+        out.append(wall_decal("bed.dado" + side, side, [rect_uv(a, 0.12, b, rail) for a, b in spans], DADO,
+                              lift=0.0015))
     out += [bx("bed.rail.N0", 0, rail, 0, DOOR[0] - 0.08, rail + 0.04, 0.02, P.WOOD_DARK),
             bx("bed.rail.N1", DOOR[1] + 0.08, rail, 0, CUPBOARD[0], rail + 0.04, 0.02, P.WOOD_DARK),
             bx("bed.rail.E", 4.48, rail, CUPBOARD[2], 4.5, rail + 0.04, 4.5, P.WOOD_DARK),
@@ -811,7 +843,7 @@ def parts():
     out = shell(A, openings={"N": [(DOOR[0], DOOR[1], DOOR[2]), (HATCH[0], HATCH[1], HATCH[3])]})
     out += door() + cupboard() + north_wall_things()
     out += bed_frame() + mattress() + pillow() + covers() + bedside() + lamp_plate() + east_wall_things()
-    out += washstand() + basin() + valve() + glass_cabinet()
+    out += washstand() + basin() + valve() + glass_cabinet() + south_wall_things()
     out += window() + desk() + calendar() + poster() + bookshelf()
     out += rugs() + ceiling_things() + floorboards() + towel()
     # The cloth lies in the dark under the bed, near its open side.
@@ -840,7 +872,7 @@ SHOTS = {
              overlays={"Kesi1": "bed.covers"}),
     3: _shot(cam((2.2, 1.5, 0.6), (2.2, 1.1, 4.5), 62),
              spots={"Basin": "bed.basin", "Washstand": "bed.washstand.body", "Glass cabinet": "bed.glasscab"}),
-    4: _shot(cam((3.9, 1.5, 2.4), (0.0, 1.15, 2.4), 62),
+    4: _shot(cam((4.1, 1.5, 2.55), (0.0, 1.15, 2.55), 66),
              spots={"Bookshelf": "bed.shelf", "Desk": "bed.desk.top", "Poster": "bed.poster"}),
     5: _shot(cam((2.2, 0.34, 2.85), (3.7, 0.2, 2.4), 60)),
     6: close_shot(AREA, "bed.door.lock.slot", 0, elevation=4, fill=0.22, fov=45,
@@ -849,9 +881,9 @@ SHOTS = {
     7: _shot(looking((3.85, 1.2, 0.4), -22, 8, 1.75, fov=52), spots={"Hatch": "bed.cupboard.hatch"}),
     8: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED, spots={"Dark gap": "bed.under"}),
     9: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED | {"bed_cloth_taken"}),
-    10: _shot(looking((3.88, 0.66, 1.55), 320, 50, 1.25, fov=46), state=UNCOVERED | {"bed_pillow_up"},
+    10: _shot(looking((3.8, 0.62, 1.72), 300, 58, 1.05, fov=50), state=UNCOVERED | {"bed_pillow_up"},
               spots={"Screwdriver": "bed.screwdriver"}),
-    11: _shot(looking((3.88, 0.66, 1.55), 320, 50, 1.25, fov=46),
+    11: _shot(looking((3.8, 0.62, 1.72), 300, 58, 1.05, fov=50),
               state=UNCOVERED | {"bed_pillow_up", "bed_screwdriver_taken"}),
     12: _shot(cam((1.85, 1.3, 3.72), (3.85, 0.28, 3.4), 54), spots={"Under bed": "bed.under"},
               overlays={"Kesi4": "bed.covers"}),
