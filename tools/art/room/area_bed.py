@@ -14,7 +14,7 @@ import math
 import palette as P
 from render.camera import Camera, looking
 from render.model import (bar_uv, box, cylinder, decal, disc_uv, join, panel, prism, rect_uv,
-                          sphere, text_uv)
+                          sphere)
 
 from .house import AREAS, Shot, close_shot, shell
 from .items3d import item
@@ -506,10 +506,15 @@ def glass_cabinet():
               [(0.0, top * 0.3), (w * 0.55, top * 0.36), (w * 0.45, top * 0.46), (0.0, top * 0.43)]]
     grime = decal("bed.glasscab.grime", (x1 - 0.09, y0 + 0.05, z - 0.013), (-1, 0, 0), (0, 1, 0),
                   smears, "#7a6543", lift=0.0).styled(alpha=0.8)
-    blots = [disc_uv(w * u, top * v, r, 12) for u, v, r in ((0.2, 0.7, 0.07), (0.55, 0.82, 0.09), (0.8, 0.6, 0.06),
-                                                              (0.4, 0.55, 0.05), (0.7, 0.93, 0.05))]
+    # Smudges: ragged blots, each a fan of uneven points round its centre.
+    blots = []
+    for k, (u, v, r) in enumerate(((0.2, 0.7, 0.08), (0.55, 0.8, 0.1), (0.82, 0.6, 0.07), (0.4, 0.52, 0.06),
+                                   (0.72, 0.92, 0.06))):
+        pts = [(w * u + r * (1 + 0.35 * math.sin(3 * j + k)) * math.cos(2 * math.pi * j / 9),
+                top * v + r * 0.6 * (1 + 0.35 * math.cos(5 * j + k)) * math.sin(2 * math.pi * j / 9)) for j in range(9)]
+        blots += [[(w * u, top * v), pts[j], pts[(j + 1) % 9]] for j in range(9)]
     streaks = decal("bed.glasscab.grime.streaks", (x1 - 0.09, y0 + 0.05, z - 0.015), (-1, 0, 0), (0, 1, 0),
-                    blots, "#5a4a30", lift=0.0).styled(alpha=0.6)
+                    blots, "#5a4a30", lift=0.0).styled(alpha=0.5)
     door += [grime.only("!bed_glass_clean"), streaks.only("!bed_glass_clean")]
     door.append(decal("bed.glasscab.shine", (x1 - 0.12, y0 + 0.2, z - 0.014), (-1, 0, 0), (0, 1, 0),
                       [bar_uv((0.05, 0.3), (0.12, 0.42), 0.012), bar_uv((0.1, 0.3), (0.15, 0.38), 0.006)], "#f4fbfc",
@@ -637,8 +642,12 @@ def calendar():
     page = [wall_box("bed.calendar.page.sheet", "W", pu0, pu1, pv0, pv1, 0.01, 0.014, P.PAPER),
             wall_decal("bed.calendar.page.picture", "W", [rect_uv(pu0 + 0.02, pv1 - 0.14, pu1 - 0.02, pv1 - 0.02)],
                        P.TEAL_LIGHT, lift=0.0145),
-            wall_decal("bed.calendar.page.month", "W", text_uv("7", (pu0 + pu1) / 2, pv1 - 0.08, 0.08, weight=0.2),
-                       P.PAPER, lift=0.015)]
+            wall_decal("bed.calendar.page.hills", "W", [[(pu0 + 0.02, pv1 - 0.14), (pu1 - 0.02, pv1 - 0.14),
+                                                          (pu1 - 0.02, pv1 - 0.1), (pu1 - 0.1, pv1 - 0.06),
+                                                          (pu0 + 0.1, pv1 - 0.09), (pu0 + 0.02, pv1 - 0.07)]],
+                       P.GREEN, lift=0.015),
+            wall_decal("bed.calendar.page.sun", "W", [disc_uv(pu1 - 0.08, pv1 - 0.055, 0.018, 12)], P.GLOW,
+                       lift=0.0152)]
     days = []
     for r in range(4):
         for c in range(7):

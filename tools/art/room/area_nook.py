@@ -97,9 +97,15 @@ def right_wall():
     out.append(cobweb("nook.right.web", (x - 0.026, y1, z0), (0, 0, 1), (0, -1, 0), 0.42))
     out.append(cobweb("nook.right.web2", (x - 0.026, y0, z1), (0, 0, -1), (0, 1, 0), 0.3))
     out.append(cobweb("nook.right.web3", (x - 0.026, 2.1, -1.0), (0, 0, 1), (0, -1, 0), 0.35))
+    # A little shelf on the batten with a dusty bottle and a tin.
+    out.append(bx("nook.right.shelf", x - 0.16, 0.9, -0.85, x - 0.025, 0.925, -0.45, P.WOOD))
+    out.append(bx("nook.right.shelf.bracket", x - 0.1, 0.8, -0.67, x - 0.025, 0.9, -0.65, P.IRON))
+    out.append(cylinder("nook.right.bottle", (x - 0.09, 0.925, -0.78), 0.035, 0.16, "#4f6b5a", segments=10))
+    out.append(cylinder("nook.right.bottle.neck", (x - 0.09, 1.085, -0.78), 0.013, 0.05, "#4f6b5a", segments=8))
+    out.append(cylinder("nook.right.tin", (x - 0.09, 0.925, -0.55), 0.045, 0.07, P.STEEL, segments=12))
     # A spider on its thread.
-    out.append(cylinder("nook.right.spider.thread", (x - 0.03, 1.1, -0.75), 0.0015, 0.32, WEB, segments=4))
-    out.append(decal("nook.right.spider", (x - 0.03, 1.1, -0.75), (0, 0, 1), (0, 1, 0),
+    out.append(cylinder("nook.right.spider.thread", (x - 0.03, 1.16, -0.36), 0.0015, 0.32, WEB, segments=4))
+    out.append(decal("nook.right.spider", (x - 0.03, 1.16, -0.36), (0, 0, 1), (0, 1, 0),
                      [disc_uv(0, 0, 0.018, 10), disc_uv(0, -0.025, 0.012, 8)]
                      + [bar_uv((0, -0.005), (0.04 * math.cos(a), 0.04 * math.sin(a) - 0.01), 0.004)
                         for a in (0.4, 0.9, -0.3, -0.8, 2.7, 2.2, 3.5, 4.0)], P.SHADOW, lift=0.004))
