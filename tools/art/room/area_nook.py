@@ -64,6 +64,16 @@ def scratches():
         v = height - step_v * (r + 0.7) - step_v * 0.47
         marks.append(bar_uv((step_u * 0.2, v), (width - step_u * 0.15, v + 0.004 * (r - 1)), 0.007))
     out.append(decal("nook.left.scratches", origin, (0, 0, -1), (0, 1, 0), marks, SCRATCH, lift=0.002, glow=0.2))
+    # Stray scratches round them: the marks were cut with something sharp, in a hurry.
+    stray = []
+    for k in range(14):
+        u = width * (0.08 + 0.84 * ((k * 0.37) % 1.0))
+        v = height * (0.05 + 0.9 * ((k * 0.61) % 1.0))
+        a = 0.6 + 1.7 * ((k * 0.29) % 1.0)
+        ln = 0.025 + 0.02 * ((k * 0.43) % 1.0)
+        stray.append(bar_uv((u, v), (u + ln * math.cos(a), v + ln * math.sin(a)), 0.0025))
+    out.append(decal("nook.left.stray", origin, (0, 0, -1), (0, 1, 0), stray, SCRATCH, lift=0.0015)
+               .styled(alpha=0.45))
     return out
 
 
@@ -117,7 +127,7 @@ def parts():
     out = shell(A, openings={"S": [(hx0 - A.x0, hx1 - A.x0, hy1)]}, wall_colour=NOOK_WALL,
                 floor_colour=NOOK_FLOOR, ceiling_colour=P.PLASTER_SHADE)
     # The hatch's opening is cut from the floor up: the wall below its sill is filled again.
-    out.append(bx("nook.sill", hx0, 0.0, -0.12, hx1, hy0, 0.12, NOOK_WALL))
+    out.append(bx("nook.sill", hx0, 0.0, -0.12, hx1, hy0, 0.12, NOOK_WALL, colours={"top": P.WOOD}))
     out.append(bx("nook.sill.ledge", hx0 - 0.02, hy0 - 0.03, -0.16, hx1 + 0.02, hy0, 0.0, P.WOOD_DARK))
     # Floorboards, dust, a forgotten candle stub.
     for k in range(5):
