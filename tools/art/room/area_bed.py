@@ -255,15 +255,16 @@ def covers():
     t = MATTRESS_TOP
     cx = (x0 + x1) / 2
     w = "!bed_uncovered"
-    quilt = [ellipsoid("bed.covers.quilt.heap0", (cx + 0.02, t, 2.5), (0.6, 0.22, 0.45), P.TEAL, rings=7, segments=14),
-             ellipsoid("bed.covers.quilt.heap1", (cx + 0.08, t, 2.98), (0.5, 0.15, 0.28), P.TEAL, rings=6,
+    quilt = [bx("bed.covers.quilt.flat", x0 + 0.2, t, 2.12, x1 + 0.01, t + 0.05, 2.85, P.TEAL),
+             bx("bed.covers.quilt.piping", x0 + 0.195, t + 0.02, 2.115, x1 + 0.015, t + 0.03, 2.855, P.OCHRE),
+             ellipsoid("bed.covers.quilt.heap0", (cx + 0.05, t + 0.03, 2.45), (0.5, 0.17, 0.36), P.TEAL, rings=7,
+                       segments=16),
+             ellipsoid("bed.covers.quilt.heap1", (cx + 0.17, t + 0.03, 2.74), (0.36, 0.12, 0.2), P.TEAL, rings=6,
                        segments=12),
-             ellipsoid("bed.covers.quilt.fold", (cx - 0.12, t + 0.1, 2.2), (0.42, 0.1, 0.14), P.TEAL_LIGHT, rings=5,
-                       segments=12)]
-    # Patchwork squares on the heap's crown.
-    quilt.append(decal("bed.covers.quilt.patches", (cx - 0.3, t + 0.222, 2.3), (1, 0, 0), (0, 0, -1),
-                       [rect_uv(u, v, u + 0.12, v + 0.12) for u, v in ((0.05, 0.0), (0.33, -0.22), (0.2, -0.4))],
-                       P.OCHRE, lift=0.0).map_points(lambda p: (p[0], p[1], p[2])))
+             ellipsoid("bed.covers.quilt.fold", (cx - 0.08, t + 0.07, 2.2), (0.42, 0.08, 0.11), P.TEAL_LIGHT,
+                       rings=5, segments=12),
+             ellipsoid("bed.covers.quilt.fold2", (cx + 0.25, t + 0.1, 2.52), (0.22, 0.08, 0.14), P.TEAL_LIGHT,
+                       rings=5, segments=10)]
     blanket = [bx("bed.covers.blanket.top", x0 - 0.03, t, 2.8, x1 + 0.01, t + 0.04, z1 + 0.1, P.WINE),
                bx("bed.covers.blanket.side", x0 - 0.045, 0.12, 2.8, x0 - 0.03, t + 0.04, z1 + 0.1, P.WINE),
                bx("bed.covers.blanket.foot", x0 - 0.03, 0.02, z1 + 0.1, x1 + 0.01, t + 0.04, z1 + 0.115, P.WINE),
