@@ -278,8 +278,8 @@ def covers():
              ellipsoid("bed.covers.sheet.crumple2", (cx - 0.05, t + 0.01, 2.18), (0.3, 0.05, 0.12), "#cde3e6",
                        rings=4, segments=10)]
     dust = [bx("bed.covers.dust.top", x0 - 0.03, t, z0 + 0.15, x0 + 0.22, t + 0.015, 2.8, P.TEAL_LIGHT),
-            bx("bed.covers.dust.side", x0 - 0.045, 0.005, z0 + 0.15, x0 - 0.03, t + 0.015, 2.8, P.TEAL_LIGHT),
-            bx("bed.covers.dust.hem", x0 - 0.048, 0.005, z0 + 0.15, x0 - 0.045, 0.06, 2.8, P.LINEN),
+            bx("bed.covers.dust.side", x0 - 0.045, 0.045, z0 + 0.15, x0 - 0.03, t + 0.015, 2.8, P.TEAL_LIGHT),
+            bx("bed.covers.dust.hem", x0 - 0.048, 0.045, z0 + 0.15, x0 - 0.045, 0.1, 2.8, P.LINEN),
             bx("bed.covers.dust.band", x0 - 0.048, 0.42, z0 + 0.15, x0 - 0.045, 0.46, 2.8, P.LINEN),
             ]
     return [join("bed.covers.quilt", *quilt, when=[w]), join("bed.covers.blanket", *blanket, when=[w]),
@@ -572,6 +572,16 @@ def window():
             bx("bed.window.tieS", 0.035, 1.3, z0 - 0.19, 0.105, 1.34, z0 - 0.05, P.OCHRE),
             bx("bed.window.tieN", 0.035, 1.3, z1 + 0.05, 0.105, 1.34, z1 + 0.19, P.OCHRE),
             bx("bed.window.rod", 0.1, 2.3, z0 - 0.4, 0.13, 2.33, z1 + 0.4, P.BRASS)]
+    # The sun through it lies on the floor in four panes, east of the desk.
+    light = P.LIGHT_DIRECTION
+    def floor_point(y, z):
+        t = y / light[1]
+        return (-light[0] * t, 0.004, z - light[2] * t)
+    zm, ym = (z0 + z1) / 2, (y0 + y1) / 2 + 0.14
+    for k, (za, zb) in enumerate(((z0 + 0.02, zm - 0.03), (zm + 0.03, z1 - 0.02))):
+        for j, (ya, yb) in enumerate(((y0 + 0.02, ym - 0.03), (ym + 0.03, y1 - 0.02))):
+            pts = [floor_point(ya, za), floor_point(ya, zb), floor_point(yb, zb), floor_point(yb, za)]
+            out.append(panel("bed.sunlight%d%d" % (k, j), pts, P.GLOW, alpha=0.32, glow=0.7, outline=False))
     return out
 
 
