@@ -167,11 +167,22 @@ def _area(r):
 
 
 def _clear_of(r, f):
-    """The largest part of rectangle r that keeps clear of the fixed box f, at least a finger's size."""
-    pieces = [(r[0], r[1], min(r[2], f[0]), r[3]), (max(r[0], f[2]), r[1], r[2], r[3]),
-              (r[0], r[1], r[2], min(r[3], f[1])), (r[0], max(r[1], f[3]), r[2], r[3])]
-    pieces = [p for p in pieces if p[2] - p[0] >= MIN_SPOT - 0.01 and p[3] - p[1] >= MIN_SPOT - 0.01]
-    return max(pieces, key=_area) if pieces else None
+    """Rectangle r moved off the fixed box f: the side of r beside f that keeps most of it,
+    pushed out to a finger's size where the rest is too narrow."""
+    out = []
+    for axis, before in ((0, True), (0, False), (1, True), (1, False)):
+        lo, hi = axis, axis + 2
+        p = list(r)
+        if before:
+            p[hi] = min(p[hi], f[lo])
+            p[lo] = min(p[lo], p[hi] - MIN_SPOT)
+        else:
+            p[lo] = max(p[lo], f[hi])
+            p[hi] = max(p[hi], p[lo] + MIN_SPOT)
+        if p[lo] >= -0.01 and p[hi] <= VIEW + 0.01:
+            out.append(tuple(p))
+    kept = lambda p: max(0.0, min(p[2], r[2]) - max(p[0], r[0])) * max(0.0, min(p[3], r[3]) - max(p[1], r[1]))
+    return max(out, key=kept) if out else None
 
 
 def lay_out(boxes, fixed, where):
