@@ -896,7 +896,7 @@ SHOTS = {
     146: closeup("loft.lockbox", 90, 5, 0.85, dials=["loft.lockbox.dial1", "loft.lockbox.dial2", "loft.lockbox.dial3"],
                  answer="loft.lockbox.handle"),
     147: closeup("loft.lockbox", 75, 12, 0.75, state={"loft_lockbox_open"}, spots={"Compartment": "loft.compartment"}),
-    148: closeup("loft.beam_carving", 90, 0, 0.7),
+    148: closeup("loft.beam_carving", 72, -8, 0.6),
     149: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34, state={"loft_lockbox_open", "loft_compartment_open"},
               spots={"Card": "loft.card"}),
     150: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34,
