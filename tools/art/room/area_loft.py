@@ -26,9 +26,10 @@ GATE = (-1.4, -0.3, 2.0)                # z0, z1, height: the way on to the exit
 WINDOW = (12.7, 13.5, 1.5, 2.02)        # x0, x1, sill, head: high in the south wall, over the workshop roof
 GAP = (1.66, 1.73, 1.25)             # z0, z1, top: a slit in the east wall's boards behind the drum
 
-SKY = "#a7b0b3"                # an overcast sky: the palette's steel, greyed
+SKY = P.STEEL                  # an overcast sky
 CLOUD_DARK = P.IRON
-CLOUD_LIGHT = "#c3c6c2"
+UV_HALO = "#c9b4ff"            # the rim of paint lit by the torch: the one colour the palette lacks
+CLOUD_LIGHT = P.CERAMIC
 
 
 def at(x, y, z):
@@ -225,7 +226,7 @@ def _outside():
     out.append(box("loft.out_store_roof", (4.4, roof_y - 0.1, 3.0), (8.9, roof_y - 0.05, 7.6), P.IRON))
     out.append(box("loft.out_lawn", (-10, -0.05, 7.6), (30, 0, 13.0), P.GREEN))
     out.append(box("loft.out_path", (10.6, 0, 7.6), (11.6, 0.01, 13.0), P.PLASTER_SHADE))
-    out.append(box("loft.out_field", (-30, -0.05, 13.4), (60, 0, 58), "#6f8a55"))
+    out.append(box("loft.out_field", (-30, -0.05, 13.4), (60, 0, 58), P.GREEN))
     wall = box("loft.out_wall", (-10, 0, 13.0), (30, 2.3, 13.4), P.COPPER).styled(glow=0.35)
     coping = box("loft.out_wall.coping", (-10, 2.3, 12.95), (30, 2.42, 13.45), P.PLASTER_SHADE)
     courses = [rect_uv(0, y - 0.015, 40, y + 0.015) for y in (0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1)]
@@ -235,7 +236,7 @@ def _outside():
     for k, (x, z, r, h) in enumerate(((3, 16, 1.8, 4.5), (9, 18, 2.4, 5.5), (16, 15.5, 2.0, 4.8), (22, 17, 2.6, 5.2),
                                       (13, 21, 2.2, 6.0))):
         out.append(cylinder("loft.out_tree%d.trunk" % k, (x, 0, z), 0.22, h * 0.5, P.WOOD_DARK, segments=8))
-        out.append(sphere("loft.out_tree%d.crown" % k, (x, h * 0.62, z), r, P.GREEN if k % 2 else "#557a45",
+        out.append(sphere("loft.out_tree%d.crown" % k, (x, h * 0.62, z), r, P.GREEN if k % 2 else P.TEAL,
                           rings=6, segments=10, squash=0.9))
     return out
 
@@ -285,7 +286,7 @@ def _crawlway():
     """The low space over the ceiling boards, under the roof: dark boards, a nest, a chalk arrow."""
     x0, x1, z0, z1 = A.x0, 10.9, A.z0, A.z1
     y0, y1 = H + 0.05, H + 0.85
-    dark = "#4a3526"
+    dark = P.BEAM
     out = [cuboid("loft.crawl.roof", x0 - 0.1, y1, z0 - 0.1, x1 + 0.05, y1 + 0.05, z1 + 0.1, P.WOOD_DARK),
            cuboid("loft.crawl.wall_w", x0 - 0.1, y0, z0, x0, y1, z1, dark),
            cuboid("loft.crawl.wall_e", x1, y0, z0, x1 + 0.05, y1, z1, dark),
@@ -483,13 +484,13 @@ def _dark_corner():
     # a boarded-off corner, its boards tarred black; a post and a sheet of sacking hang at its mouth
     boards_n = cuboid("loft.corner.back", x0, 0, z0, x1, H, z0 + 0.03, P.SHADOW)
     boards_w = cuboid("loft.corner.side", x0, 0, z0, x0 + 0.03, H, z1, P.SHADOW)
-    floor = cuboid("loft.corner.floor", x0, 0.0, z0, x1, 0.004, z1, "#3a2e26")
+    floor = cuboid("loft.corner.floor", x0, 0.0, z0, x1, 0.004, z1, P.SHADOW)
     roof = cuboid("loft.corner.roof", x0, 1.55, z0, x1, 1.6, z1, P.SHADOW)
     post = cuboid("loft.corner.post", x1 - 0.1, 0, z1 - 0.1, x1, 1.7, z1, P.BEAM)
     sack = panel("loft.corner.sack", [at(x1 - 0.09, 1.55, z1 - 0.02), at(x1 - 0.09, 0.35, z1 + 0.02),
                                       at(x1 - 0.09, 0.3, z1 - 0.3), at(x1 - 0.09, 1.55, z1 - 0.45)], P.OCHRE)
     lines = [rect_uv(0, v - 0.006, x1 - x0, v + 0.006) for v in (0.3, 0.6, 0.9, 1.2)]
-    seams = wall_decal("loft.corner.seams", "N", at(x0, 0, z0 + 0.03), lines, "#1f1a17")
+    seams = wall_decal("loft.corner.seams", "N", at(x0, 0, z0 + 0.03), lines, P.INK)
     out.append(join("loft.corner", boards_n, boards_w, floor, roof, seams))
     out.append(join("loft.corner_mouth", post, sack))
     # under the torch: a violet pool of light and the digits painted there, glowing
@@ -501,7 +502,7 @@ def _dark_corner():
     rim.faces[0].alpha = 0.45
     halo = wall_decal("loft.uv.halo", "N", at(cx, cy, z0 + 0.03), [_grown(p, 0.009) for p in
                                                                  text_uv("502", 0, 0, 0.25, 0.82, 0.17)],
-                      "#c9b4ff", lift=0.004, glow=1.0)
+                      UV_HALO, lift=0.004, glow=1.0)
     digits = wall_decal("loft.uv.digits", "N", at(cx, cy, z0 + 0.03), text_uv("502", 0, 0, 0.25, 0.82, 0.17),
                         P.PAPER, lift=0.005, glow=1.0)
     floor_pool = decal("loft.uv.floor", at(cx, 0.006, z0 + 0.25), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.22, 20)],
@@ -632,7 +633,7 @@ def _gap():
     """Behind the drum a slit between the boards; behind it, a hidden ledge with three dice."""
     z0, z1, top = GAP
     xw = A.x1 + 0.12
-    dark = "#3b2c22"
+    dark = P.SHADOW
     out = [cuboid("loft.cavity.back", xw + 0.3, 0.4, z0 - 0.2, xw + 0.36, 1.35, z1 + 0.2, dark),
            cuboid("loft.cavity.left", xw, 0.4, z0 - 0.2, xw + 0.3, 1.35, z0 - 0.14, dark),
            cuboid("loft.cavity.right", xw, 0.4, z1 + 0.14, xw + 0.3, 1.35, z1 + 0.2, dark),
