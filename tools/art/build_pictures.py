@@ -27,18 +27,18 @@ import picture_index as pi
 # (tools/art/budget.py is the judge). The room's views and close-ups are flat
 # illustrations: at q 40 with the slowest method and sharp RGB->YUV their edges
 # stay clean at phone size, and 200 views come to about 10 KB each. Pieces with
-# alpha keep a clean enough edge at alpha_q 50-60; the interface's small
-# controls are lossless.
+# alpha keep a clean enough edge at alpha_q 45-60; the interface's pictures are
+# soft paper and glass, a third of their lossless size at q 70.
 ENCODER = {
-    "view": ["-q", "40", "-m", "6", "-sharp_yuv"],
-    "closeup": ["-q", "38", "-m", "6", "-sharp_yuv"],
+    "view": ["-q", "38", "-m", "6", "-sharp_yuv"],
+    "closeup": ["-q", "35", "-m", "6", "-sharp_yuv"],
     "screen": ["-q", "50", "-m", "6", "-sharp_yuv"],
     "item": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
     "icon": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
-    "overlay": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "60"],
+    "overlay": ["-q", "45", "-m", "6", "-sharp_yuv", "-alpha_q", "45"],
     "dial": ["-q", "60", "-m", "6", "-sharp_yuv"],
     "clue": ["-q", "60", "-m", "6", "-sharp_yuv", "-alpha_q", "60"],
-    "ui": ["-lossless", "-z", "9"],
+    "ui": ["-q", "70", "-m", "6", "-sharp_yuv", "-alpha_q", "70"],
 }
 
 
