@@ -26,12 +26,13 @@ import picture_index as pi
 # cwebp settings by kind, tuned on the finished art against the budget
 # (tools/art/budget.py is the judge). The room's views and close-ups are flat
 # illustrations: at q 40 with the slowest method and sharp RGB->YUV their edges
-# stay clean at phone size, and 200 views come to about 10 KB each. Pieces with
+# stay clean at phone size; full noise shaping spends the bits on the edges and
+# details rather than on the smooth walls, and 200 views come to about 9 KB each. Pieces with
 # alpha keep a clean enough edge at alpha_q 45-60; the interface's pictures are
 # soft paper and glass, a third of their lossless size at q 70.
 ENCODER = {
-    "view": ["-q", "38", "-m", "6", "-sharp_yuv"],
-    "closeup": ["-q", "35", "-m", "6", "-sharp_yuv"],
+    "view": ["-q", "40", "-m", "6", "-sharp_yuv", "-sns", "100"],
+    "closeup": ["-q", "38", "-m", "6", "-sharp_yuv", "-sns", "100"],
     "screen": ["-q", "50", "-m", "6", "-sharp_yuv"],
     "item": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
     "icon": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
