@@ -132,7 +132,7 @@ def radio():
                 glow=0.35),
         w.marks("workshop.radio.dial.ticks", da + 0.01, dy + 0.01, 0.2275, ticks +
                 text_uv("5 7 9", 0.1, 0.018, 0.016, spacing=0.95, weight=0.2), P.INK),
-        w.marks("workshop.radio.dial.needle", da + 0.01, dy + 0.01, 0.229, [rect_uv(0.11, 0.008, 0.114, 0.084)],
+        w.marks("workshop.radio.dial.needle", da + 0.01, dy + 0.01, 0.229, [rect_uv(0.128, 0.008, 0.132, 0.084)],
                 P.RED_LAMP),
     ]
     for k, a in enumerate((da + 0.05, da + 0.17)):
@@ -166,7 +166,7 @@ def calendar():
 # ---- the copper tank, its inlet and its outlet (west wall, north end) ------
 
 TX0, TX1, TZ0, TZ1, TY0, TY1 = A.x0 + 0.05, A.x0 + 0.85, A.z0 + 0.05, A.z0 + 0.8, 0.5, 1.55
-WIN = (TZ0 + 0.14, TZ1 - 0.14, 0.6, 1.32)     # the window on the tank's east face: z0, z1, y0, y1
+WIN = (TZ0 + 0.14, TZ1 - 0.14, 0.56, 1.32)     # the window on the tank's east face: z0, z1, y0, y1
 
 
 def tank():
@@ -184,9 +184,11 @@ def tank():
                    ((fx0, wy0, TZ0), (fx1, wy1, wz0)), ((fx0, wy0, wz1), (fx1, wy1, TZ1))):
         parts.append(box("workshop.tank.body", lo, hi, P.COPPER))
     # Rivets and the brass bands round the tank.
-    for y in (TY0 + 0.06, TY1 - 0.06):
-        parts.append(box("workshop.tank.band", (TX0 - 0.005, y - 0.02, TZ0 - 0.005), (TX1 + 0.005, y + 0.02,
-                                                                                     TZ1 + 0.005), P.BRASS))
+    for y0, y1 in ((TY0, TY0 + 0.03), (TY1 - 0.08, TY1 - 0.04)):
+        # Straps round the outside only: the inside stays clear for the window.
+        parts += [box("workshop.tank.band", (TX0, y0, TZ0 - 0.006), (TX1 + 0.006, y1, TZ0), P.BRASS),
+                  box("workshop.tank.band", (TX0, y0, TZ1), (TX1 + 0.006, y1, TZ1 + 0.006), P.BRASS),
+                  box("workshop.tank.band", (TX1, y0, TZ0), (TX1 + 0.006, y1, TZ1), P.BRASS)]
     # The window: a brass frame and its glass.
     g = 0.03
     for lo, hi in (((TX1, wy0 - g, wz0 - g), (TX1 + 0.02, wy0, wz1 + g)),
@@ -225,7 +227,7 @@ def tank():
 
 
 # The outlet leaves the tank's east face low and turns down over a drain in the floor.
-OX, OZ, OY = TX1 + 0.2, TZ0 + 0.22, 0.545
+OX, OZ, OY = TX1 + 0.2, TZ0 + 0.06, 0.62
 
 
 def outlet():
@@ -234,25 +236,29 @@ def outlet():
         sphere("workshop.outlet.pipe", (OX, OY, OZ), 0.045, P.IRON, rings=6, segments=12),
         cylinder("workshop.outlet.pipe", (OX, 0.3, OZ), 0.035, OY - 0.3, P.IRON, segments=12),
         cylinder("workshop.outlet.mouth", (OX, 0.26, OZ), 0.05, 0.05, P.IRON, segments=12, cap_colour=P.SHADOW),
-        cylinder("workshop.outlet.flange", (TX1, OY, OZ), 0.045, 0.02, P.BRASS, axis="x", segments=12),
+        cylinder("workshop.outlet.flange", (TX1, OY, OZ), 0.055, 0.02, P.BRASS, axis="x", segments=12),
         # The drain: an iron grate over a dark hole.
         box("workshop.drain", (OX - 0.13, 0, OZ - 0.13), (OX + 0.13, 0.008, OZ + 0.13), P.IRON),
         decal("workshop.drain.slots", (OX - 0.11, 0.008, OZ + 0.11), (1, 0, 0), (0, 0, -1),
               [rect_uv(0.02 + 0.04 * k, 0.02, 0.04 + 0.04 * k, 0.2) for k in range(5)], P.SHADOW, lift=0.001),
-        # The clog: a wad of rag and sludge stuck in the mouth.
-        sphere("workshop.outlet.clog", (OX, 0.245, OZ), 0.048, P.WOOD_DARK, rings=5, segments=9, squash=0.8,
+        # The clog: a wad of rag and sludge bulging out of the mouth, strands hanging from it.
+        sphere("workshop.outlet.clog", (OX, 0.235, OZ), 0.06, P.WOOD_DARK, rings=6, segments=10, squash=0.9,
                when=["!workshop_clog_cleared"]),
-        rod("workshop.outlet.clog", (OX - 0.02, 0.24, OZ + 0.02), (OX - 0.05, 0.14, OZ + 0.06), 0.01, P.OCHRE,
+        sphere("workshop.outlet.clog", (OX + 0.025, 0.215, OZ + 0.03), 0.035, P.OCHRE, rings=5, segments=8,
+               when=["!workshop_clog_cleared"]),
+        rod("workshop.outlet.clog", (OX - 0.02, 0.22, OZ + 0.03), (OX - 0.05, 0.1, OZ + 0.07), 0.012, P.OCHRE,
             when=["!workshop_clog_cleared"]),
-        rod("workshop.outlet.clog", (OX + 0.02, 0.23, OZ), (OX + 0.03, 0.17, OZ - 0.02), 0.012, P.SHADOW,
+        rod("workshop.outlet.clog", (OX + 0.02, 0.2, OZ + 0.02), (OX + 0.04, 0.12, OZ + 0.05), 0.014, P.SHADOW,
+            when=["!workshop_clog_cleared"]),
+        rod("workshop.outlet.clog", (OX, 0.2, OZ + 0.04), (OX + 0.005, 0.15, OZ + 0.08), 0.009, P.LINEN,
             when=["!workshop_clog_cleared"]),
         # The tank's water rushing out into the drain.
-        cylinder("workshop.outlet.rush", (OX, 0.008, OZ), 0.04, 0.26, P.WATER, segments=12, top_radius=0.034,
-                 when=["workshop_outlet_rush"]).styled(alpha=0.85, glow=0.15),
-        sphere("workshop.outlet.rush", (OX, 0.01, OZ), 0.12, P.WATER, rings=4, segments=12, squash=0.25,
-               when=["workshop_outlet_rush"]).styled(alpha=0.75, glow=0.2),
-        decal("workshop.drain.wet", (OX, 0.0, OZ), (1, 0, 0), (0, 0, -1), [disc_uv(0.05, -0.03, 0.3, 16)],
-              P.WATER_DEEP, lift=0.002, when=["workshop_drain_wet"]).styled(alpha=0.45),
+        cylinder("workshop.outlet.rush", (OX, 0.008, OZ), 0.05, 0.26, P.WATER, segments=12, top_radius=0.036,
+                 when=["workshop_outlet_rush"]).styled(alpha=0.9, glow=0.3),
+        sphere("workshop.outlet.rush", (OX, 0.01, OZ + 0.02), 0.15, P.GLASS, rings=4, segments=12, squash=0.3,
+               when=["workshop_outlet_rush"]).styled(alpha=0.7, glow=0.3),
+        decal("workshop.drain.wet", (OX, 0.0, OZ), (1, 0, 0), (0, 0, -1), [disc_uv(0.04, -0.05, 0.2, 14)],
+              P.WATER_DEEP, lift=0.002, when=["workshop_drain_wet"]).styled(alpha=0.3),
     ]
     return parts
 
@@ -324,7 +330,7 @@ def crate():
     # Scrap heaped inside: offcuts of pipe, a gear, a bracket; bent nails on top.
     rnd = random.Random(11)
     cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
-    pile = [box("workshop.crate.inside", (x0 + 0.02, 0.03, z0 + 0.02), (x1 - 0.02, h - 0.12, z1 - 0.02), P.SHADOW)]
+    pile = [box("workshop.crate.inside", (x0 + 0.02, 0.03, z0 + 0.02), (x1 - 0.02, h - 0.12, z1 - 0.02), P.WOOD_DARK)]
     pile += [rod("workshop.crate.inside", (cx - 0.16, h - 0.11, cz - 0.1), (cx + 0.12, h - 0.06, cz + 0.05), 0.022,
                  P.COPPER, segments=8),
              rod("workshop.crate.inside", (cx - 0.05, h - 0.1, cz + 0.16), (cx + 0.15, h - 0.1, cz - 0.12), 0.018,
@@ -488,7 +494,7 @@ def vice():
                                  segments=8))
         parts += [p.only(state) for p in moving]
     flat = item(9, 4, "workshop.vice.capsule").turned(90, axis="x").scaled(0.9)
-    parts.append(flat.moved(w.at((a0 + a1) / 2, top + 0.16, 0.586)).only("workshop_capsule_flat"))
+    parts.append(flat.moved(w.at((a0 + a1) / 2, top + 0.19, 0.586)).only("workshop_capsule_flat"))
     return parts
 
 
@@ -553,7 +559,7 @@ def toolbox():
                    ((lo[0] + hi[0]) / 2 + 0.08, h + 0.075, (lo[2] + hi[2]) / 2 + 0.012), P.IRON))
     parts.append(lid.only("!workshop_toolbox_open"))
     hinge_z = hi[2]
-    opened = lid.map_points(lambda p: _turn_x(p, (0, h, hinge_z), -105))
+    opened = lid.map_points(lambda p: _turn_x(p, (0, h, hinge_z), 105))
     parts.append(opened.only("workshop_toolbox_open"))
     parts.append(box("workshop.toolbox.latch", ((lo[0] + hi[0]) / 2 - 0.03, h - 0.06, lo[2] - 0.005),
                      ((lo[0] + hi[0]) / 2 + 0.03, h - 0.01, lo[2]), P.BRASS))
@@ -659,13 +665,13 @@ def photo():
     a0, a1, y0, y1, d0, d1 = DRAWERBOX
     pw, ph = 0.46, 0.15
     ca = (a0 + a1) / 2
-    base = w.at(ca - pw / 2, y0 + 0.036, d0 + 0.04 + DRAWER_OUT + 0.16)
+    base = w.at(ca - pw / 2, y0 + 0.036, d0 + DRAWER_OUT + 0.275)
     u, v = (0, 0, 1), (1, 0, 0)            # along the wall to the right; away from the player
     parts = [decal("workshop.drawerbox.photo", base, u, v, [rect_uv(0, 0, pw, ph)], P.PAPER, lift=0.001),
              decal("workshop.drawerbox.photo", base, u, v, [rect_uv(0.012, 0.012, pw - 0.012, ph - 0.012)], P.TEAL,
                    lift=0.0015)]
     for k, hour in enumerate((3, 8, 1, 6)):
-        parts.append(clock("workshop.drawerbox.photo.clock%d" % (k + 1), base, u, v, 0.06 + k * 0.113, ph / 2, 0.056,
+        parts.append(clock("workshop.drawerbox.photo.clock%d" % (k + 1), (base[0], base[1] + 0.002, base[2]), u, v, 0.06 + k * 0.113, ph / 2, 0.056,
                            hour, 0, rim=P.BRASS, face=P.PAPER, ink=P.INK, hand=P.INK, lift=0.0007))
     return [p.only("workshop_drawerbox_open") for p in parts]
 
@@ -677,14 +683,14 @@ def lamp():
     x, z = LAMP
     return [
         cylinder("workshop.lamp.rose", (x, A.ceiling - 0.03, z), 0.06, 0.03, P.IRON, segments=10),
-        box("workshop.lamp.cord", (x - 0.006, 2.26, z - 0.006), (x + 0.006, A.ceiling - 0.03, z + 0.006), P.INK),
-        cylinder("workshop.lamp.shade", (x, 2.08, z), 0.24, 0.18, P.TEAL, segments=16, top_radius=0.05,
+        box("workshop.lamp.cord", (x - 0.006, 2.55, z - 0.006), (x + 0.006, A.ceiling - 0.03, z + 0.006), P.INK),
+        cylinder("workshop.lamp.shade", (x, 2.43, z), 0.24, 0.14, P.TEAL, segments=16, top_radius=0.05,
                  caps=(False, True)).styled(solid=False),
-        cylinder("workshop.lamp.collar", (x, 2.06, z), 0.055, 0.04, P.BRASS, segments=12),
-        sphere("workshop.lamp.globe", (x, 1.97, z), 0.09, P.GLASS, rings=7, segments=14).styled(alpha=0.4),
-        sphere("workshop.lamp.globe.bulb", (x, 1.99, z), 0.04, P.GLOW, rings=5, segments=10).styled(glow=1.0),
+        cylinder("workshop.lamp.collar", (x, 2.41, z), 0.055, 0.04, P.BRASS, segments=12),
+        sphere("workshop.lamp.globe", (x, 2.33, z), 0.085, P.GLASS, rings=7, segments=14).styled(alpha=0.4),
+        sphere("workshop.lamp.globe.bulb", (x, 2.35, z), 0.04, P.GLOW, rings=5, segments=10).styled(glow=1.0),
         # A dead moth in the bottom of the globe.
-        decal("workshop.lamp.globe.moth", (x + 0.005, 1.895, z - 0.01), (0, 0, 1), (1, 0, 0),
+        decal("workshop.lamp.globe.moth", (x + 0.005, 2.26, z - 0.01), (0, 0, 1), (1, 0, 0),
               [[(-0.005, -0.002), (-0.028, 0.018), (-0.03, -0.01), (-0.006, -0.012)],
                [(0.005, -0.002), (0.028, 0.018), (0.03, -0.01), (0.006, -0.012)],
                rect_uv(-0.004, -0.022, 0.004, 0.012)], P.INK, lift=0.0),
@@ -709,6 +715,42 @@ def extras():
     for k, c in enumerate((P.OCHRE, P.STEEL, P.WINE)):
         parts.append(cylinder("workshop.shelf.tin", w.at(0.45 + 0.2 * k, 1.58, 0.12), 0.06, 0.14 - 0.02 * k, c,
                               segments=12))
+    # A painting of a harbour over the cabinet.
+    parts += [
+        w.box("workshop.painting", (2.95, 1.42, 0), (3.65, 1.92, 0.03), P.WOOD_DARK, front=P.WOOD),
+        w.marks("workshop.painting.sky", 2.99, 1.46, 0.03, [rect_uv(0, 0.2, 0.62, 0.42)], P.TEAL_LIGHT),
+        w.marks("workshop.painting.sea", 2.99, 1.46, 0.03, [rect_uv(0, 0, 0.62, 0.2)], P.WATER_DEEP),
+        w.marks("workshop.painting.boat", 2.99, 1.46, 0.031, [[(0.18, 0.16), (0.44, 0.16), (0.4, 0.1), (0.22, 0.1)],
+                                                             [(0.3, 0.17), (0.3, 0.36), (0.42, 0.17)]], P.LINEN),
+        w.marks("workshop.painting.sun", 2.99, 1.46, 0.031, [disc_uv(0.52, 0.34, 0.035, 10)], P.GOLD),
+    ]
+    # South wall, high up: a shelf of boxes and a coil of rope on a peg.
+    s = SOUTH
+    parts += [
+        s.box("workshop.high_shelf", (1.2, 2.15, 0), (3.2, 2.18, 0.3), P.WOOD),
+        s.box("workshop.high_shelf", (1.3, 2.0, 0), (1.33, 2.15, 0.25), P.WOOD_DARK),
+        s.box("workshop.high_shelf", (3.07, 2.0, 0), (3.1, 2.15, 0.25), P.WOOD_DARK),
+        s.box("workshop.high_shelf.box", (1.3, 2.18, 0.03), (1.75, 2.4, 0.28), P.WOOD_PALE),
+        s.box("workshop.high_shelf.box", (1.8, 2.18, 0.05), (2.15, 2.33, 0.27), P.OCHRE),
+        s.box("workshop.high_shelf.box", (2.6, 2.18, 0.04), (3.05, 2.45, 0.28), P.WOOD_PALE),
+        cylinder("workshop.high_shelf.jar", s.at(2.35, 2.18, 0.15), 0.06, 0.16, P.GLASS, segments=12)
+        .styled(alpha=0.7),
+        s.knob("workshop.rope.peg", 3.8, 1.75, 0, 0.1, 0.012, P.WOOD_DARK, segments=6),
+    ]
+    for k in range(3):
+        parts.append(cylinder("workshop.rope", s.at(3.8, 1.52 - 0.015 * k, 0.03 + 0.03 * k), 0.2 - 0.02 * k, 0.028,
+                              P.OCHRE, axis="z", segments=14, cap_colour=P.WOOD_PALE))
+    # West wall: a towel on a rail beside the sink, a mirror over it.
+    x0, _, z0, z1, _, _ = SINK
+    parts += [
+        rod("workshop.towel_rail", (x0 + 0.05, 1.05, z1 + 0.08), (x0 + 0.05, 1.05, z1 + 0.4), 0.01, P.BRASS),
+        box("workshop.towel", (x0 + 0.04, 0.7, z1 + 0.12), (x0 + 0.065, 1.06, z1 + 0.36), P.LINEN),
+        box("workshop.towel.stripe", (x0 + 0.066, 0.78, z1 + 0.12), (x0 + 0.068, 0.81, z1 + 0.36), P.WINE),
+        box("workshop.mirror", (x0, 1.4, z0 + 0.06), (x0 + 0.03, 1.85, z1 - 0.06), P.WOOD_DARK),
+        panel("workshop.mirror.glass", [(x0 + 0.032, 1.43, z1 - 0.09), (x0 + 0.032, 1.82, z1 - 0.09),
+                                        (x0 + 0.032, 1.82, z0 + 0.09), (x0 + 0.032, 1.43, z0 + 0.09)], P.GLASS,
+              outline=False),
+    ]
     # Pipes along the ceiling from the tank's supply towards the east.
     parts.append(cylinder("workshop.pipe", (A.x0 + 0.79, A.ceiling - 0.12, A.z0 + 0.42), 0.025, A.x1 - A.x0 - 0.79,
                           P.COPPER, axis="x", segments=10))
@@ -736,8 +778,10 @@ def _east_box(a0, a1, y0, y1, d0, d1):
     return tuple(min(p[i], q[i]) for i in range(3)), tuple(max(p[i], q[i]) for i in range(3))
 
 
+SAFE_BOX = _east_box(SAFE[0] - 0.45, SAFE[1] + 0.05, SAFE[2] - 0.05, SAFE[3] + 0.05, 0.0, 0.35)
+SINK_BOX = ((SINK[0], SINK[4] - 0.05, SINK[2]), (SINK[1], 1.25, SINK[3]))
 TANK_FRONT = ((TX1 - 0.05, WIN[2] - 0.1, WIN[0] - 0.06), (TX1 + 0.02, TY1 + 0.16, WIN[1] + 0.06))
-OUTLET_BOX = ((TX1 - 0.05, 0.0, OZ - 0.2), (OX + 0.2, OY + 0.1, OZ + 0.2))
+OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
 CLEARED = {"workshop_clog_cleared"}
 
 SHOTS = {
@@ -745,7 +789,7 @@ SHOTS = {
              spots={"Safe": "workshop.safe", "Drawer box": "workshop.drawerbox", "Lamp": "workshop.lamp"}),
     88: wall_shot(AREA, "S", back=0.55, spots={"Panel": "workshop.panel", "Toolbox": "workshop.toolbox",
                                     "Vice": "workshop.vice", "Pegboard": "workshop.pegboard"}),
-    89: Shot(AREA, camera=Camera((A.x1 - 0.9, 1.55, A.z0 + 2.05), (A.x0, 1.2, A.z0 + 2.05), 66.0), spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
+    89: Shot(AREA, camera=Camera((A.x1 - 0.7, 1.55, A.z0 + 1.8), (A.x0, 1.05, A.z0 + 1.55), 66.0), spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
                                     "Workbench": "workshop.bench"}),
     90: wall_shot(AREA, "N", back=0.55, spots={"Card door": "workshop.card_door", "Outlet": "workshop.outlet",
                                     "Radio": "workshop.radio", "Calendar": "workshop.calendar"}),
@@ -758,23 +802,23 @@ SHOTS = {
     97: close_shot(AREA, "workshop.crate", 90, 38, fill=0.7, spots={"Look inside": "workshop.crate.inside"}),
     98: close_shot(AREA, "workshop.crate.nails", 90, 72, fill=0.85),
     99: close_shot(AREA, "workshop.lamp", 270, -12, fill=0.7, spots={"Bulb": "workshop.lamp.globe"}),
-    100: close_shot(AREA, "workshop.lamp.globe", 270, 28, fill=0.7),
+    100: close_shot(AREA, "workshop.lamp.globe", 270, -40, fill=0.6),
     101: close_shot(AREA, "workshop.calendar", 0, 2, fill=0.85),
-    102: close_shot(AREA, "workshop.vice", 180, 28, fill=0.8, spots={"Jaws": "workshop.vice.jaws"}),
-    103: close_shot(AREA, "workshop.vice", 180, 28, fill=0.8, state={"workshop_capsule_flat"}),
-    104: framed(*TANK_FRONT, 90, 14, 0.85, spots={"Inlet": "workshop.tank.inlet"}),
-    105: framed(*TANK_FRONT, 90, 14, 0.85, state={"workshop_tank_full"}),
-    106: framed(*TANK_FRONT, 90, 14, 0.85, state={"workshop_tank_drained", "workshop_tank_key"},
+    102: close_shot(AREA, "workshop.vice", 60, 22, fill=0.8, spots={"Jaws": "workshop.vice.jaws"}),
+    103: close_shot(AREA, "workshop.vice", 60, 22, fill=0.8, state={"workshop_capsule_flat"}),
+    104: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, spots={"Inlet": "workshop.tank.inlet"}),
+    105: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, state={"workshop_tank_full"}),
+    106: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, state={"workshop_tank_drained", "workshop_tank_key"},
                 spots={"Key": "workshop.tank.key"}),
-    107: framed(*TANK_FRONT, 90, 14, 0.85, state={"workshop_tank_drained"}),
-    108: close_shot(AREA, "workshop.tank", 90, 10, fill=0.75, spots={"Window": "workshop.tank.window"},
+    107: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, state={"workshop_tank_drained"}),
+    108: close_shot(AREA, "workshop.tank", 75, 10, fill=0.75, fov=40, spots={"Window": "workshop.tank.window"},
                     overlays={"Kesi24": "workshop.tank.waterline"}),
     109: framed(*OUTLET_BOX, 0, 22, 0.75, spots={"Outlet": "workshop.outlet"},
                 overlays={"Kesi23": "workshop.outlet.clog"}),
     110: close_shot(AREA, "workshop.safe.door", 270, 0, fill=0.8,
                     dials=["workshop.safe.door.dial%d" % k for k in range(1, 5)], answer="workshop.safe.door.handle"),
-    111: close_shot(AREA, "workshop.safe", 270, 4, fill=0.7, state={SAFE_OPEN, "workshop_card_taken"}),
-    112: close_shot(AREA, "workshop.safe", 270, 4, fill=0.7, state={SAFE_OPEN}, spots={"Card": "workshop.safe.card"}),
+    111: framed(*SAFE_BOX, 280, 8, 0.85, state={SAFE_OPEN, "workshop_card_taken"}),
+    112: framed(*SAFE_BOX, 280, 8, 0.85, state={SAFE_OPEN}, spots={"Card": "workshop.safe.card"}),
     113: Shot(AREA, camera=Camera((A.x0 + 1.6, 1.45, A.z0 - 0.08), (A.x0 + 1.6, 2.75, SH.z0 + 0.3), 62.0),
               state=frozenset({"workshop_card_door_open"}), spots={"Hatch": "workshop.shaft.hatch"}),
     114: framed((A.x0 + CARD_DOOR[0] - 0.1, 0.35, A.z0), (A.x0 + CARD_DOOR[1] + 0.4, 1.85, A.z0 + 0.1), 0, 4, 0.82,
@@ -784,7 +828,7 @@ SHOTS = {
     116: close_shot(AREA, "workshop.toolbox", 180, 48, fill=0.75, state={"workshop_toolbox_open",
                                                                         "workshop_magnet_taken"}),
     117: close_shot(AREA, "workshop.drawerbox", 270, 22, fill=0.65, spots={"Box": "workshop.drawerbox"}),
-    118: close_shot(AREA, "workshop.drawerbox.photo", 270, 72, fill=0.92, state={"workshop_drawerbox_open"}),
+    118: close_shot(AREA, "workshop.drawerbox.drawer", 270, 68, fill=0.95, state={"workshop_drawerbox_open"}),
     119: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, spots={"Screws": "workshop.panel.cover.screws"}),
     120: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, state={"workshop_panel_off"},
                     spots={"Jar": "workshop.panel.jar"}),
@@ -794,9 +838,9 @@ SHOTS = {
                 overlays={"Furo4_1": "workshop.outlet.rush"}),
     124: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED | {"workshop_drain_wet"}),
     125: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED),
-    126: close_shot(AREA, "workshop.sink", 90, 35, fill=0.75, spots={"Basket": "workshop.sink.basket"}),
-    127: close_shot(AREA, "workshop.sink", 90, 35, fill=0.75, state={"workshop_basket_jar"},
+    126: framed(*SINK_BOX, 72, 34, 0.8, fov=36, spots={"Basket": "workshop.sink.basket"}),
+    127: framed(*SINK_BOX, 72, 34, 0.8, fov=36, state={"workshop_basket_jar"},
                     spots={"Tap": "workshop.sink.tap"}),
-    128: close_shot(AREA, "workshop.sink", 90, 35, fill=0.75, state={"workshop_basket_jar", "workshop_tap_running"},
+    128: framed(*SINK_BOX, 72, 34, 0.8, fov=36, state={"workshop_basket_jar", "workshop_tap_running"},
                     spots={"Jar": "workshop.sink.jar"}),
 }
