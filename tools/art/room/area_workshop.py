@@ -131,7 +131,8 @@ def radio():
         w.marks("workshop.radio.dial.scale", da + 0.01, dy + 0.01, 0.226, [rect_uv(0, 0, 0.2, 0.09)], P.PAPER,
                 glow=0.35),
         w.marks("workshop.radio.dial.ticks", da + 0.01, dy + 0.01, 0.2275, ticks +
-                text_uv("5 7 9", 0.1, 0.018, 0.016, spacing=0.95, weight=0.2), P.INK),
+                [poly for u, ch in ((0.06, "5"), (0.1065, "7"), (0.153, "9"))
+                 for poly in text_uv(ch, u, 0.018, 0.016, weight=0.2)], P.INK),
         w.marks("workshop.radio.dial.needle", da + 0.01, dy + 0.01, 0.229, [rect_uv(0.128, 0.008, 0.132, 0.084)],
                 P.RED_LAMP),
     ]
@@ -218,9 +219,13 @@ def tank():
     # What the window shows: the water that fills it, the stream from the inlet, the key on the bottom.
     parts += [
         box("workshop.tank.water", (TX0 + t + 0.002, TY0 + t + 0.002, TZ0 + t + 0.002),
-            (TX1 - t - 0.002, TY1 - 0.16, TZ1 - t - 0.002), P.WATER, when=["workshop_tank_full"]).styled(alpha=0.62),
-        box("workshop.tank.stream", (TX1 - 0.215, TY1 - 0.16, iz - 0.012), (TX1 - 0.185, TY1 - 0.12, iz + 0.012),
-            P.WATER_DEEP, when=["workshop_tank_full"]),
+            (TX1 - t - 0.002, 1.2, TZ1 - t - 0.002), P.WATER, when=["workshop_tank_full"]).styled(alpha=0.7, glow=0.25),
+        box("workshop.tank.stream", (TX1 - 0.215, 1.2, iz - 0.014), (TX1 - 0.185, TY1 - 0.12, iz + 0.014),
+            P.GLASS, when=["workshop_tank_full"]).styled(alpha=0.85, glow=0.4),
+        decal("workshop.tank.bubbles", (TX1 - 0.03, 1.0, wz1), (0, 0, -1), (0, 1, 0),
+              [disc_uv(u, v, r, 8) for u, v, r in ((0.21, 0.17, 0.018), (0.25, 0.11, 0.012), (0.19, 0.05, 0.01),
+                                                    (0.1, 0.14, 0.008), (0.3, 0.02, 0.009))],
+              P.GLASS, lift=0.001, glow=0.5, when=["workshop_tank_full"]),
         item(1, 2, "workshop.tank.key").turned(25).moved((TX1 - 0.3, TY0 + t, iz - 0.02)).only("workshop_tank_key"),
     ]
     return parts
