@@ -57,10 +57,10 @@ def shaft():
         parts.append(rod("workshop.shaft.ladder", (x0 + 0.085, y, zr), (x1 - 0.085, y, zr), 0.016, P.WOOD_LIGHT,
                          segments=8))
         y += 0.29
-    hx0, hx1, hz0, hz1 = x0 - 0.02, x1 + 0.02, SH.z0 + 0.04, SH.z0 + 0.78
+    hx0, hx1, hz0, hz1 = x0 + 0.02, x1 - 0.03, SH.z0 + 0.04, SH.z0 + 0.78
     top = SH.ceiling
     parts += [
-        box("workshop.shaft.hatch.frame", (hx0 - 0.04, top - 0.03, hz0 - 0.03), (hx1 + 0.04, top, hz1 + 0.04), P.IRON),
+        box("workshop.shaft.hatch.frame", (hx0 - 0.03, top - 0.03, hz0 - 0.03), (hx1 + 0.03, top, hz1 + 0.04), P.IRON),
         box("workshop.shaft.hatch", (hx0, top - 0.07, hz0), (hx1, top - 0.03, hz1), P.WOOD_LIGHT),
         box("workshop.shaft.hatch.plate", (hx0 + 0.28, top - 0.085, hz1 - 0.2), (hx1 - 0.28, top - 0.07, hz1 - 0.06),
             P.BRASS),
@@ -756,6 +756,10 @@ def extras():
                                         (x0 + 0.032, 1.82, z0 + 0.09), (x0 + 0.032, 1.43, z0 + 0.09)], P.GLASS,
               outline=False),
     ]
+    # Beams across the ceiling, and a rubber mat where one stands at the workbench.
+    for z in (A.z0 + 1.5, A.z0 + 3.0):
+        parts.append(box("workshop.beam", (A.x0, A.ceiling - 0.16, z - 0.08), (A.x1, A.ceiling, z + 0.08), P.BEAM))
+    parts.append(box("workshop.mat", (A.x0 + 0.7, 0, BENCH[2] + 0.1), (A.x0 + 1.3, 0.012, BENCH[3] - 0.1), P.IRON))
     # Pipes along the ceiling from the tank's supply towards the east.
     parts.append(cylinder("workshop.pipe", (A.x0 + 0.79, A.ceiling - 0.12, A.z0 + 0.42), 0.025, A.x1 - A.x0 - 0.79,
                           P.COPPER, axis="x", segments=10))
