@@ -720,6 +720,17 @@ def extras():
     for k, c in enumerate((P.OCHRE, P.STEEL, P.WINE)):
         parts.append(cylinder("workshop.shelf.tin", w.at(0.45 + 0.2 * k, 1.58, 0.12), 0.06, 0.14 - 0.02 * k, c,
                               segments=12))
+    # A broom in the north-east corner; an apron on a hook near the south-east one.
+    foot = w.at(0.18, 0.0, 0.2)
+    parts += [
+        rod("workshop.broom", (foot[0], 0.12, foot[2]), w.at(0.08, 1.35, 0.04), 0.014, P.WOOD_LIGHT),
+        box("workshop.broom.head", (foot[0] - 0.05, 0.0, foot[2] - 0.14), (foot[0] + 0.05, 0.12, foot[2] + 0.14),
+            P.OCHRE),
+        w.knob("workshop.apron.hook", 4.05, 1.72, 0, 0.06, 0.012, P.BRASS, segments=6),
+        w.box("workshop.apron", (3.88, 0.95, 0.02), (4.22, 1.7, 0.035), P.WINE),
+        w.box("workshop.apron", (3.93, 1.66, 0.035), (4.17, 1.7, 0.04), P.WINE),
+        w.marks("workshop.apron.pocket", 3.88, 0.95, 0.035, [rect_uv(0.07, 0.22, 0.27, 0.38)], P.WOOD_DARK),
+    ]
     # A painting of a harbour over the cabinet.
     parts += [
         w.box("workshop.painting", (2.95, 1.42, 0), (3.65, 1.92, 0.03), P.WOOD_DARK, front=P.WOOD),
@@ -794,7 +805,7 @@ OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
 CLEARED = {"workshop_clog_cleared"}
 
 SHOTS = {
-    87: Shot(AREA, camera=Camera((A.x0 + 0.5, 1.6, LAMP[1]), (A.x1, 1.4, LAMP[1]), 64.0),
+    87: Shot(AREA, camera=Camera((A.x0 + 0.5, 1.6, LAMP[1]), (A.x1, 1.5, LAMP[1]), 64.0),
              spots={"Safe": "workshop.safe", "Drawer box": "workshop.drawerbox", "Lamp": "workshop.lamp"}),
     88: wall_shot(AREA, "S", back=0.55, spots={"Panel": "workshop.panel", "Toolbox": "workshop.toolbox",
                                     "Vice": "workshop.vice", "Pegboard": "workshop.pegboard"}),
