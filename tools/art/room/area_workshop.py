@@ -232,7 +232,7 @@ def tank():
 
 
 # The outlet leaves the tank's east face low and turns down over a drain in the floor.
-OX, OZ, OY = TX1 + 0.2, TZ0 + 0.06, 0.62
+OX, OZ, OY = TX1 + 0.15, TZ0 + 0.06, 0.62
 
 
 def outlet():
@@ -270,7 +270,7 @@ def outlet():
 
 # ---- west wall: sink, crate, workbench, the heavy door ---------------------
 
-SINK = (A.x0, A.x0 + 0.5, A.z0 + 0.88, A.z0 + 1.46, 0.7, 0.9)    # x0, x1, z0, z1, y0, y1
+SINK = (A.x0, A.x0 + 0.5, A.z0 + 0.96, A.z0 + 1.54, 0.7, 0.9)    # x0, x1, z0, z1, y0, y1
 
 
 def sink():
@@ -317,7 +317,7 @@ def sink():
     return parts
 
 
-CRATE = (A.x0 + 0.06, A.x0 + 0.56, A.z0 + 1.56, A.z0 + 2.06, 0.42)     # x0, x1, z0, z1, height
+CRATE = (A.x0 + 0.06, A.x0 + 0.56, A.z0 + 1.62, A.z0 + 2.14, 0.42)     # x0, x1, z0, z1, height
 
 
 def crate():
@@ -358,7 +358,7 @@ def crate():
     return parts + pile + nails
 
 
-BENCH = (A.x0, A.x0 + 0.65, A.z0 + 2.15, A.z0 + 3.35, 0.9)       # x0, x1, z0, z1, top
+BENCH = (A.x0, A.x0 + 0.65, A.z0 + 2.22, A.z0 + 3.4, 0.9)       # x0, x1, z0, z1, top
 
 
 def workbench():
@@ -431,7 +431,7 @@ def heavy_door():
 
 def service_panel():
     w = SOUTH
-    a0, a1, y0, y1, d = 0.3, 1.0, 0.22, 0.82, 0.16
+    a0, a1, y0, y1, d = 0.7, 1.25, 0.22, 0.82, 0.16
     parts = [
         join("workshop.panel.box", *[w.box("workshop.panel.box", lo, hi, P.IRON) for lo, hi in (
             ((a0, y0, 0), (a1, y0 + 0.03, d)), ((a0, y1 - 0.03, 0), (a1, y1, d)),
@@ -476,7 +476,7 @@ def vice():
     """A teal bench vice on the front edge of the tool bench; its jaws open, or closed on the
     flattened capsule."""
     w = SOUTH
-    a0, a1, top = 1.48, 1.78, 0.88
+    a0, a1, top = 1.56, 1.86, 0.88
     parts = [
         w.box("workshop.vice", (a0, top, 0.36), (a1, top + 0.05, 0.6), P.TEAL),
         w.box("workshop.vice", (a0 + 0.04, top + 0.05, 0.42), (a1 - 0.04, top + 0.14, 0.54), P.TEAL),
@@ -809,9 +809,9 @@ SHOTS = {
              spots={"Safe": "workshop.safe", "Drawer box": "workshop.drawerbox", "Lamp": "workshop.lamp"}),
     88: wall_shot(AREA, "S", back=0.55, spots={"Panel": "workshop.panel", "Toolbox": "workshop.toolbox",
                                     "Vice": "workshop.vice", "Pegboard": "workshop.pegboard"}),
-    89: Shot(AREA, camera=Camera((A.x1 - 0.7, 1.55, A.z0 + 1.8), (A.x0, 1.05, A.z0 + 1.55), 66.0), spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
+    89: Shot(AREA, camera=Camera((A.x1 - 0.15, 1.55, A.z0 + 1.75), (A.x0, 1.05, A.z0 + 1.65), 62.0), spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
                                     "Workbench": "workshop.bench"}),
-    90: wall_shot(AREA, "N", back=0.55, spots={"Card door": "workshop.card_door", "Outlet": "workshop.outlet",
+    90: wall_shot(AREA, "N", back=0.55, spots={"Card door": "workshop.card_door.leaf", "Outlet": "workshop.outlet",
                                     "Radio": "workshop.radio", "Calendar": "workshop.calendar"}),
     91: close_shot(AREA, "workshop.pegboard", 180, 4, fill=0.85, spots={"Hooks": "workshop.pegboard.hooks"}),
     92: close_shot(AREA, "workshop.bench", 90, 22, fill=0.8, spots={"Drawer": "workshop.bench.drawer"}),
