@@ -809,7 +809,7 @@ SHOTS = {
              spots={"Safe": "workshop.safe", "Drawer box": "workshop.drawerbox", "Lamp": "workshop.lamp"}),
     88: wall_shot(AREA, "S", back=0.55, spots={"Panel": "workshop.panel", "Toolbox": "workshop.toolbox",
                                     "Vice": "workshop.vice", "Pegboard": "workshop.pegboard"}),
-    89: Shot(AREA, camera=Camera((A.x1 - 0.15, 1.55, A.z0 + 1.75), (A.x0, 1.05, A.z0 + 1.65), 62.0), spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
+    89: Shot(AREA, camera=Camera((A.x1 - 0.5, 1.55, A.z0 + 1.72), (A.x0, 1.1, A.z0 + 1.72), 70.0), spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
                                     "Workbench": "workshop.bench"}),
     90: wall_shot(AREA, "N", back=0.55, spots={"Card door": "workshop.card_door.leaf", "Outlet": "workshop.outlet",
                                     "Radio": "workshop.radio", "Calendar": "workshop.calendar"}),
