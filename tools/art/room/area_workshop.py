@@ -443,7 +443,7 @@ def service_panel():
         w.box("workshop.panel.cover", (a0 - 0.01, y0 - 0.01, d), (a1 + 0.01, y1 + 0.01, d + 0.015), P.TEAL,
               when=["!workshop_panel_off"]),
         w.marks("workshop.panel.cover.vents", a0, y0, d + 0.015,
-                [rect_uv(0.2, 0.2 + 0.05 * k, 0.5, 0.22 + 0.05 * k) for k in range(5)], P.SHADOW,
+                [rect_uv(0.13, 0.2 + 0.05 * k, 0.42, 0.22 + 0.05 * k) for k in range(5)], P.SHADOW,
                 when=["!workshop_panel_off"]),
     ]
     for a in (a0 + 0.05, a1 - 0.05):
@@ -724,7 +724,9 @@ def extras():
     foot = w.at(0.18, 0.0, 0.2)
     parts += [
         rod("workshop.broom", (foot[0], 0.12, foot[2]), w.at(0.08, 1.35, 0.04), 0.014, P.WOOD_LIGHT),
-        box("workshop.broom.head", (foot[0] - 0.05, 0.0, foot[2] - 0.14), (foot[0] + 0.05, 0.12, foot[2] + 0.14),
+        box("workshop.broom.head", (foot[0] - 0.045, 0.07, foot[2] - 0.15), (foot[0] + 0.045, 0.12, foot[2] + 0.15),
+            P.WOOD_DARK),
+        box("workshop.broom.bristles", (foot[0] - 0.04, 0.0, foot[2] - 0.145), (foot[0] + 0.04, 0.07, foot[2] + 0.145),
             P.OCHRE),
         w.knob("workshop.apron.hook", 4.05, 1.72, 0, 0.06, 0.012, P.BRASS, segments=6),
         w.box("workshop.apron", (3.88, 0.95, 0.02), (4.22, 1.7, 0.035), P.WINE),
