@@ -629,7 +629,7 @@ def safe():
     return parts
 
 
-DRAWERBOX = (3.0, 3.56, 0.78, 1.02, 0.04, 0.44)     # a0, a1, y0, y1, d0, d1 (east wall)
+DRAWERBOX = (2.95, 3.65, 0.78, 1.02, 0.04, 0.46)     # a0, a1, y0, y1, d0, d1 (east wall)
 DRAWER_OUT = 0.3
 
 
@@ -668,15 +668,15 @@ def photo():
     the player looks into the pulled-out drawer."""
     w = EAST
     a0, a1, y0, y1, d0, d1 = DRAWERBOX
-    pw, ph = 0.46, 0.15
+    pw, ph = 0.6, 0.19
     ca = (a0 + a1) / 2
-    base = w.at(ca - pw / 2, y0 + 0.036, d0 + DRAWER_OUT + 0.275)
+    base = w.at(ca - pw / 2, y0 + 0.036, d0 + DRAWER_OUT + 0.305)
     u, v = (0, 0, 1), (1, 0, 0)            # along the wall to the right; away from the player
     parts = [decal("workshop.drawerbox.photo", base, u, v, [rect_uv(0, 0, pw, ph)], P.PAPER, lift=0.001),
-             decal("workshop.drawerbox.photo", base, u, v, [rect_uv(0.012, 0.012, pw - 0.012, ph - 0.012)], P.TEAL,
+             decal("workshop.drawerbox.photo", base, u, v, [rect_uv(0.008, 0.012, pw - 0.008, ph - 0.012)], P.TEAL,
                    lift=0.0015)]
     for k, hour in enumerate((3, 8, 1, 6)):
-        parts.append(clock("workshop.drawerbox.photo.clock%d" % (k + 1), (base[0], base[1] + 0.002, base[2]), u, v, 0.06 + k * 0.113, ph / 2, 0.056,
+        parts.append(clock("workshop.drawerbox.photo.clock%d" % (k + 1), (base[0], base[1] + 0.002, base[2]), u, v, pw / 8 + k * pw / 4, ph / 2, pw / 8 * 0.93,
                            hour, 0, rim=P.BRASS, face=P.PAPER, ink=P.INK, hand=P.INK, lift=0.0007))
     return [p.only("workshop_drawerbox_open") for p in parts]
 
@@ -696,9 +696,9 @@ def lamp():
         sphere("workshop.lamp.globe.bulb", (x, 2.35, z), 0.04, P.GLOW, rings=5, segments=10).styled(glow=1.0),
         # A dead moth in the bottom of the globe.
         decal("workshop.lamp.globe.moth", (x + 0.005, 2.26, z - 0.01), (0, 0, 1), (1, 0, 0),
-              [[(-0.005, -0.002), (-0.028, 0.018), (-0.03, -0.01), (-0.006, -0.012)],
-               [(0.005, -0.002), (0.028, 0.018), (0.03, -0.01), (0.006, -0.012)],
-               rect_uv(-0.004, -0.022, 0.004, 0.012)], P.INK, lift=0.0),
+              [[(-0.005, 0.0), (-0.036, 0.024), (-0.04, -0.012), (-0.007, -0.015)],
+               [(0.005, 0.0), (0.036, 0.024), (0.04, -0.012), (0.007, -0.015)],
+               rect_uv(-0.005, -0.028, 0.005, 0.014)], P.INK, lift=0.0),
     ]
 
 
@@ -802,7 +802,7 @@ def _east_box(a0, a1, y0, y1, d0, d1):
 
 SAFE_BOX = _east_box(SAFE[0] - 0.45, SAFE[1] + 0.05, SAFE[2] - 0.05, SAFE[3] + 0.05, 0.0, 0.35)
 SINK_BOX = ((SINK[0], SINK[4] - 0.05, SINK[2]), (SINK[1], 1.25, SINK[3]))
-TANK_FRONT = ((TX1 - 0.05, WIN[2] - 0.1, WIN[0] - 0.06), (TX1 + 0.02, TY1 + 0.16, WIN[1] + 0.06))
+TANK_FRONT = ((TX1 - 0.05, WIN[2] - 0.1, WIN[0] - 0.06), (TX1 + 0.02, TY1 + 0.24, WIN[1] + 0.06))
 OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
 CLEARED = {"workshop_clog_cleared"}
 
@@ -850,7 +850,7 @@ SHOTS = {
     116: close_shot(AREA, "workshop.toolbox", 180, 48, fill=0.75, state={"workshop_toolbox_open",
                                                                         "workshop_magnet_taken"}),
     117: close_shot(AREA, "workshop.drawerbox", 270, 22, fill=0.65, spots={"Box": "workshop.drawerbox"}),
-    118: close_shot(AREA, "workshop.drawerbox.drawer", 270, 68, fill=0.95, state={"workshop_drawerbox_open"}),
+    118: close_shot(AREA, "workshop.drawerbox.photo", 270, 64, fill=0.86, state={"workshop_drawerbox_open"}),
     119: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, spots={"Screws": "workshop.panel.cover.screws"}),
     120: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, state={"workshop_panel_off"},
                     spots={"Jar": "workshop.panel.jar"}),
