@@ -9,7 +9,7 @@ import random
 
 import palette as P
 from render.camera import Camera, framing
-from render.model import bar_uv, block, box, cylinder, disc_uv, join, panel, rect_uv, sphere, text_uv, decal
+from render.model import block, box, cylinder, disc_uv, join, panel, rect_uv, sphere, text_uv, decal
 
 from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
@@ -676,7 +676,9 @@ def photo():
              decal("workshop.drawerbox.photo", base, u, v, [rect_uv(0.008, 0.012, pw - 0.008, ph - 0.012)], P.TEAL,
                    lift=0.0015)]
     for k, hour in enumerate((3, 8, 1, 6)):
-        parts.append(clock("workshop.drawerbox.photo.clock%d" % (k + 1), (base[0], base[1] + 0.002, base[2]), u, v, pw / 8 + k * pw / 4, ph / 2, pw / 8 * 0.93,
+        # Each clock a little above the print, so that its face lies over the teal.
+        parts.append(clock("workshop.drawerbox.photo.clock%d" % (k + 1), (base[0], base[1] + 0.002, base[2]), u, v,
+                           pw / 8 + k * pw / 4, ph / 2, pw / 8 * 0.93,
                            hour, 0, rim=P.BRASS, face=P.PAPER, ink=P.INK, hand=P.INK, lift=0.0007))
     return [p.only("workshop_drawerbox_open") for p in parts]
 
@@ -811,8 +813,10 @@ SHOTS = {
              spots={"Safe": "workshop.safe", "Drawer box": "workshop.drawerbox", "Lamp": "workshop.lamp"}),
     88: wall_shot(AREA, "S", back=0.55, spots={"Panel": "workshop.panel", "Toolbox": "workshop.toolbox",
                                     "Vice": "workshop.vice", "Pegboard": "workshop.pegboard"}),
-    89: Shot(AREA, camera=Camera((A.x1 - 0.5, 1.55, A.z0 + 1.72), (A.x0, 1.1, A.z0 + 1.72), 70.0), spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
-                                    "Workbench": "workshop.bench"}),
+    # From the safe's side of the room: the whole sink wall, the heavy door to the tank.
+    89: Shot(AREA, camera=Camera((A.x1 - 0.5, 1.55, A.z0 + 1.72), (A.x0, 1.1, A.z0 + 1.72), 70.0),
+             spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
+                    "Workbench": "workshop.bench"}),
     90: wall_shot(AREA, "N", back=0.55, spots={"Card door": "workshop.card_door.leaf", "Outlet": "workshop.outlet",
                                     "Radio": "workshop.radio", "Calendar": "workshop.calendar"}),
     91: close_shot(AREA, "workshop.pegboard", 180, 4, fill=0.85, spots={"Hooks": "workshop.pegboard.hooks"}),

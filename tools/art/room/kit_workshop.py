@@ -4,7 +4,7 @@ faces, painted tool outlines)."""
 import math
 
 import palette as P
-from render.model import BOX_SIDES, bar_uv, box, cylinder, decal, disc_uv, join, part
+from render.model import BOX_SIDES, bar_uv, box, cylinder, decal, disc_uv, join
 
 
 class Wall:
@@ -113,4 +113,4 @@ def rod(name, a, b, radius, colour, segments=6, when=()):
     return p.moved(a)
 
 
-__all__ = ["Wall", "clock", "clock_uv", "hollow", "outline_uv", "part", "rod"]
+__all__ = ["Wall", "clock", "clock_uv", "hollow", "outline_uv", "rod"]
