@@ -70,10 +70,14 @@ def shaft():
     for z in (hz0 + 0.12, hz1 - 0.3):
         parts.append(box("workshop.shaft.hatch.band", (hx0 + 0.02, top - 0.08, z), (hx1 - 0.02, top - 0.07, z + 0.05),
                          P.IRON))
-    # A caged bulb on the west wall: the shaft's only light.
+    # A bare bulb on the north wall beside the ladder: the shaft's only light.
+    lx, ly = x0 - 0.25, 2.45
     parts += [
-        box("workshop.shaft.lamp", (SH.x0, 2.2, 2.15), (SH.x0 + 0.05, 2.36, 2.31), P.IRON),
-        sphere("workshop.shaft.lamp.bulb", (SH.x0 + 0.1, 2.28, 2.23), 0.05, P.GLOW).styled(glow=1.0),
+        decal("workshop.shaft.lamp.halo", (lx, ly, SH.z0), (1, 0, 0), (0, 1, 0), [disc_uv(0, 0, 0.3, 18)], P.GLOW,
+              lift=0.001, glow=1.0).styled(alpha=0.22),
+        box("workshop.shaft.lamp", (lx - 0.05, ly - 0.05, SH.z0), (lx + 0.05, ly + 0.05, SH.z0 + 0.04), P.IRON),
+        cylinder("workshop.shaft.lamp", (lx, ly, SH.z0 + 0.04), 0.025, 0.05, P.BRASS, axis="z", segments=10),
+        sphere("workshop.shaft.lamp.bulb", (lx, ly, SH.z0 + 0.13), 0.045, P.GLOW).styled(glow=1.0),
     ]
     return parts
 
@@ -453,8 +457,9 @@ def service_panel():
             parts.append(w.marks("workshop.panel.cover.screws", a - 0.012, y - 0.002, d + 0.0285,
                                  [rect_uv(0, 0, 0.024, 0.004), rect_uv(0.01, -0.01, 0.014, 0.014)], P.INK,
                                  when=["!workshop_panel_off"]))
-    jar = item(8, 1, "workshop.panel.jar").turned(90)
-    parts.append(jar.moved(w.at((a0 + a1) / 2 + 0.05, y0 + 0.03, 0.09)).only("!workshop_jar_taken"))
+    # Lengthwise along the wall: the box is shallow.
+    jar = item(8, 1, "workshop.panel.jar")
+    parts.append(jar.moved(w.at((a0 + a1) / 2 + 0.04, y0 + 0.03, 0.085)).only("!workshop_jar_taken"))
     return parts
 
 
