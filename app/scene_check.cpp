@@ -1,6 +1,8 @@
 #include "app/scene_check.h"
 
+#include <functional>
 #include <ostream>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,73 @@ namespace app {
 
 namespace {
 constexpr const char* kSceneFolder = "scenes";
+// What the art generator writes into a picture it has not drawn yet.
+constexpr const char* kPlaceholderMark = "data-placeholder";
+
+// Whether each picture can be shown, and shown as drawn: asked once per name.
+class PictureCheck {
+public:
+    explicit PictureCheck(engine::Platform& platform) : platform_(platform) {}
+
+    // "" when the picture is fine, else what is wrong with it.
+    const std::string& fault(const std::string& picture) {
+        auto [it, fresh] = verdicts_.try_emplace(picture);
+        if (fresh) it->second = judge(picture);
+        return it->second;
+    }
+
+private:
+    std::string judge(const std::string& picture) {
+        if (!platform_.hasPicture(picture)) return "is missing";
+        // The platform shows WebP, then PNG, then SVG: an SVG placeholder counts only when nothing shadows it.
+        const std::string art = "art/" + picture;
+        const std::optional<std::string> svg = platform_.readAsset(art + ".svg");
+        if (!svg || svg->find(kPlaceholderMark) == std::string::npos) return "";
+        if (platform_.readAsset(art + ".webp") || platform_.readAsset(art + ".png")) return "";
+        return "is still a placeholder";
+    }
+
+    engine::Platform& platform_;
+    std::unordered_map<std::string, std::string> verdicts_;
+};
+
+// Component fields that hold picture names (a lock's "boxPicture" list) say so in their name.
+bool namesPictures(const engine::FieldInfo& field) {
+    return (field.kind == engine::FieldKind::Text || field.kind == engine::FieldKind::TextList) &&
+           (field.name.find("picture") != std::string::npos || field.name.find("Picture") != std::string::npos);
+}
+
+using PictureVisit = std::function<void(const engine::ObjectDesc& object, const std::string& picture)>;
+
+void forEachPicture(const engine::ObjectDesc& object, const PictureVisit& visit) {
+    if (object.image && !object.image->picture.empty()) visit(object, object.image->picture);
+    if (object.dropdown)
+        for (const auto& option : object.dropdown->options)
+            if (!option.picture.empty()) visit(object, option.picture);
+    for (const auto& component : object.components) {
+        for (const auto& [name, value] : component.fields.items()) {
+            const engine::FieldInfo* field = component.type->field(name);
+            if (!field || !namesPictures(*field)) continue;
+            if (value.is_string()) visit(object, value.get<std::string>());
+            if (value.is_array())
+                for (const auto& item : value)
+                    if (item.is_string()) visit(object, item.get<std::string>());
+        }
+    }
+    for (const auto& child : object.children) forEachPicture(child, visit);
+}
+
+// The first picture of the scene that cannot be shown as drawn, as one line; "" when none.
+std::string pictureFault(const std::string& asset, const engine::SceneDesc& scene, PictureCheck& check) {
+    std::string line;
+    for (const auto& root : scene.roots)
+        forEachPicture(root, [&](const engine::ObjectDesc& object, const std::string& picture) {
+            if (!line.empty()) return;
+            if (const std::string& fault = check.fault(picture); !fault.empty())
+                line = asset + ": " + object.name + ": picture " + picture + " " + fault;
+        });
+    return line;
+}
 }  // namespace
 
 int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, std::ostream& out, std::ostream& err) {
@@ -20,6 +89,7 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
         return 1;
     }
     auto read = [&](const std::string& asset) { return platform.readAsset(asset); };
+    PictureCheck pictures(platform);
     int scenes = 0;
     for (const auto& file : files) {
         if (!file.ends_with(".json")) continue;
@@ -34,6 +104,10 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
         engine::SceneReadResult r = engine::readScene(asset, types, read);
         if (!r.scene) {
             err << r.error << '\n';
+            return 1;
+        }
+        if (const std::string fault = pictureFault(asset, *r.scene, pictures); !fault.empty()) {
+            err << fault << '\n';
             return 1;
         }
         ++scenes;

@@ -7,8 +7,9 @@
 namespace app {
 
 // Reads every scene file of the platform's assets (files naming a scene;
-// fragments are read through the scenes that include them). Returns 0, or 1
-// at the first fault.
+// fragments are read through the scenes that include them), and every picture
+// they name: a missing one, or one still a placeholder, is a fault. Returns 0,
+// or 1 at the first fault.
 int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, std::ostream& out, std::ostream& err);
 
 }  // namespace app

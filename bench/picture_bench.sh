@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Pictures in the window player, over the room's 200 views, each a distinct
-# 1080 × 1080 WebP made into a scratch folder (none is shipped), in a
-# 1080 × 1920 window on SDL's software renderer (SDL_VIDEODRIVER=dummy: no
+# Pictures in the window player, over the room's 200 shipped views
+# (1080 × 1080 WebP), in a 1080 × 1920 window on SDL's software renderer (SDL_VIDEODRIVER=dummy: no
 # display needed):
 #   a move to a neighbouring view never shown: the frame's time with its
 #     picture decoded ahead, beside the same move without (taking turns);
@@ -15,6 +14,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 frames=$build/picture_frames
 [ -x "$frames" ] || { echo "picture_bench: $frames is missing; build first (needs libwebp-dev)" >&2; exit 2; }
+[ -f assets/art/room/v001.webp ] || { echo "picture_bench: no shipped pictures; run tools/art/build_pictures.py" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,7 +35,7 @@ def row(name, ours, base, target, good):
     global ok
     ok &= good
     print(f"{name:<46}{ours:>10}{base:>12}{target:>10}  {'ok' if good else 'MISSED'}")
-print(f"pictures in the window: 200 views of 1080 x 1080 WebP, 1080 x 1920 window, software renderer")
+print(f"pictures in the window: the 200 shipped views (1080 x 1080 WebP), 1080 x 1920 window, software renderer")
 print(f"{'measure':<46}{'measured':>10}{'baseline':>12}{'target':>10}  verdict")
 row(f"move to an unseen view, frame ms (median of {ahead['moves'] // 2})",
     f"{ahead['ahead_median_ms']:.1f}", f"{ahead['cold_median_ms']:.1f}", "< 16", ahead['ahead_median_ms'] < 16)

@@ -1,24 +1,22 @@
-// The window player's pictures measured on the room's 200 views, each a
-// 1080 × 1080 WebP made here (not shipped), in a phone-sized window
-// (1080 × 1920, so views are shown at their own size) on SDL's software
-// renderer. Run by bench/picture_bench.sh; each mode prints one JSON line.
+// The window player's pictures measured on the room's 200 shipped views
+// (1080 × 1080 WebP), in a phone-sized window (1080 × 1920, so views are shown
+// at their own size) on SDL's software renderer. Run by bench/picture_bench.sh;
+// each mode prints one JSON line.
 //
-//   picture_frames make DIR     writes DIR/assets (the game's assets and the
-//                               200 views) and DIR/bare (the same, no views)
+//   picture_frames make DIR     links DIR/assets (the game's assets) and
+//                               DIR/bare (the same, no views or close-ups)
 //   picture_frames ahead ASSETS a move to a neighbouring view never shown:
 //                               the frame's time with the view decoded ahead,
 //                               and without, taking turns
 //   picture_frames walk ASSETS  every view twice round, each asked for ahead
 //                               one step before: decodes per round, peak memory
 #include <sys/resource.h>
-#include <webp/encode.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,53 +43,20 @@ std::string viewName(int v) {
     return name;
 }
 
-// A picture of its own for each view: smooth colour fields with grain, so it
-// compresses and decodes like a painted room rather than a flat colour.
-std::vector<uint8_t> viewPixels(int view) {
-    std::vector<uint8_t> rgb(static_cast<size_t>(kSide) * kSide * 3);
-    uint32_t seed = 2166136261u ^ static_cast<uint32_t>(view * 7919);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            int grain = static_cast<int>(seed >> 28) - 8;
-            uint8_t* p = &rgb[(static_cast<size_t>(y) * kSide + x) * 3];
-            p[0] = static_cast<uint8_t>(std::clamp((x + view * 37) % 256 / 2 + 60 + grain, 0, 255));
-            p[1] = static_cast<uint8_t>(std::clamp((y + view * 53) % 256 / 2 + 40 + grain, 0, 255));
-            p[2] = static_cast<uint8_t>(std::clamp(((x ^ y) & 0xff) / 3 + view % 64 + grain, 0, 255));
-        }
-    }
-    return rgb;
-}
-
-void writeWebp(const fs::path& path, int view) {
-    std::vector<uint8_t> rgb = viewPixels(view);
-    WebPConfig config;
-    WebPPicture picture;
-    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) die("libwebp does not initialise");
-    config.quality = 80;
-    config.method = 0;  // fastest to make; decoding costs the same
-    picture.width = picture.height = kSide;
-    WebPMemoryWriter out;
-    WebPMemoryWriterInit(&out);
-    picture.writer = WebPMemoryWrite;
-    picture.custom_ptr = &out;
-    if (!WebPPictureImportRGB(&picture, rgb.data(), kSide * 3) || !WebPEncode(&config, &picture))
-        die("cannot encode " + path.string());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.mem), static_cast<std::streamsize>(out.size));
-    WebPPictureFree(&picture);
-    WebPMemoryWriterClear(&out);
-}
-
-// DIR/assets and DIR/bare share the game's own assets through links.
+// DIR/assets is the game's own assets with the shipped pictures; DIR/bare the
+// same without the room's views and close-ups, the baseline of the walk.
 void make(const fs::path& dir) {
     const fs::path real = fs::absolute(ONEROOM_ASSET_ROOT);
-    for (const char* root : {"assets", "bare"}) {
-        fs::create_directories(dir / root / "art");
-        for (const char* part : {"scenes", "config", "sound"}) fs::create_directory_symlink(real / part, dir / root / part);
-        fs::create_directory_symlink(real / "art" / "ui", dir / root / "art" / "ui");
+    fs::create_directories(dir);
+    fs::create_directory_symlink(real, dir / "assets");
+    fs::create_directories(dir / "bare" / "art");
+    for (const auto& entry : fs::directory_iterator(real)) {
+        if (entry.path().filename() != "art") fs::create_directory_symlink(entry.path(), dir / "bare" / entry.path().filename());
     }
-    fs::create_directories(dir / "assets" / "art" / "room");
-    for (int v = 1; v <= kViews; ++v) writeWebp(dir / "assets" / "art" / "room" / ("v" + viewName(v) + ".webp"), v);
+    for (const auto& entry : fs::directory_iterator(real / "art")) {
+        const std::string name = entry.path().filename().string();
+        if (name != "room" && name != "closeup") fs::create_directory_symlink(entry.path(), dir / "bare" / "art" / name);
+    }
 }
 
 double peakRssMb() {

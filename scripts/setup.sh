@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libwebp-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum iso-flags-svg xvfb xauth
+  librsvg2-bin webp  # rebuilding the pictures (tools/art/build_pictures.py); playing and testing need neither
 )
 
 missing=()

@@ -3,6 +3,9 @@
 // the real room: the engine knows nothing of it but its scene and its rules.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -20,6 +23,40 @@ TEST(TinyRoom, PassesTheSceneCheck) {
     std::ostringstream out, err;
     platform::HeadlessPlatform platform({kTinyRoom, true});
     EXPECT_EQ(app::checkScenes(platform, game::gameTypes(), out, err), 0) << err.str();
+}
+
+// The check also reads every picture the scene names: one missing, or still
+// the generator's placeholder, is a fault naming the file, object and picture.
+TEST(TinyRoom, TheSceneCheckNamesAMissingOrPlaceholderPicture) {
+    namespace fs = std::filesystem;
+    const std::string placeholder = R"(<svg xmlns="http://www.w3.org/2000/svg" data-placeholder="door"/>)";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> write;  // art file, contents ("" removes it)
+        const char* said;                                        // "" when the check passes
+    } cases[] = {
+        {"a view's picture is gone", {{"tiny/v1.svg", ""}}, "scenes/tiny.json: View001: picture tiny/v1 is missing"},
+        {"a placeholder", {{"tiny/door.svg", placeholder}}, "scenes/tiny.json: Door: picture tiny/door is still a placeholder"},
+        {"a placeholder the shipped WebP replaces", {{"tiny/door.svg", placeholder}, {"tiny/door.webp", "RIFF"}}, ""},
+        {"a lock's dial picture, named by a field", {{"tiny/dial2.svg", ""}},
+         "scenes/tiny.json: Controller: picture tiny/dial2 is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = (fs::temp_directory_path() / "oneroom-tiny-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
+        for (const auto& [file, text] : c.write) {
+            if (text.empty()) fs::remove(dir + "/art/" + file);
+            else std::ofstream(dir + "/art/" + file) << text;
+        }
+        std::ostringstream out, err;
+        platform::HeadlessPlatform platform({dir, true});
+        const int code = app::checkScenes(platform, game::gameTypes(), out, err);
+        fs::remove_all(dir);
+        EXPECT_EQ(code, *c.said ? 1 : 0) << err.str();
+        EXPECT_EQ(err.str(), *c.said ? std::string(c.said) + "\n" : "");
+    }
 }
 
 TEST(TinyRoom, PlaysFromTheFirstViewToTheOpenLock) {

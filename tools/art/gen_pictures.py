@@ -18,6 +18,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path[:0] = [HERE, os.path.join(ROOT, "tools", "room")]
 
 import room.scene as scene          # noqa: E402  (after the path is set)
+import screens                      # noqa: E402
 
 DRAWN = os.path.join(ROOT, "tools", "room", "drawn.json")
 
@@ -27,10 +28,12 @@ def main():
     ap.add_argument("--out", required=True)
     ap.add_argument("--only", default="*", help="fnmatch pattern of picture names")
     args = ap.parse_args()
+    wanted = lambda name: fnmatch.fnmatch(name, args.only)  # noqa: E731
     try:
-        pictures, drawn = scene.draw_all(lambda name: fnmatch.fnmatch(name, args.only))
+        pictures, drawn = scene.draw_all(wanted)
     except scene.ModelError as e:
         sys.exit("gen_pictures: %s" % e)
+    pictures += [p for p in screens.pictures() if wanted(p["name"])]
     index = []
     for pic in pictures:
         path = os.path.join(args.out, pic["name"] + ".svg")

@@ -68,8 +68,7 @@ def main():
         for name in filter(None, args.pictures.split(",")):
             shot = model.shots[name]
             _, base, _ = scene.render(model, name, shot)
-            write(args, name.replace("/", "_"), picture(base, shot.size, background=None if shot.alpha else
-                                                        shot.background))
+            write(args, name.replace("/", "_"), scene.picture_svg(base, shot))
     except scene.ModelError as e:
         sys.exit("preview: %s" % e)
 

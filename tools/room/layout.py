@@ -18,7 +18,7 @@ ARROWS = {"left": ([-480, 0], [120, 240]),
           "right": ([480, 0], [120, 240]),
           "back": ([0, 480], [360, 120])}
 ARROW_PICTURES = {"left": "arrow_left", "right": "arrow_right", "back": "arrow_back"}
-CLOSE_BUTTON = ([0, 460], [360, 110], "Close")
+CLOSE_BUTTON = ([0, 460], [360, 120], "Close")
 
 ARROW_COLOUR = "#ffffffe0"
 TEXT_COLOUR = "#f0f0f0"

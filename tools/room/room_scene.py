@@ -47,7 +47,7 @@ def hotspot(name, rect, calls):
 def arrow(name, way, target):
     pos, size = ARROWS[way]
     return node(name, pos, size, image=image_part("ui/" + ARROW_PICTURES[way], ARROW_COLOUR),
-                onclick=["STAGE%03d" % target])
+                onclick=[qualified("STAGE%03d" % target)])
 
 
 def overlay(name, rect, hidden=False, blocks=False):
@@ -131,7 +131,7 @@ def build_slot(n, pos):
 
 def build_inventory():
     slots = [build_slot(n, [-432 + 216 * ((n - 1) % 5), -92 + 184 * ((n - 1) // 5)]) for n in range(1, 11)]
-    return node("InventoryBar", INVENTORY_POS, INVENTORY_SIZE, image=image_part("ui/inventory", "#1c2330"),
+    return node("InventoryBar", INVENTORY_POS, INVENTORY_SIZE, image=image_part("ui/inventory", "#1f2a2e"),
                 children=slots)
 
 

@@ -49,28 +49,37 @@ def _owned(part, names):
     return any(part == n or part.startswith(n + ".") for n in names)
 
 
-def picture(frags, size, background=None, crop=None, keep=None, line=None, extra=""):
+def picture(frags, size, background=None, crop=None, keep=None, ignore=(), line=None, extra=""):
     """SVG of the fragments at `size` pixels. `crop` (x0, y0, x1, y1) cuts a piece out;
-    `keep` draws only those parts, masked by everything in front of them (an overlay)."""
+    `keep` draws only those parts, masked by everything in front of them (an overlay)
+    except the parts in `ignore` (the view's other overlays, drawn as pictures of their own)."""
     grads = _Gradients()
     line = line or max(0.7, 1.5 * min(size) / 1080)
     body = []
     mask = []
+    seen_own = False
     for fr in frags:
-        own = keep is None or _owned(fr.part, keep)
-        if keep is not None:
-            mask.append('<path d="%s" fill="%s"/>' % (_path(fr.points), "#fff" if own else "#000"))
-        if not own:
+        if ignore and _owned(fr.part, ignore):
             continue
+        own = keep is None or _owned(fr.part, keep)
+        clear = fr.alpha < 1
+        if keep is not None:
+            seen_own = seen_own or own
+            # Glass and water in front let an overlay show through: they are drawn over it
+            # instead of cutting it away.
+            if own or not clear:
+                mask.append('<path d="%s" fill="%s"/>' % (_path(fr.points), "#fff" if own else "#000"))
+            if not own and not (clear and seen_own):
+                continue
         fill = grads.ref(fr.gradient) if fr.gradient else fr.fill
-        alpha = ' fill-opacity="%s" stroke-opacity="%s"' % (_num(fr.alpha), _num(fr.alpha)) if fr.alpha < 1 else ""
+        alpha = ' fill-opacity="%s" stroke-opacity="%s"' % (_num(fr.alpha), _num(fr.alpha)) if clear else ""
         # A thin stroke in the fill hides the hairline seams between neighbouring pieces.
-        seam = ' stroke="%s" stroke-width="%s"' % (fill, _num(line * 0.6)) if fr.alpha >= 1 else ""
+        seam = ' stroke="%s" stroke-width="%s"' % (fill, _num(line * 0.6)) if not clear else ""
         body.append('<path d="%s" fill="%s"%s%s/>' % (_path(fr.points), fill, seam, alpha))
         if any(fr.edges):
             body.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s"%s/>'
                         % (_edge_path(fr.points, fr.edges), fr.outline, _num(line),
-                           ' stroke-opacity="%s"' % _num(max(0.35, fr.alpha)) if fr.alpha < 1 else ""))
+                           ' stroke-opacity="%s"' % _num(max(0.35, fr.alpha)) if clear else ""))
     x0, y0, x1, y1 = crop if crop else (0, 0, size[0], size[1])
     w, h = x1 - x0, y1 - y0
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s %s %s %s">'

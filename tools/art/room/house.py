@@ -124,6 +124,7 @@ class Shot:
     alpha: bool = False                            # drawn on nothing (icons, dial faces)
     background: str = P.SHADOW
     kind: str = ""                                 # for pictures other than views and close-ups: icon, dial …
+    veil: str = ""                                 # SVG laid over the picture (a shade behind a screen's text)
 
 
 def wall_shot(area_name, facing, state=(), back=0.35, fov=64.0, look_y=1.2, **kw):

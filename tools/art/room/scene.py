@@ -20,7 +20,7 @@ from locks import LOCKS
 from . import house
 
 MODULES = ["area_bed", "area_nook", "area_wash", "area_study", "area_bath", "area_store", "area_workshop", "area_loft",
-           "area_hall", "closeups", "pieces"]
+           "area_hall", "closeups", "pieces", "title"]
 MIN_SPOT = 120           # a finger's width on a phone, in canvas points
 VIEW = 1080
 HALF = VIEW / 2
@@ -91,10 +91,8 @@ def render(model, key, shot):
     light = light_for(shot.area)
     over = list(shot.overlays.values())
     all_frags = fragments(parts, cam, shot.state, light)
-    base = [f for f in all_frags if not _owned(f.part, over)] if over else all_frags
     # An overlay is drawn as it lies in the room: the base picture must show what is behind it.
-    if over:
-        base = fragments([p for p in parts if not _owned(p.name, over)], cam, shot.state, light)
+    base = fragments([p for p in parts if not _owned(p.name, over)], cam, shot.state, light) if over else all_frags
     return cam, base, all_frags
 
 
@@ -168,6 +166,25 @@ def _area(r):
     return (r[2] - r[0]) * (r[3] - r[1])
 
 
+def _clear_of(r, f):
+    """Rectangle r moved off the fixed box f: the side of r beside f that keeps most of it,
+    pushed out to a finger's size where the rest is too narrow."""
+    out = []
+    for axis, before in ((0, True), (0, False), (1, True), (1, False)):
+        lo, hi = axis, axis + 2
+        p = list(r)
+        if before:
+            p[hi] = min(p[hi], f[lo])
+            p[lo] = min(p[lo], p[hi] - MIN_SPOT)
+        else:
+            p[lo] = max(p[lo], f[hi])
+            p[hi] = max(p[hi], p[lo] + MIN_SPOT)
+        if p[lo] >= -0.01 and p[hi] <= VIEW + 0.01:
+            out.append(tuple(p))
+    kept = lambda p: max(0.0, min(p[2], r[2]) - max(p[0], r[0])) * max(0.0, min(p[3], r[3]) - max(p[1], r[1]))
+    return max(out, key=kept) if out else None
+
+
 def lay_out(boxes, fixed, where):
     """Hotspot rectangles from the parts' outlines: grown to a finger's size, kept off the
     arrows (`fixed`) and off each other."""
@@ -177,10 +194,10 @@ def lay_out(boxes, fixed, where):
         for k in rects:
             for f in fixed:
                 if _overlap(rects[k], f):
-                    cut = _cut(rects[k], f)
-                    if not cut:
+                    clear = _clear_of(rects[k], f)
+                    if not clear:
                         raise ModelError("%s: hotspot %s cannot keep clear of the arrows" % (where, k))
-                    rects[k] = cut[0]
+                    rects[k] = clear
                     moved = True
         keys = list(rects)
         for i, k in enumerate(keys):
@@ -202,8 +219,8 @@ VIEWS_BY_N = {v.n: v for v in VIEWS}
 LOCK_BY_VIEW = {lock.view: lock for lock in LOCKS}
 
 
-def _svg(frags, shot, **kw):
-    return picture(frags, shot.size, background=None if shot.alpha else shot.background, **kw)
+def picture_svg(frags, shot, **kw):
+    return picture(frags, shot.size, background=None if shot.alpha else shot.background, extra=shot.veil, **kw)
 
 
 def draw_shot(model, key, shot, spots, view=None):
@@ -241,6 +258,7 @@ def draw_shot(model, key, shot, spots, view=None):
         entry["dials"] = [_local(rects[k]) for k in dial_keys]
         entry["answer"] = _local(rects["#answer"])
     out = []
+    over = list(shot.overlays.values())
     for obj, part in shot.overlays.items():
         crop = bounds(all_frags, [part], size)
         if not crop:
@@ -251,34 +269,35 @@ def draw_shot(model, key, shot, spots, view=None):
             crop = (min(crop[0], r[0]), min(crop[1], r[1]), max(crop[2], r[2]), max(crop[3], r[3]))
         crop = (int(crop[0]), int(crop[1]), int(-(-crop[2] // 1)), int(-(-crop[3] // 1)))
         entry["pictures"][obj] = _local(crop)
-        out.append({"name": "room/" + obj.lower(), "svg": picture(all_frags, size, crop=crop, keep=[part]),
+        out.append({"name": "room/" + obj.lower(), "svg": picture(all_frags, size, crop=crop, keep=[part],
+                                                                      ignore=[o for o in over if o != part]),
                     "size": [crop[2] - crop[0], crop[3] - crop[1]], "alpha": True, "kind": "overlay",
                     "description": "%s over %s" % (obj, where)})
-    return _svg(base, shot), entry, out
+    return picture_svg(base, shot), entry, out
 
 
 def draw_all(wanted=lambda name: True):
     model = Model()
     pictures, drawn = [], {"views": {}, "closeups": {}}
     for v in VIEWS:
-        shot = model.shots.get(v.n)
-        if shot is None:
-            raise ModelError("view %d is not shot (no module gives SHOTS[%d])" % (v.n, v.n))
         name = "room/v%03d" % v.n
         if not wanted(name) and not any(wanted("room/" + p.name.lower()) for p in v.pics):
             continue
+        shot = model.shots.get(v.n)
+        if shot is None:
+            raise ModelError("view %d is not shot (no module gives SHOTS[%d])" % (v.n, v.n))
         svg, entry, overlays = draw_shot(model, v.n, shot, v.spots, v)
         drawn["views"]["%03d" % v.n] = entry
         pictures.append({"name": name, "svg": svg, "size": list(shot.size), "alpha": False, "kind": "view",
                          "number": v.n, "description": v.title})
         pictures += overlays
     for c, (show, label, spots) in enumerate(CLOSEUPS):
-        shot = model.shots.get(show)
-        if shot is None:
-            raise ModelError("close-up %s is not shot" % show)
         name = "closeup/" + show.lower()
         if not wanted(name):
             continue
+        shot = model.shots.get(show)
+        if shot is None:
+            raise ModelError("close-up %s is not shot" % show)
         svg, entry, overlays = draw_shot(model, show, shot, spots)
         drawn["closeups"][show] = entry
         pictures.append({"name": name, "svg": svg, "size": list(shot.size), "alpha": False, "kind": "closeup",
@@ -286,7 +305,8 @@ def draw_all(wanted=lambda name: True):
     for key, shot in model.shots.items():
         if isinstance(key, str) and "/" in key and wanted(key):
             _, base, _ = render(model, key, shot)
-            pictures.append({"name": key, "svg": _svg(base, shot), "size": list(shot.size), "alpha": shot.alpha,
+            pictures.append({"name": key, "svg": picture_svg(base, shot), "size": list(shot.size),
+                             "alpha": shot.alpha,
                              "kind": shot.kind or "screen",
                              "description": key})
     return [p for p in pictures if wanted(p["name"])], drawn
