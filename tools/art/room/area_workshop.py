@@ -174,6 +174,9 @@ TX0, TX1, TZ0, TZ1, TY0, TY1 = A.x0 + 0.05, A.x0 + 0.85, A.z0 + 0.05, A.z0 + 0.8
 WIN = (TZ0 + 0.14, TZ1 - 0.14, 0.56, 1.32)     # the window on the tank's east face: z0, z1, y0, y1
 
 
+KEY_AT = (TX1 - 0.2, TY0 + 0.029, (WIN[0] + WIN[1]) / 2 - 0.02)
+
+
 def tank():
     t = 0.025
     wz0, wz1, wy0, wy1 = WIN
@@ -220,6 +223,9 @@ def tank():
                  segments=10),
         cylinder("workshop.tank.inlet.nozzle", (TX1 - 0.2, TY1 - 0.12, iz), 0.02, 0.1, P.COPPER, segments=8),
     ]
+    # Dark silt on the bottom: what the water leaves, and what a brass key shows against.
+    parts.append(box("workshop.tank.silt", (TX0 + t, TY0 + t, TZ0 + t), (TX1 - t, TY0 + t + 0.004, TZ1 - t),
+                     P.WOOD_DARK))
     # What the window shows: the water that fills it, the stream from the inlet, the key on the bottom.
     parts += [
         box("workshop.tank.water", (TX0 + t + 0.002, TY0 + t + 0.002, TZ0 + t + 0.002),
@@ -230,7 +236,12 @@ def tank():
               [disc_uv(u, v, r, 8) for u, v, r in ((0.21, 0.17, 0.018), (0.25, 0.11, 0.012), (0.19, 0.05, 0.01),
                                                     (0.1, 0.14, 0.008), (0.3, 0.02, 0.009))],
               P.GLASS, lift=0.001, glow=0.5, when=["workshop_tank_full"]),
-        item(1, 2, "workshop.tank.key").turned(25).moved((TX1 - 0.3, TY0 + t, iz - 0.02)).only("workshop_tank_key"),
+        item(1, 2, "workshop.tank.key").turned(25).scaled(1.7).moved(KEY_AT).only("workshop_tank_key"),
+        # A glint on the key's bow, so that it catches the eye through the glass.
+        decal("workshop.tank.key.glint", (KEY_AT[0] + 0.02, KEY_AT[1] + 0.012, KEY_AT[2] + 0.03), (0, 0, -1),
+              (0, 1, 0), [[(-0.03, 0), (0, 0.006), (0.03, 0), (0, -0.006)], [(-0.006, 0), (0, 0.03), (0.006, 0),
+                                                                          (0, -0.03)]], P.GLOW, glow=1.0,
+              lift=0.0, when=["workshop_tank_key"]),
     ]
     return parts
 
@@ -314,8 +325,8 @@ def sink():
         item(8, 2, "workshop.sink.jar").turned(90).moved(jar_at).only("workshop_basket_jar", "!workshop_tap_running"),
         item(8, 3, "workshop.sink.jar").turned(90).moved(jar_at).only("workshop_basket_jar", "workshop_tap_running"),
         cylinder("workshop.sink.stream", (x0 + 0.2, by0 + 0.04, zc), 0.014, 0.98 - by0 - 0.04, P.WATER,
-                 segments=8, when=["workshop_tap_running"]).styled(alpha=0.8, glow=0.2),
-        item(9, 2, "workshop.sink.capsule").turned(60, axis="z").scaled(0.8).moved((x0 + 0.2, 0.86, zc))
+                 segments=8, when=["workshop_tap_running"]).styled(alpha=0.55, glow=0.2),
+        item(9, 2, "workshop.sink.capsule").turned(60, axis="z").moved((x0 + 0.2, 0.9, zc))
         .only("workshop_tap_running"),
     ]
     return parts
@@ -503,8 +514,9 @@ def vice():
             moving.append(sphere("workshop.vice", (ha[0] + 0.115 * s, ha[1], ha[2]), 0.016, P.IRON, rings=4,
                                  segments=8))
         parts += [p.only(state) for p in moving]
-    flat = item(9, 4, "workshop.vice.capsule").turned(90, axis="x").scaled(0.9)
-    parts.append(flat.moved(w.at((a0 + a1) / 2, top + 0.19, 0.586)).only("workshop_capsule_flat"))
+    # The pressed capsule lies across the shut jaws, flat as a key.
+    flat = item(9, 4, "workshop.vice.capsule").turned(90).scaled(1.4)
+    parts.append(flat.moved(w.at((a0 + a1) / 2, top + 0.211, 0.586)).only("workshop_capsule_flat"))
     return parts
 
 
@@ -810,6 +822,7 @@ def _east_box(a0, a1, y0, y1, d0, d1):
 SAFE_BOX = _east_box(SAFE[0] - 0.45, SAFE[1] + 0.05, SAFE[2] - 0.05, SAFE[3] + 0.05, 0.0, 0.35)
 SINK_BOX = ((SINK[0], SINK[4] - 0.05, SINK[2]), (SINK[1], 1.25, SINK[3]))
 TANK_FRONT = ((TX1 - 0.05, WIN[2] - 0.1, WIN[0] - 0.06), (TX1 + 0.02, TY1 + 0.24, WIN[1] + 0.06))
+TANK_LOW = ((TX1 - 0.3, WIN[2] - 0.08, WIN[0] - 0.05), (TX1 + 0.02, WIN[3] - 0.1, WIN[1] + 0.05))
 OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
 CLEARED = {"workshop_clog_cleared"}
 
@@ -835,13 +848,13 @@ SHOTS = {
     99: close_shot(AREA, "workshop.lamp", 270, -12, fill=0.7, spots={"Bulb": "workshop.lamp.globe"}),
     100: close_shot(AREA, "workshop.lamp.globe", 270, -40, fill=0.6),
     101: close_shot(AREA, "workshop.calendar", 0, 2, fill=0.85),
-    102: close_shot(AREA, "workshop.vice", 60, 22, fill=0.8, spots={"Jaws": "workshop.vice.jaws"}),
-    103: close_shot(AREA, "workshop.vice", 60, 22, fill=0.8, state={"workshop_capsule_flat"}),
+    102: close_shot(AREA, "workshop.vice", 60, 34, fill=0.8, spots={"Jaws": "workshop.vice.jaws"}),
+    103: close_shot(AREA, "workshop.vice", 60, 34, fill=0.8, state={"workshop_capsule_flat"}),
     104: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, spots={"Inlet": "workshop.tank.inlet"}),
     105: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, state={"workshop_tank_full"}),
-    106: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, state={"workshop_tank_drained", "workshop_tank_key"},
+    106: framed(*TANK_LOW, 80, 26, 0.85, fov=36, state={"workshop_tank_drained", "workshop_tank_key"},
                 spots={"Key": "workshop.tank.key"}),
-    107: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, state={"workshop_tank_drained"}),
+    107: framed(*TANK_LOW, 80, 26, 0.85, fov=36, state={"workshop_tank_drained"}),
     108: close_shot(AREA, "workshop.tank", 75, 10, fill=0.75, fov=40, spots={"Window": "workshop.tank.window"},
                     overlays={"Kesi24": "workshop.tank.waterline"}),
     109: framed(*OUTLET_BOX, 0, 22, 0.75, spots={"Outlet": "workshop.outlet"},
