@@ -627,6 +627,12 @@ def safe():
                        (ca + 0.05, dy + 0.062, d + 0.055), P.BRASS),
                  w.box("workshop.safe.door.dial%d" % (k + 1), (ca - 0.038, dy - 0.05, d + 0.055),
                        (ca + 0.038, dy + 0.05, d + 0.057), P.PAPER)]
+    # The maker's plate: a brass oval with a lined border, no name to read.
+    door += [w.marks("workshop.safe.door.plate", mid, y1 - 0.095, d + 0.045,
+                     [[(0.09 * math.cos(k * math.pi / 8), 0.022 * math.sin(k * math.pi / 8)) for k in range(16)]],
+                     P.GOLD),
+             w.marks("workshop.safe.door.plate", mid, y1 - 0.095, d + 0.0465,
+                     [rect_uv(-0.06, -0.003, 0.06, 0.003)], P.WOOD_DARK)]
     # The handle that tries the code: a brass lever on a round boss.
     hy = y0 + 0.17
     door += [w.knob("workshop.safe.door.handle", mid, hy, d + 0.045, d + 0.075, 0.045, P.BRASS, segments=14),
