@@ -23,20 +23,21 @@ import time
 
 import picture_index as pi
 
-# cwebp settings by kind. The room's views and close-ups are flat illustrations:
-# lossy at q 80 with the slowest method keeps them well inside the view budget,
-# and sharp RGB->YUV keeps colour edges clean. Pieces with alpha keep an
-# exact-enough edge; the interface's pictures are few and small, so lossless.
-# Retune here; the budget (tools/art/budget.py) is the judge.
+# cwebp settings by kind, tuned on the finished art against the budget
+# (tools/art/budget.py is the judge). The room's views and close-ups are flat
+# illustrations: at q 40 with the slowest method and sharp RGB->YUV their edges
+# stay clean at phone size, and 200 views come to about 10 KB each. Pieces with
+# alpha keep a clean enough edge at alpha_q 50-60; the interface's small
+# controls are lossless.
 ENCODER = {
-    "view": ["-q", "80", "-m", "6", "-sharp_yuv"],
-    "closeup": ["-q", "80", "-m", "6", "-sharp_yuv"],
-    "screen": ["-q", "80", "-m", "6", "-sharp_yuv"],
-    "item": ["-q", "85", "-m", "6", "-sharp_yuv", "-alpha_q", "100"],
-    "icon": ["-q", "85", "-m", "6", "-sharp_yuv", "-alpha_q", "100"],
-    "overlay": ["-q", "80", "-m", "6", "-sharp_yuv", "-alpha_q", "100"],
-    "dial": ["-q", "85", "-m", "6", "-sharp_yuv", "-alpha_q", "100"],
-    "clue": ["-q", "85", "-m", "6", "-sharp_yuv", "-alpha_q", "100"],
+    "view": ["-q", "40", "-m", "6", "-sharp_yuv"],
+    "closeup": ["-q", "38", "-m", "6", "-sharp_yuv"],
+    "screen": ["-q", "50", "-m", "6", "-sharp_yuv"],
+    "item": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
+    "icon": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
+    "overlay": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "60"],
+    "dial": ["-q", "60", "-m", "6", "-sharp_yuv"],
+    "clue": ["-q", "60", "-m", "6", "-sharp_yuv", "-alpha_q", "60"],
     "ui": ["-lossless", "-z", "9"],
 }
 

@@ -74,7 +74,7 @@ def shade(colour, b):
     return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in rgb)
 
 
-def darker(colour, factor=0.45):
+def darker(colour, factor=0.6):
     r, g, b = _hex(colour)
     return "#%02x%02x%02x" % (round(r * factor), round(g * factor), round(b * factor))
 

@@ -68,8 +68,8 @@ def shell(area, openings=None, colours=None, skirting=True, floor_colour=P.FLOOR
     colours = colours or {}
     name = prefix or area.name
     x0, z0, x1, z1, y0, y1 = area.x0, area.z0, area.x1, area.z1, area.floor, area.ceiling
-    parts = [box(name + ".floor", (x0, y0 - 0.05, z0), (x1, y0, z1), floor_colour),
-             box(name + ".ceiling", (x0, y1, z0), (x1, y1 + 0.05, z1), ceiling_colour)]
+    parts = [_seamless(box(name + ".floor", (x0, y0 - 0.05, z0), (x1, y0, z1), floor_colour)),
+             _seamless(box(name + ".ceiling", (x0, y1, z0), (x1, y1 + 0.05, z1), ceiling_colour))]
     walls = {"N": ((x0, z0 - WALL), (x1, z0), "x"), "S": ((x0, z1), (x1, z1 + WALL), "x"),
              "W": ((x0 - WALL, z0), (x0, z1), "z"), "E": ((x1, z0), (x1 + WALL, z1), "z")}
     for side, ((ax, az), (bx, bz), along) in walls.items():
@@ -89,7 +89,7 @@ def shell(area, openings=None, colours=None, skirting=True, floor_colour=P.FLOOR
         for k, (u0, u1, ya, yb) in enumerate(pieces):
             lo = (u0, ya, az) if along == "x" else (ax, ya, u0)
             hi = (u1, yb, bz) if along == "x" else (bx, yb, u1)
-            parts.append(box("%s.wall%s%d" % (name, side, k), lo, hi, colour))
+            parts.append(_seamless(box("%s.wall%s%d" % (name, side, k), lo, hi, colour)))
         if skirting:
             inner = {"N": (z0, z0 + 0.02), "S": (z1 - 0.02, z1), "W": (x0, x0 + 0.02), "E": (x1 - 0.02, x1)}[side]
             pos = start
@@ -101,6 +101,14 @@ def shell(area, openings=None, colours=None, skirting=True, floor_colour=P.FLOOR
                     parts.append(box("%s.skirting%s%d" % (name, side, len(parts)), lo, hi, P.SKIRTING))
                 pos = b
     return parts
+
+
+def _seamless(part):
+    """A wall, floor or ceiling slab without outlines: where pieces of one wall meet round an
+    opening no line may show, and where walls meet the change of light draws the corner."""
+    for f in part.faces:
+        f.edges = [False] * len(f.points)
+    return part
 
 
 @dataclass

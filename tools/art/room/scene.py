@@ -100,8 +100,9 @@ def render(model, key, shot):
 
 def _local(box):
     """Picture pixels (x0, y0, x1, y1) → view-local canvas rect [cx, cy, w, h]."""
-    x0, y0, x1, y1 = box
-    return [round((x0 + x1) / 2 - HALF, 1), round((y0 + y1) / 2 - HALF, 1), round(x1 - x0, 1), round(y1 - y0, 1)]
+    # Whole points at the edges: rectangles that meet stay side by side, never a hair over.
+    x0, y0, x1, y1 = (round(v) for v in box)
+    return [(x0 + x1) / 2 - HALF, (y0 + y1) / 2 - HALF, x1 - x0, y1 - y0]
 
 
 def _arrow_boxes(view):
