@@ -11,8 +11,9 @@ import palette as P
 from render.camera import Camera, framing
 from render.model import block, box, cylinder, disc_uv, join, panel, rect_uv, sphere, text_uv, decal
 
-from .house import AREAS, Shot, close_shot, shell, wall_shot
+from .house import AREAS, WALL, Shot, close_shot, shell, wall_shot
 from .items3d import item
+from .area_loft import HATCH as LOFT_HATCH      # the loft's floor hatch: the shaft's ladder comes up there
 from .kit_workshop import Wall, clock, hollow, outline_uv, rod
 
 AREA = "workshop"
@@ -41,43 +42,50 @@ def room_shell():
 
 
 def shaft():
-    """The narrow shaft behind the card door: plain walls, a ladder on its north wall and
-    the loft's hatch in its ceiling. Its south wall is the workshop's north wall."""
+    """The narrow shaft behind the card door: plain walls, the ladder and, in its ceiling, the
+    underside of the loft's hatch (where the loft has it). Its south wall is the workshop's."""
     parts = [p for p in shell(SH, prefix="workshop.shaft", wall_colour=P.PLASTER_SHADE, floor_colour=P.WOOD_DARK)
              if ".wallS" not in p.name and ".skirtingS" not in p.name]
-    x0, x1 = A.x0 + CARD_DOOR[0] - 0.04, A.x0 + CARD_DOOR[1] + 0.04
-    zr = SH.z0 + 0.13
-    for x in (x0 + 0.06, x1 - 0.06):
-        parts.append(box("workshop.shaft.ladder", (x - 0.025, 0, zr - 0.03), (x + 0.025, SH.ceiling, zr + 0.03),
-                         P.WOOD))
-        for y in (0.6, 1.6, 2.6):
-            parts.append(box("workshop.shaft.ladder", (x - 0.015, y, SH.z0), (x + 0.015, y + 0.04, zr - 0.03), P.IRON))
-    y = 0.28
-    while y < SH.ceiling - 0.1:
-        parts.append(rod("workshop.shaft.ladder", (x0 + 0.085, y, zr), (x1 - 0.085, y, zr), 0.016, P.WOOD_LIGHT,
-                         segments=8))
-        y += 0.29
-    hx0, hx1, hz0, hz1 = x0 + 0.02, x1 - 0.03, SH.z0 + 0.04, SH.z0 + 0.78
+    # Over the workshop's ceiling the shaft's own south wall goes on up.
+    parts.append(box("workshop.shaft.wallS", (SH.x0, A.ceiling, SH.z1 - WALL), (SH.x1, SH.ceiling, SH.z1),
+                     P.PLASTER_SHADE))
+    hx0, hx1, hz0, hz1 = LOFT_HATCH
     top = SH.ceiling
+    # The ladder stands where its rails come up through the hole in the loft: rungs every 0.3 m.
+    rails, zl = (hx0 + 0.2, hx1 - 0.2), hz1 - 0.18
+    for x in rails:
+        parts.append(box("workshop.shaft.ladder", (x - 0.03, 0, zl - 0.035), (x + 0.03, top - 0.08, zl + 0.035),
+                         P.WOOD_LIGHT))
+        parts.append(box("workshop.shaft.ladder.foot", (x - 0.045, 0, zl - 0.05), (x + 0.045, 0.04, zl + 0.05),
+                         P.IRON))
+    y = 0.25
+    while y < top - 0.1:
+        parts.append(cylinder("workshop.shaft.ladder", (rails[0], y, zl), 0.018, rails[1] - rails[0], P.WOOD_PALE,
+                              axis="x", segments=8))
+        y += 0.3
+    # The hatch seen from below: boards in an iron frame, two straps, a brass lock plate.
     parts += [
-        box("workshop.shaft.hatch.frame", (hx0 - 0.03, top - 0.03, hz0 - 0.03), (hx1 + 0.03, top, hz1 + 0.04), P.IRON),
+        box("workshop.shaft.hatch.frame", (hx0 - 0.07, top - 0.03, hz0 - 0.07), (hx1 + 0.07, top, hz1 + 0.07), P.IRON),
         box("workshop.shaft.hatch", (hx0, top - 0.07, hz0), (hx1, top - 0.03, hz1), P.WOOD_LIGHT),
-        box("workshop.shaft.hatch.plate", (hx0 + 0.28, top - 0.085, hz1 - 0.2), (hx1 - 0.28, top - 0.07, hz1 - 0.06),
+        decal("workshop.shaft.hatch.boards", (hx0, top - 0.0705, hz0), (1, 0, 0), (0, 0, 1),
+              [rect_uv(0.25 * k - 0.004, 0.02, 0.25 * k + 0.004, hz1 - hz0 - 0.02) for k in (1, 2, 3)], P.WOOD,
+              lift=0.0005),
+        box("workshop.shaft.hatch.plate", (hx1 - 0.2, top - 0.085, hz0 + 0.4), (hx1 - 0.06, top - 0.07, hz0 + 0.6),
             P.BRASS),
-        decal("workshop.shaft.hatch.keyhole", ((hx0 + hx1) / 2, top - 0.086, hz1 - 0.13), (1, 0, 0), (0, 0, 1),
-              [disc_uv(0, -0.012, 0.012, 10), rect_uv(-0.005, -0.01, 0.005, 0.03)], P.SHADOW, lift=0.0005),
+        decal("workshop.shaft.hatch.keyhole", (hx1 - 0.13, top - 0.086, hz0 + 0.5), (0, 0, 1), (-1, 0, 0),
+              [disc_uv(0, -0.012, 0.013, 10), rect_uv(-0.005, -0.01, 0.005, 0.03)], P.SHADOW, lift=0.0005),
     ]
-    for z in (hz0 + 0.12, hz1 - 0.3):
+    for z in (hz0 + 0.12, hz1 - 0.17):
         parts.append(box("workshop.shaft.hatch.band", (hx0 + 0.02, top - 0.08, z), (hx1 - 0.02, top - 0.07, z + 0.05),
                          P.IRON))
-    # A bare bulb on the north wall beside the ladder: the shaft's only light.
-    lx, ly = x0 - 0.25, 2.45
+    # A bare bulb on the west wall beside the ladder: the shaft's only light.
+    lz, ly = hz0 + 0.25, 2.4
     parts += [
-        decal("workshop.shaft.lamp.halo", (lx, ly, SH.z0), (1, 0, 0), (0, 1, 0), [disc_uv(0, 0, 0.3, 18)], P.GLOW,
+        decal("workshop.shaft.lamp.halo", (SH.x0, ly, lz), (0, 0, -1), (0, 1, 0), [disc_uv(0, 0, 0.3, 18)], P.GLOW,
               lift=0.001, glow=1.0).styled(alpha=0.22),
-        box("workshop.shaft.lamp", (lx - 0.05, ly - 0.05, SH.z0), (lx + 0.05, ly + 0.05, SH.z0 + 0.04), P.IRON),
-        cylinder("workshop.shaft.lamp", (lx, ly, SH.z0 + 0.04), 0.025, 0.05, P.BRASS, axis="z", segments=10),
-        sphere("workshop.shaft.lamp.bulb", (lx, ly, SH.z0 + 0.13), 0.045, P.GLOW).styled(glow=1.0),
+        box("workshop.shaft.lamp", (SH.x0, ly - 0.05, lz - 0.05), (SH.x0 + 0.04, ly + 0.05, lz + 0.05), P.IRON),
+        cylinder("workshop.shaft.lamp", (SH.x0 + 0.04, ly, lz), 0.025, 0.05, P.BRASS, axis="x", segments=10),
+        sphere("workshop.shaft.lamp.bulb", (SH.x0 + 0.13, ly, lz), 0.045, P.GLOW).styled(glow=1.0),
     ]
     return parts
 
@@ -869,7 +877,9 @@ SHOTS = {
                     dials=["workshop.safe.door.dial%d" % k for k in range(1, 5)], answer="workshop.safe.door.handle"),
     111: framed(*SAFE_BOX, 280, 8, 0.85, state={SAFE_OPEN, "workshop_card_taken"}),
     112: framed(*SAFE_BOX, 280, 8, 0.85, state={SAFE_OPEN}, spots={"Card": "workshop.safe.card"}),
-    113: Shot(AREA, camera=Camera((A.x0 + 1.6, 1.45, A.z0 - 0.08), (A.x0 + 1.6, 2.75, SH.z0 + 0.3), 62.0),
+    # Stepped through the card door and past the ladder: it climbs to the hatch in the ceiling.
+    113: Shot(AREA, camera=Camera((SH.x1 - 0.25, 1.4, SH.z0 + 0.12), ((LOFT_HATCH[0] + LOFT_HATCH[1]) / 2, 3.0,
+                                                                   LOFT_HATCH[3] - 0.35), 74.0),
               state=frozenset({"workshop_card_door_open"}), spots={"Hatch": "workshop.shaft.hatch"}),
     114: framed((A.x0 + CARD_DOOR[0] - 0.1, 0.35, A.z0), (A.x0 + CARD_DOOR[1] + 0.4, 1.85, A.z0 + 0.1), 0, 4, 0.82,
                 spots={"Reader": "workshop.card_reader"}, overlays={"Kesi12": "workshop.card_door.bar"}),
