@@ -83,6 +83,7 @@ def fragments(parts, camera, state, light):
     """The visible polygons of the parts shown in `state`, farthest first, in picture pixels."""
     polys = []
     eye = camera.eye
+    fits = {}
     for part in parts:
         if not part.shown_in(state):
             continue
@@ -95,11 +96,14 @@ def fragments(parts, camera, state, light):
             p = _clip_near(bsp.Poly(list(f.points), list(f.edges), f, f.normals), camera)
             if p:
                 polys.append(p)
+                # The light is fitted once over the whole face, so the pieces the ordering
+                # cuts it into shade as one surface, with no seam between them.
+                fits[id(f)] = _fit(*_levels(p, camera, light))
     ordered = bsp.back_to_front(bsp.build(polys), eye, [])
-    return [_fragment(p, camera, light) for p in ordered]
+    return [_fragment(p, camera, fits[id(p.face)]) for p in ordered]
 
 
-def _fragment(poly, camera, light):
+def _levels(poly, camera, light):
     f = poly.face
     n = vec.polygon_normal(poly.points)
     facing = vec.dot(n, vec.sub(camera.eye, poly.points[0])) >= 0
@@ -111,19 +115,17 @@ def _fragment(poly, camera, light):
             vn = vec.mul(vn, -1)
         b = _brightness(p, vn, light)
         levels.append(b + (1.12 - b) * f.glow)
-    fill = shade(f.colour, sum(levels) / len(levels))
-    return Fragment(screen, poly.edges, f.part, fill, _gradient(screen, levels, f.colour), darker(fill), f.alpha,
-                    f.glow)
+    return screen, levels
 
 
-def _gradient(screen, levels, colour):
-    """A least-squares plane through the corner levels, drawn as a linear gradient across the polygon."""
-    if max(levels) - min(levels) < 0.02:
-        return None
+def _fit(screen, levels):
+    """The least-squares plane b = mb + gx (x - mx) + gy (y - my) through the corner levels."""
     n = len(screen)
     mx = sum(p[0] for p in screen) / n
     my = sum(p[1] for p in screen) / n
     mb = sum(levels) / n
+    if max(levels) - min(levels) < 0.02:
+        return mx, my, mb, 0.0, 0.0
     sxx = sum((p[0] - mx) ** 2 for p in screen)
     syy = sum((p[1] - my) ** 2 for p in screen)
     sxy = sum((p[0] - mx) * (p[1] - my) for p in screen)
@@ -131,17 +133,29 @@ def _gradient(screen, levels, colour):
     syb = sum((p[1] - my) * (b - mb) for p, b in zip(screen, levels))
     det = sxx * syy - sxy * sxy
     if abs(det) < 1e-9:
-        return None
-    gx = (sxb * syy - syb * sxy) / det
-    gy = (syb * sxx - sxb * sxy) / det
+        return mx, my, mb, 0.0, 0.0
+    return mx, my, mb, (sxb * syy - syb * sxy) / det, (syb * sxx - sxb * sxy) / det
+
+
+def _fragment(poly, camera, fit):
+    f = poly.face
+    screen = [camera.project(p)[0] for p in poly.points]
+    mx, my, mb, gx, gy = fit
+    levels = [mb + (x - mx) * gx + (y - my) * gy for x, y in screen]
+    fill = shade(f.colour, sum(levels) / len(levels))
+    return Fragment(screen, poly.edges, f.part, fill, _gradient(screen, levels, fit, f.colour), darker(fill), f.alpha,
+                    f.glow)
+
+
+def _gradient(screen, levels, fit, colour):
+    """The fitted plane drawn as a linear gradient across the polygon."""
+    mx, my, mb, gx, gy = fit
     g2 = gx * gx + gy * gy
-    if g2 < 1e-14:
+    if g2 < 1e-14 or max(levels) - min(levels) < 0.02:
         return None
     ts = [((p[0] - mx) * gx + (p[1] - my) * gy) / g2 for p in screen]
     t0, t1 = min(ts), max(ts)
     b0, b1 = mb + t0 * g2, mb + t1 * g2
-    if abs(b1 - b0) < 0.02:
-        return None
     return (mx + gx * t0, my + gy * t0, mx + gx * t1, my + gy * t1, shade(colour, b0), shade(colour, b1))
 
 
