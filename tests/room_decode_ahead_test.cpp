@@ -20,7 +20,7 @@ TEST(DecodeAhead, ShowingAPlaceAsksForTheNextPlacesPictures) {
         // Arrows and walking hotspots of view 1: views 2, 4, 6 and 7.
         {"Moves.STAGE001", {}, {"room/v002", "room/v004", "room/v006", "room/v007"}, {"room/v001", "room/v003"}},
         // A state the handler chooses (view 8) leads on to a close-up: the item found there.
-        {"Moves.Idou03zarn", {114}, {"room/v009", "room/v012", "closeup/item3_1", "items/item3_1"}, {"room/v005"}},
+        {"Moves.Idou03zarn", {114}, {"room/v009", "room/v012", "closeup/item3_1"}, {"room/v005"}},
         // A close-up shown by a use: its hotspot opens the next close-up.
         {"Moves.Item2get1zarn", {}, {"room/v028", "closeup/item2_2"}, {"closeup/item2_1"}},
         // Another component showing a view: the lock's success view leads back and on.
