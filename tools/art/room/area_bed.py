@@ -482,6 +482,11 @@ def south_wall_things():
 WICKER_DARK = "#8a6a3a"
 
 
+def extent(part):
+    pts = [p for f in part.faces for p in f.points]
+    return tuple(min(p[i] for p in pts) for i in range(3)), tuple(max(p[i] for p in pts) for i in range(3))
+
+
 def glass_cabinet():
     x0, x1, y0, y1 = GC
     d = 0.28
@@ -534,13 +539,19 @@ def glass_cabinet():
     out.append(join("bed.glasscab.shelf",
                     bx("bed.glasscab.shelf.board", x0 + 0.04, y0, z + 0.01, x1 - 0.04, y0 + 0.02, 4.47, P.WOOD_LIGHT),
                     bx("bed.glasscab.shelf.back", x0 + 0.04, y0 + 0.02, 4.46, x1 - 0.04, y0 + 0.38, 4.47, P.WOOD)))
-    out.append(bx("bed.glasscab.catch", x0 + 0.15, y0 + 0.02, 4.4, x1 - 0.15, y0 + 0.2, 4.42, P.WOOD_DARK)
-               .only("!bed_catch_open"))
-    out.append(bx("bed.glasscab.catch_down", x0 + 0.15, y0 + 0.02, 4.3, x1 - 0.15, y0 + 0.04, 4.42, P.WOOD_DARK)
+    mid = (x0 + x1) / 2
+    out.append(join("bed.glasscab.catch",
+                    bx("bed.glasscab.catch.slip", mid - 0.13, y0 + 0.02, 4.4, mid + 0.13, y0 + 0.2, 4.42, P.WOOD_DARK),
+                    cylinder("bed.glasscab.catch.pin", (mid, y0 + 0.17, 4.4), 0.012, 0.01, P.BRASS, axis="z",
+                             segments=10), when=["!bed_catch_open"]))
+    out.append(bx("bed.glasscab.catch_down", mid - 0.13, y0 + 0.02, 4.3, mid + 0.13, y0 + 0.04, 4.42, P.WOOD_DARK)
                .only("bed_catch_open"))
-    out.append(bx("bed.glasscab.slot", x0 + 0.17, y0 + 0.04, 4.42, x1 - 0.17, y0 + 0.2, 4.46, P.SHADOW)
+    out.append(bx("bed.glasscab.slot", mid - 0.08, y0 + 0.04, 4.42, mid + 0.08, y0 + 0.16, 4.46, P.SHADOW)
                .only("bed_catch_open"))
-    card = item(2, 1, "bed.card").turned(8).moved(((x0 + x1) / 2, y0 + 0.02, 4.34))
+    # The card stands in the slot, leaning back a little: pale against the dark, it is seen at once.
+    card = item(2, 1, "bed.card").turned(-78, axis="x")
+    lo, hi = extent(card)
+    card = card.moved(((x0 + x1) / 2 - (lo[0] + hi[0]) / 2, y0 + 0.04 - lo[1], 4.418 - hi[2]))
     out.append(card.only("bed_catch_open", "!bed_card_taken"))
     return out
 
@@ -877,6 +888,8 @@ def cam(eye, target, fov=50.0):
 
 
 UNCOVERED = {"bed_uncovered"}
+# Behind the glass, close on the middle of the lower shelf where the card stands (34, 36, 37).
+SHELF_CAM = looking(((GC[0] + GC[1]) / 2, GC[2] + 0.07, 4.36), 180, 30, 0.36, fov=50)
 
 
 def _shot(camera, **kw):
@@ -939,10 +952,8 @@ SHOTS = {
     31: close_shot(AREA, "bed.desk.drawer_open", 90, elevation=50, fill=0.75, state={"bed_drawer_open"}),
     32: close_shot(AREA, "bed.calendar.board", 90, elevation=4, fill=0.7, spots={"Lift page": "bed.calendar.page"}),
     33: close_shot(AREA, "bed.shoebox_open", 90, elevation=55, fill=0.7, state={"bed_shoebox_open"}),
-    34: close_shot(AREA, "bed.glasscab.shelf", 180, elevation=8, fill=0.9,
-                   state={"bed_glass_clean", "bed_catch_open", "bed_glassdoor_open"}, spots={"Card": "bed.card"}),
+    34: _shot(SHELF_CAM, state={"bed_glass_clean", "bed_catch_open", "bed_glassdoor_open"}, spots={"Card": "bed.card"}),
     35: close_shot(AREA, "bed.calendar.board", 90, elevation=4, fill=0.7, state={"bed_calendar_lifted"}),
-    36: close_shot(AREA, "bed.glasscab.shelf", 180, elevation=8, fill=0.9, state={"bed_glassdoor_open"}),
-    37: close_shot(AREA, "bed.glasscab.shelf", 180, elevation=8, fill=0.9,
-                   state={"bed_glass_clean", "bed_catch_open", "bed_card_taken", "bed_glassdoor_open"}),
+    36: _shot(SHELF_CAM, state={"bed_glassdoor_open"}),
+    37: _shot(SHELF_CAM, state={"bed_glass_clean", "bed_catch_open", "bed_card_taken", "bed_glassdoor_open"}),
 }
