@@ -395,7 +395,7 @@ def washstand():
             .only("bed_panel_off")]
     out.append(bx("bed.washstand.panel_off", x1 + 0.02, 0.0, zf - 0.12, x1 + 0.04, py1 - py0, zf - 0.12 + (px1 - px0),
                   P.WOOD).turned(-8, about=(x1 + 0.03, 0, zf - 0.12)).only("bed_panel_off"))
-    torch = item(5, 1, "bed.torch").turned(15).moved(((px0 + px1) / 2, py0 + 0.02, zf + 0.2))
+    torch = item(5, 1, "bed.torch").turned(12).moved(((px0 + px1) / 2 - 0.04, py0 + 0.02, zf + 0.13))
     out.append(torch.only("bed_panel_off", "!bed_torch_taken"))
     return out
 
@@ -427,7 +427,8 @@ def basin():
     return out
 
 
-VALVE_X = 3.45
+VALVE_X = 3.27
+VALVE_Y = 0.34     # low on the pipe, a stop valve just over the skirting
 
 
 def valve():
@@ -435,20 +436,20 @@ def valve():
     out = [cylinder("bed.pipe", (x, 0.0, 4.42), 0.03, 2.7, P.COPPER, segments=10),
            cylinder("bed.pipe.elbow", (x - 0.4, 0.95, 4.42), 0.028, 0.4, P.COPPER, axis="x", segments=10),
            cylinder("bed.pipe.clamp", (x, 1.8, 4.42), 0.04, 0.04, P.IRON, segments=10),
-           cylinder("bed.valve.body", (x, 0.55, 4.42), 0.05, 0.14, P.BRASS, segments=12),
-           cylinder("bed.valve.stem", (x, 0.62, 4.28), 0.012, 0.14, P.BRASS, axis="z", segments=8)]
-    # The wheel: a red rim with four spokes, facing the room.
+           cylinder("bed.valve.body", (x, VALVE_Y - 0.07, 4.42), 0.05, 0.14, P.BRASS, segments=12),
+           cylinder("bed.valve.stem", (x, VALVE_Y, 4.22), 0.014, 0.2, P.BRASS, axis="z", segments=8)]
+    # The wheel: a red rim with four spokes, facing the room; a big old main valve's.
     ring = []
     for k in range(10):
         a0, a1 = 2 * math.pi * k / 10, 2 * math.pi * (k + 1) / 10
-        r0, r1 = 0.075, 0.095
+        r0, r1 = 0.11, 0.135
         ring.append([(r0 * math.cos(a0), r0 * math.sin(a0)), (r1 * math.cos(a0), r1 * math.sin(a0)),
                      (r1 * math.cos(a1), r1 * math.sin(a1)), (r0 * math.cos(a1), r0 * math.sin(a1))])
-    spokes = [bar_uv((0, 0), (0.08 * c, 0.08 * s), 0.018) for c, s in ((1, 0), (0, 1), (-1, 0), (0, -1))]
-    wheel = decal("bed.valve.wheel", (x, 0.62, 4.28), (-1, 0, 0), (0, 1, 0), ring + spokes + [disc_uv(0, 0, 0.025, 10)],
+    spokes = [bar_uv((0, 0), (0.12 * c, 0.12 * s), 0.022) for c, s in ((1, 0), (0, 1), (-1, 0), (0, -1))]
+    wheel = decal("bed.valve.wheel", (x, VALVE_Y, 4.22), (-1, 0, 0), (0, 1, 0), ring + spokes + [disc_uv(0, 0, 0.03, 10)],
                   RED, lift=0.0)
     out.append(wheel)
-    out.append(decal("bed.valve.wheel.back", (x, 0.62, 4.29), (-1, 0, 0), (0, 1, 0), ring, P.WINE, lift=0.0))
+    out.append(decal("bed.valve.wheel.back", (x, VALVE_Y, 4.23), (-1, 0, 0), (0, 1, 0), ring, P.WINE, lift=0.0))
     return out
 
 
@@ -888,6 +889,10 @@ def cam(eye, target, fov=50.0):
 
 
 UNCOVERED = {"bed_uncovered"}
+# Lifting the pillow: the sheet where it lay, the screwdriver on it (10, 11).
+PILLOW_CAM = looking((3.86, 0.64, 1.62), 300, 56, 0.64, fov=50)
+# In the washstand's open cabinet, its shelf and what lies on it (24, 25).
+INSIDE_CAM = looking(((WS[0] + WS[1]) / 2 - 0.03, 0.38, 4.18), 180, 18, 0.74, fov=50)
 # Behind the glass, close on the middle of the lower shelf where the card stands (34, 36, 37).
 SHELF_CAM = looking(((GC[0] + GC[1]) / 2, GC[2] + 0.07, 4.36), 180, 30, 0.36, fov=50)
 
@@ -914,14 +919,14 @@ SHOTS = {
     7: _shot(looking((3.85, 1.2, 0.4), -22, 8, 1.75, fov=52), spots={"Hatch": "bed.cupboard.hatch"}),
     8: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED, spots={"Dark gap": "bed.under"}),
     9: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED | {"bed_cloth_taken"}),
-    10: _shot(looking((3.8, 0.62, 1.72), 300, 58, 1.05, fov=50), state=UNCOVERED | {"bed_pillow_up"},
+    10: _shot(PILLOW_CAM, state=UNCOVERED | {"bed_pillow_up"},
               spots={"Screwdriver": "bed.screwdriver"}),
-    11: _shot(looking((3.8, 0.62, 1.72), 300, 58, 1.05, fov=50),
+    11: _shot(PILLOW_CAM,
               state=UNCOVERED | {"bed_pillow_up", "bed_screwdriver_taken"}),
     12: _shot(cam((1.85, 1.3, 3.72), (3.85, 0.28, 3.4), 54), spots={"Under bed": "bed.under"},
               overlays={"Kesi4": "bed.covers"}),
     13: _shot(cam((1.85, 1.85, 2.5), (3.9, 0.55, 2.4), 54), spots={"Covers": "bed.covers"}),
-    14: _shot(looking((4.2, 0.82, 0.97), 268, 14, 1.35, fov=50), spots={"Lamp base": "bed.lamp.base"}),
+    14: _shot(looking((LAMP[0], 0.91, LAMP[1]), 268, 10, 0.86, fov=52), spots={"Lamp base": "bed.lamp.base"}),
     15: close_shot(AREA, "bed.shelf", 90, elevation=4, fill=0.82,
                    spots={"Top shelf": "bed.shelf.top", "Bottom shelf": "bed.shoebox"}),
     16: _shot(looking((0.3, 1.0, 1.95), 90, 12, 2.0, fov=50),
@@ -932,16 +937,15 @@ SHOTS = {
     20: _shot(cam((1.85, 1.85, 2.5), (3.9, 0.55, 2.4), 54),
               overlays={"Bed1": "bed.covers.quilt", "Bed2": "bed.covers.blanket", "Bed3": "bed.covers.sheet",
                         "Bed4": "bed.covers.dust"}),
-    21: close_shot(AREA, "bed.basin", 180, elevation=28, fill=0.75, spots={"Tap": "bed.basin.tap"}),
-    22: _shot(cam((2.75, 1.05, 2.7), (2.85, 0.55, 4.5), 50),
+    21: _shot(looking(((WS[0] + WS[1]) / 2, 1.04, 4.24), 180, 26, 0.88, fov=50), spots={"Tap": "bed.basin.tap"}),
+    22: _shot(cam((3.1, 0.95, 3.2), (2.78, 0.42, 4.3), 62),
               spots={"Cabinet": "bed.washstand.panel", "Valve": "bed.valve"},
               overlays={"Kesi3": "bed.washstand.screws"}),
     23: close_shot(AREA, "bed.washstand.panel", 180, elevation=6, fill=0.75,
                    spots={"Screws": "bed.washstand.screws"}),
-    24: close_shot(AREA, "bed.washstand.inside", 180, elevation=12, fill=0.7, state={"bed_panel_off"},
+    24: _shot(INSIDE_CAM, state={"bed_panel_off"},
                    spots={"Torch": "bed.torch"}),
-    25: close_shot(AREA, "bed.washstand.inside", 180, elevation=12, fill=0.7, state={"bed_panel_off",
-                                                                                     "bed_torch_taken"}),
+    25: _shot(INSIDE_CAM, state={"bed_panel_off", "bed_torch_taken"}),
     26: close_shot(AREA, "bed.glasscab.glass", 180, elevation=4, fill=0.7, spots={"Glass": "bed.glasscab.glass"}),
     27: close_shot(AREA, "bed.glasscab.glass", 180, elevation=4, fill=0.7,
                    state={"bed_glass_clean", "bed_catch_open"}),
