@@ -240,9 +240,15 @@ def pillow():
     # Under it, the screwdriver.
     sd = item(4, 1, "bed.screwdriver").turned(-20).moved((cx - 0.08, MATTRESS_TOP + 0.001, z0 + 0.34))
     out.append(sd.only("!bed_screwdriver_taken"))
-    out.append(decal("bed.pillow_dent", (cx - 0.36, MATTRESS_TOP + 0.0005, z0 + 0.16), (1, 0, 0), (0, 0, 1),
-                     [disc_uv(0.2, 0.18, 0.14, 12), disc_uv(0.42, 0.18, 0.15, 12), rect_uv(0.2, 0.06, 0.42, 0.31)],
-                     "#ddd3bd").only("bed_pillow_up"))
+    # Where it lay, a hollow in the sheet and the creases round it (u runs south, v east: facing up).
+    dent = [disc_uv(0.18, 0.2, 0.14, 12), disc_uv(0.18, 0.42, 0.15, 12), rect_uv(0.06, 0.2, 0.31, 0.42)]
+    creases = [bar_uv((0.02, 0.05), (0.1, 0.22), 0.006), bar_uv((0.33, 0.12), (0.42, 0.02), 0.006),
+               bar_uv((0.34, 0.5), (0.45, 0.62), 0.006), bar_uv((0.03, 0.58), (0.1, 0.7), 0.005),
+               bar_uv((0.36, 0.3), (0.5, 0.33), 0.005)]
+    out.append(decal("bed.pillow_dent", (cx - 0.36, MATTRESS_TOP + 0.0005, z0 + 0.16), (0, 0, 1), (1, 0, 0),
+                     dent, "#dcd1b8").only("bed_pillow_up"))
+    out.append(decal("bed.pillow_dent.creases", (cx - 0.36, MATTRESS_TOP + 0.0007, z0 + 0.16), (0, 0, 1), (1, 0, 0),
+                     creases, "#cfc3a6").only("bed_pillow_up"))
     return out
 
 
