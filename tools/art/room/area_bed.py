@@ -553,8 +553,17 @@ def glass_cabinet():
                              segments=10), when=["!bed_catch_open"]))
     out.append(bx("bed.glasscab.catch_down", mid - 0.13, y0 + 0.02, 4.3, mid + 0.13, y0 + 0.04, 4.42, P.WOOD_DARK)
                .only("bed_catch_open"))
-    out.append(bx("bed.glasscab.slot", mid - 0.08, y0 + 0.04, 4.42, mid + 0.08, y0 + 0.16, 4.46, P.SHADOW)
+    # Grain on the shelf board, so the bare board reads as wood from close by.
+    grain = [bar_uv((u, 0.03), (u + 0.012 * math.sin(7 * u), x1 - x0 - 0.11), 0.0025)
+             for u in (0.04, 0.085, 0.12, 0.17, 0.205)]
+    out.append(decal("bed.glasscab.shelf.grain", (x0 + 0.04, y0 + 0.02, z + 0.01), (0, 0, 1), (1, 0, 0), grain,
+                     P.WOOD, lift=0.001).styled(alpha=0.6))
+    out.append(bx("bed.glasscab.slot", mid - 0.08, y0 + 0.04, 4.42, mid + 0.08, y0 + 0.13, 4.46, P.SHADOW)
                .only("bed_catch_open"))
+    lip = [bx("bed.glasscab.slot.lipT", mid - 0.095, y0 + 0.13, 4.412, mid + 0.095, y0 + 0.15, 4.42, P.WOOD_DARK),
+           bx("bed.glasscab.slot.lipW", mid - 0.095, y0 + 0.04, 4.412, mid - 0.08, y0 + 0.13, 4.42, P.WOOD_DARK),
+           bx("bed.glasscab.slot.lipE", mid + 0.08, y0 + 0.04, 4.412, mid + 0.095, y0 + 0.13, 4.42, P.WOOD_DARK)]
+    out.append(join("bed.glasscab.slot.lip", *lip, when=["bed_catch_open"]))
     # The card stands in the slot, leaning back a little: pale against the dark, it is seen at once.
     card = item(2, 1, "bed.card").turned(-78, axis="x")
     lo, hi = extent(card)
@@ -900,7 +909,7 @@ PILLOW_CAM = looking((3.86, 0.64, 1.62), 300, 56, 0.64, fov=50)
 # In the washstand's open cabinet, its shelf and what lies on it (24, 25).
 INSIDE_CAM = looking(((WS[0] + WS[1]) / 2 - 0.03, 0.38, 4.18), 180, 18, 0.74, fov=50)
 # Behind the glass, close on the middle of the lower shelf where the card stands (34, 36, 37).
-SHELF_CAM = looking(((GC[0] + GC[1]) / 2, GC[2] + 0.07, 4.36), 180, 30, 0.36, fov=50)
+SHELF_CAM = looking(((GC[0] + GC[1]) / 2, GC[2] + 0.07, 4.36), 180, 30, 0.35, fov=50)
 
 
 def _shot(camera, **kw):
@@ -932,7 +941,7 @@ SHOTS = {
     12: _shot(cam((1.85, 1.3, 3.72), (3.85, 0.28, 3.4), 54), spots={"Under bed": "bed.under"},
               overlays={"Kesi4": "bed.covers"}),
     13: _shot(cam((1.85, 1.85, 2.5), (3.9, 0.55, 2.4), 54), spots={"Covers": "bed.covers"}),
-    14: _shot(looking((LAMP[0], 0.91, LAMP[1]), 268, 10, 0.86, fov=52), spots={"Lamp base": "bed.lamp.base"}),
+    14: _shot(looking((LAMP[0], 0.92, LAMP[1]), 268, 10, 0.82, fov=52), spots={"Lamp base": "bed.lamp.base"}),
     15: close_shot(AREA, "bed.shelf", 90, elevation=4, fill=0.82,
                    spots={"Top shelf": "bed.shelf.top", "Bottom shelf": "bed.shoebox"}),
     16: _shot(looking((0.3, 1.0, 1.95), 90, 12, 2.0, fov=50),
