@@ -398,7 +398,12 @@ def washstand():
             bx("bed.washstand.inside.W", px0 - 0.01, py0, zf + 0.02, px0, py1, 4.42, P.WOOD).only("bed_panel_off"),
             bx("bed.washstand.inside.E", px1, py0, zf + 0.02, px1 + 0.01, py1, 4.42, P.WOOD).only("bed_panel_off"),
             bx("bed.washstand.inside.top", px0, py1 - 0.01, zf + 0.02, px1, py1, 4.42, P.WOOD_DARK)
-            .only("bed_panel_off")]
+            .only("bed_panel_off"),
+            # An old tin of soap flakes pushed to the back: the cupboard was used once.
+            cylinder("bed.washstand.inside.tin", (px1 - 0.1, py0 + 0.02, 4.24), 0.045, 0.09, P.TEAL_LIGHT,
+                     segments=12).only("bed_panel_off"),
+            cylinder("bed.washstand.inside.tin.lid", (px1 - 0.1, py0 + 0.11, 4.24), 0.047, 0.012, P.STEEL,
+                     segments=12).only("bed_panel_off")]
     out.append(bx("bed.washstand.panel_off", x1 + 0.02, 0.0, zf - 0.12, x1 + 0.04, py1 - py0, zf - 0.12 + (px1 - px0),
                   P.WOOD).turned(-8, about=(x1 + 0.03, 0, zf - 0.12)).only("bed_panel_off"))
     torch = item(5, 1, "bed.torch").turned(12).moved(((px0 + px1) / 2 - 0.04, py0 + 0.02, zf + 0.13))
