@@ -931,7 +931,7 @@ SHOTS = {
     3: _shot(cam((2.2, 1.5, 0.6), (2.2, 1.1, 4.5), 62),
              spots={"Basin": "bed.basin", "Washstand": "bed.washstand.body", "Glass cabinet": "bed.glasscab"}),
     4: _shot(cam((4.1, 1.5, 2.55), (0.0, 1.15, 2.55), 66),
-             spots={"Bookshelf": "bed.shelf", "Desk": "bed.desk.top", "Poster": "bed.poster"}),
+             spots={"Bookshelf": "bed.shelf", "Desk": "bed.desk", "Poster": "bed.poster"}),
     5: _shot(cam((2.2, 0.34, 2.85), (3.7, 0.2, 2.4), 60)),
     6: close_shot(AREA, "bed.door.lock.slot", 0, elevation=4, fill=0.22, fov=45,
                   spots={"Door": "bed.door.lock"}, overlays={"Kesi2": "bed.door.latch_open"},
