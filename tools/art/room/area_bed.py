@@ -958,7 +958,7 @@ SHOTS = {
               overlays={"Bed1": "bed.covers.quilt", "Bed2": "bed.covers.blanket", "Bed3": "bed.covers.sheet",
                         "Bed4": "bed.covers.dust"}),
     21: _shot(looking(((WS[0] + WS[1]) / 2, 1.04, 4.24), 180, 26, 0.88, fov=50), spots={"Tap": "bed.basin.tap"}),
-    22: _shot(cam((3.1, 0.95, 3.2), (2.78, 0.42, 4.3), 62),
+    22: _shot(cam((3.15, 0.95, 3.3), (2.74, 0.42, 4.3), 65),
               spots={"Cabinet": "bed.washstand.panel", "Valve": "bed.valve"},
               overlays={"Kesi3": "bed.washstand.screws"}),
     23: close_shot(AREA, "bed.washstand.panel", 180, elevation=6, fill=0.75,
