@@ -240,9 +240,15 @@ def pillow():
     # Under it, the screwdriver.
     sd = item(4, 1, "bed.screwdriver").turned(-20).moved((cx - 0.08, MATTRESS_TOP + 0.001, z0 + 0.34))
     out.append(sd.only("!bed_screwdriver_taken"))
-    out.append(decal("bed.pillow_dent", (cx - 0.36, MATTRESS_TOP + 0.0005, z0 + 0.16), (1, 0, 0), (0, 0, 1),
-                     [disc_uv(0.2, 0.18, 0.14, 12), disc_uv(0.42, 0.18, 0.15, 12), rect_uv(0.2, 0.06, 0.42, 0.31)],
-                     "#ddd3bd").only("bed_pillow_up"))
+    # Where it lay, a hollow in the sheet and the creases round it (u runs south, v east: facing up).
+    dent = [disc_uv(0.18, 0.2, 0.14, 12), disc_uv(0.18, 0.42, 0.15, 12), rect_uv(0.06, 0.2, 0.31, 0.42)]
+    creases = [bar_uv((0.02, 0.05), (0.1, 0.22), 0.006), bar_uv((0.33, 0.12), (0.42, 0.02), 0.006),
+               bar_uv((0.34, 0.5), (0.45, 0.62), 0.006), bar_uv((0.03, 0.58), (0.1, 0.7), 0.005),
+               bar_uv((0.36, 0.3), (0.5, 0.33), 0.005)]
+    out.append(decal("bed.pillow_dent", (cx - 0.36, MATTRESS_TOP + 0.0005, z0 + 0.16), (0, 0, 1), (1, 0, 0),
+                     dent, "#dcd1b8").only("bed_pillow_up"))
+    out.append(decal("bed.pillow_dent.creases", (cx - 0.36, MATTRESS_TOP + 0.0007, z0 + 0.16), (0, 0, 1), (1, 0, 0),
+                     creases, "#cfc3a6").only("bed_pillow_up"))
     return out
 
 
@@ -392,10 +398,15 @@ def washstand():
             bx("bed.washstand.inside.W", px0 - 0.01, py0, zf + 0.02, px0, py1, 4.42, P.WOOD).only("bed_panel_off"),
             bx("bed.washstand.inside.E", px1, py0, zf + 0.02, px1 + 0.01, py1, 4.42, P.WOOD).only("bed_panel_off"),
             bx("bed.washstand.inside.top", px0, py1 - 0.01, zf + 0.02, px1, py1, 4.42, P.WOOD_DARK)
-            .only("bed_panel_off")]
+            .only("bed_panel_off"),
+            # An old tin of soap flakes pushed to the back: the cupboard was used once.
+            cylinder("bed.washstand.inside.tin", (px1 - 0.1, py0 + 0.02, 4.24), 0.045, 0.09, P.TEAL_LIGHT,
+                     segments=12).only("bed_panel_off"),
+            cylinder("bed.washstand.inside.tin.lid", (px1 - 0.1, py0 + 0.11, 4.24), 0.047, 0.012, P.STEEL,
+                     segments=12).only("bed_panel_off")]
     out.append(bx("bed.washstand.panel_off", x1 + 0.02, 0.0, zf - 0.12, x1 + 0.04, py1 - py0, zf - 0.12 + (px1 - px0),
                   P.WOOD).turned(-8, about=(x1 + 0.03, 0, zf - 0.12)).only("bed_panel_off"))
-    torch = item(5, 1, "bed.torch").turned(15).moved(((px0 + px1) / 2, py0 + 0.02, zf + 0.2))
+    torch = item(5, 1, "bed.torch").turned(12).moved(((px0 + px1) / 2 - 0.04, py0 + 0.02, zf + 0.13))
     out.append(torch.only("bed_panel_off", "!bed_torch_taken"))
     return out
 
@@ -427,7 +438,8 @@ def basin():
     return out
 
 
-VALVE_X = 3.45
+VALVE_X = 3.27
+VALVE_Y = 0.34     # low on the pipe, a stop valve just over the skirting
 
 
 def valve():
@@ -435,20 +447,20 @@ def valve():
     out = [cylinder("bed.pipe", (x, 0.0, 4.42), 0.03, 2.7, P.COPPER, segments=10),
            cylinder("bed.pipe.elbow", (x - 0.4, 0.95, 4.42), 0.028, 0.4, P.COPPER, axis="x", segments=10),
            cylinder("bed.pipe.clamp", (x, 1.8, 4.42), 0.04, 0.04, P.IRON, segments=10),
-           cylinder("bed.valve.body", (x, 0.55, 4.42), 0.05, 0.14, P.BRASS, segments=12),
-           cylinder("bed.valve.stem", (x, 0.62, 4.28), 0.012, 0.14, P.BRASS, axis="z", segments=8)]
-    # The wheel: a red rim with four spokes, facing the room.
+           cylinder("bed.valve.body", (x, VALVE_Y - 0.07, 4.42), 0.05, 0.14, P.BRASS, segments=12),
+           cylinder("bed.valve.stem", (x, VALVE_Y, 4.22), 0.014, 0.2, P.BRASS, axis="z", segments=8)]
+    # The wheel: a red rim with four spokes, facing the room; a big old main valve's.
     ring = []
     for k in range(10):
         a0, a1 = 2 * math.pi * k / 10, 2 * math.pi * (k + 1) / 10
-        r0, r1 = 0.075, 0.095
+        r0, r1 = 0.11, 0.135
         ring.append([(r0 * math.cos(a0), r0 * math.sin(a0)), (r1 * math.cos(a0), r1 * math.sin(a0)),
                      (r1 * math.cos(a1), r1 * math.sin(a1)), (r0 * math.cos(a1), r0 * math.sin(a1))])
-    spokes = [bar_uv((0, 0), (0.08 * c, 0.08 * s), 0.018) for c, s in ((1, 0), (0, 1), (-1, 0), (0, -1))]
-    wheel = decal("bed.valve.wheel", (x, 0.62, 4.28), (-1, 0, 0), (0, 1, 0), ring + spokes + [disc_uv(0, 0, 0.025, 10)],
+    spokes = [bar_uv((0, 0), (0.12 * c, 0.12 * s), 0.022) for c, s in ((1, 0), (0, 1), (-1, 0), (0, -1))]
+    wheel = decal("bed.valve.wheel", (x, VALVE_Y, 4.22), (-1, 0, 0), (0, 1, 0), ring + spokes + [disc_uv(0, 0, 0.03, 10)],
                   RED, lift=0.0)
     out.append(wheel)
-    out.append(decal("bed.valve.wheel.back", (x, 0.62, 4.29), (-1, 0, 0), (0, 1, 0), ring, P.WINE, lift=0.0))
+    out.append(decal("bed.valve.wheel.back", (x, VALVE_Y, 4.23), (-1, 0, 0), (0, 1, 0), ring, P.WINE, lift=0.0))
     return out
 
 
@@ -480,6 +492,11 @@ def south_wall_things():
 
 
 WICKER_DARK = "#8a6a3a"
+
+
+def extent(part):
+    pts = [p for f in part.faces for p in f.points]
+    return tuple(min(p[i] for p in pts) for i in range(3)), tuple(max(p[i] for p in pts) for i in range(3))
 
 
 def glass_cabinet():
@@ -534,13 +551,28 @@ def glass_cabinet():
     out.append(join("bed.glasscab.shelf",
                     bx("bed.glasscab.shelf.board", x0 + 0.04, y0, z + 0.01, x1 - 0.04, y0 + 0.02, 4.47, P.WOOD_LIGHT),
                     bx("bed.glasscab.shelf.back", x0 + 0.04, y0 + 0.02, 4.46, x1 - 0.04, y0 + 0.38, 4.47, P.WOOD)))
-    out.append(bx("bed.glasscab.catch", x0 + 0.15, y0 + 0.02, 4.4, x1 - 0.15, y0 + 0.2, 4.42, P.WOOD_DARK)
-               .only("!bed_catch_open"))
-    out.append(bx("bed.glasscab.catch_down", x0 + 0.15, y0 + 0.02, 4.3, x1 - 0.15, y0 + 0.04, 4.42, P.WOOD_DARK)
+    mid = (x0 + x1) / 2
+    out.append(join("bed.glasscab.catch",
+                    bx("bed.glasscab.catch.slip", mid - 0.13, y0 + 0.02, 4.4, mid + 0.13, y0 + 0.2, 4.42, P.WOOD_DARK),
+                    cylinder("bed.glasscab.catch.pin", (mid, y0 + 0.17, 4.4), 0.012, 0.01, P.BRASS, axis="z",
+                             segments=10), when=["!bed_catch_open"]))
+    out.append(bx("bed.glasscab.catch_down", mid - 0.13, y0 + 0.02, 4.3, mid + 0.13, y0 + 0.04, 4.42, P.WOOD_DARK)
                .only("bed_catch_open"))
-    out.append(bx("bed.glasscab.slot", x0 + 0.17, y0 + 0.04, 4.42, x1 - 0.17, y0 + 0.2, 4.46, P.SHADOW)
+    # Grain on the shelf board, so the bare board reads as wood from close by.
+    grain = [bar_uv((u, 0.03), (u + 0.012 * math.sin(7 * u), x1 - x0 - 0.11), 0.0025)
+             for u in (0.04, 0.085, 0.12, 0.17, 0.205)]
+    out.append(decal("bed.glasscab.shelf.grain", (x0 + 0.04, y0 + 0.02, z + 0.01), (0, 0, 1), (1, 0, 0), grain,
+                     P.WOOD, lift=0.001).styled(alpha=0.6))
+    out.append(bx("bed.glasscab.slot", mid - 0.08, y0 + 0.04, 4.42, mid + 0.08, y0 + 0.13, 4.46, P.SHADOW)
                .only("bed_catch_open"))
-    card = item(2, 1, "bed.card").turned(8).moved(((x0 + x1) / 2, y0 + 0.02, 4.34))
+    lip = [bx("bed.glasscab.slot.lipT", mid - 0.095, y0 + 0.13, 4.412, mid + 0.095, y0 + 0.15, 4.42, P.WOOD_DARK),
+           bx("bed.glasscab.slot.lipW", mid - 0.095, y0 + 0.04, 4.412, mid - 0.08, y0 + 0.13, 4.42, P.WOOD_DARK),
+           bx("bed.glasscab.slot.lipE", mid + 0.08, y0 + 0.04, 4.412, mid + 0.095, y0 + 0.13, 4.42, P.WOOD_DARK)]
+    out.append(join("bed.glasscab.slot.lip", *lip, when=["bed_catch_open"]))
+    # The card stands in the slot, leaning back a little: pale against the dark, it is seen at once.
+    card = item(2, 1, "bed.card").turned(-78, axis="x")
+    lo, hi = extent(card)
+    card = card.moved(((x0 + x1) / 2 - (lo[0] + hi[0]) / 2, y0 + 0.04 - lo[1], 4.418 - hi[2]))
     out.append(card.only("bed_catch_open", "!bed_card_taken"))
     return out
 
@@ -877,6 +909,12 @@ def cam(eye, target, fov=50.0):
 
 
 UNCOVERED = {"bed_uncovered"}
+# Lifting the pillow: the sheet where it lay, the screwdriver on it (10, 11).
+PILLOW_CAM = looking((3.86, 0.64, 1.62), 300, 56, 0.64, fov=50)
+# In the washstand's open cabinet, its shelf and what lies on it (24, 25).
+INSIDE_CAM = looking(((WS[0] + WS[1]) / 2 - 0.03, 0.38, 4.18), 180, 18, 0.74, fov=50)
+# Behind the glass, close on the middle of the lower shelf where the card stands (34, 36, 37).
+SHELF_CAM = looking(((GC[0] + GC[1]) / 2, GC[2] + 0.07, 4.36), 180, 30, 0.35, fov=50)
 
 
 def _shot(camera, **kw):
@@ -885,15 +923,15 @@ def _shot(camera, **kw):
 
 
 SHOTS = {
-    1: _shot(cam((2.5, 1.55, 4.35), (2.5, 1.15, 0.0), 66),
+    1: _shot(cam((2.15, 1.55, 4.35), (2.4, 1.15, 0.0), 66),
              spots={"Door": "bed.door.leaf", "Cupboard": "bed.cupboard"}),
-    2: _shot(cam((0.7, 1.5, 2.42), (4.5, 0.9, 2.42), 64),
+    2: _shot(cam((0.95, 1.48, 2.42), (4.5, 0.88, 2.42), 64),
              spots={"Bed": "bed.mattress", "Foot of bed": "bed.frame.foot", "Lamp": "bed.lamp"},
              overlays={"Kesi1": "bed.covers"}),
     3: _shot(cam((2.2, 1.5, 0.6), (2.2, 1.1, 4.5), 62),
              spots={"Basin": "bed.basin", "Washstand": "bed.washstand.body", "Glass cabinet": "bed.glasscab"}),
     4: _shot(cam((4.1, 1.5, 2.55), (0.0, 1.15, 2.55), 66),
-             spots={"Bookshelf": "bed.shelf", "Desk": "bed.desk.top", "Poster": "bed.poster"}),
+             spots={"Bookshelf": "bed.shelf", "Desk": "bed.desk", "Poster": "bed.poster"}),
     5: _shot(cam((2.2, 0.34, 2.85), (3.7, 0.2, 2.4), 60)),
     6: close_shot(AREA, "bed.door.lock.slot", 0, elevation=4, fill=0.22, fov=45,
                   spots={"Door": "bed.door.lock"}, overlays={"Kesi2": "bed.door.latch_open"},
@@ -901,14 +939,14 @@ SHOTS = {
     7: _shot(looking((3.85, 1.2, 0.4), -22, 8, 1.75, fov=52), spots={"Hatch": "bed.cupboard.hatch"}),
     8: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED, spots={"Dark gap": "bed.under"}),
     9: _shot(cam((2.6, 0.3, 2.5), (4.4, 0.05, 2.3), 50), state=UNCOVERED | {"bed_cloth_taken"}),
-    10: _shot(looking((3.8, 0.62, 1.72), 300, 58, 1.05, fov=50), state=UNCOVERED | {"bed_pillow_up"},
+    10: _shot(PILLOW_CAM, state=UNCOVERED | {"bed_pillow_up"},
               spots={"Screwdriver": "bed.screwdriver"}),
-    11: _shot(looking((3.8, 0.62, 1.72), 300, 58, 1.05, fov=50),
+    11: _shot(PILLOW_CAM,
               state=UNCOVERED | {"bed_pillow_up", "bed_screwdriver_taken"}),
     12: _shot(cam((1.85, 1.3, 3.72), (3.85, 0.28, 3.4), 54), spots={"Under bed": "bed.under"},
               overlays={"Kesi4": "bed.covers"}),
     13: _shot(cam((1.85, 1.85, 2.5), (3.9, 0.55, 2.4), 54), spots={"Covers": "bed.covers"}),
-    14: _shot(looking((4.2, 0.82, 0.97), 268, 14, 1.35, fov=50), spots={"Lamp base": "bed.lamp.base"}),
+    14: _shot(looking((LAMP[0], 0.92, LAMP[1]), 268, 10, 0.82, fov=52), spots={"Lamp base": "bed.lamp.base"}),
     15: close_shot(AREA, "bed.shelf", 90, elevation=4, fill=0.82,
                    spots={"Top shelf": "bed.shelf.top", "Bottom shelf": "bed.shoebox"}),
     16: _shot(looking((0.3, 1.0, 1.95), 90, 12, 2.0, fov=50),
@@ -919,16 +957,15 @@ SHOTS = {
     20: _shot(cam((1.85, 1.85, 2.5), (3.9, 0.55, 2.4), 54),
               overlays={"Bed1": "bed.covers.quilt", "Bed2": "bed.covers.blanket", "Bed3": "bed.covers.sheet",
                         "Bed4": "bed.covers.dust"}),
-    21: close_shot(AREA, "bed.basin", 180, elevation=28, fill=0.75, spots={"Tap": "bed.basin.tap"}),
-    22: _shot(cam((2.75, 1.05, 2.7), (2.85, 0.55, 4.5), 50),
+    21: _shot(looking(((WS[0] + WS[1]) / 2, 1.04, 4.24), 180, 26, 0.88, fov=50), spots={"Tap": "bed.basin.tap"}),
+    22: _shot(cam((3.15, 0.95, 3.3), (2.74, 0.42, 4.3), 65),
               spots={"Cabinet": "bed.washstand.panel", "Valve": "bed.valve"},
               overlays={"Kesi3": "bed.washstand.screws"}),
     23: close_shot(AREA, "bed.washstand.panel", 180, elevation=6, fill=0.75,
                    spots={"Screws": "bed.washstand.screws"}),
-    24: close_shot(AREA, "bed.washstand.inside", 180, elevation=12, fill=0.7, state={"bed_panel_off"},
+    24: _shot(INSIDE_CAM, state={"bed_panel_off"},
                    spots={"Torch": "bed.torch"}),
-    25: close_shot(AREA, "bed.washstand.inside", 180, elevation=12, fill=0.7, state={"bed_panel_off",
-                                                                                     "bed_torch_taken"}),
+    25: _shot(INSIDE_CAM, state={"bed_panel_off", "bed_torch_taken"}),
     26: close_shot(AREA, "bed.glasscab.glass", 180, elevation=4, fill=0.7, spots={"Glass": "bed.glasscab.glass"}),
     27: close_shot(AREA, "bed.glasscab.glass", 180, elevation=4, fill=0.7,
                    state={"bed_glass_clean", "bed_catch_open"}),
@@ -939,10 +976,8 @@ SHOTS = {
     31: close_shot(AREA, "bed.desk.drawer_open", 90, elevation=50, fill=0.75, state={"bed_drawer_open"}),
     32: close_shot(AREA, "bed.calendar.board", 90, elevation=4, fill=0.7, spots={"Lift page": "bed.calendar.page"}),
     33: close_shot(AREA, "bed.shoebox_open", 90, elevation=55, fill=0.7, state={"bed_shoebox_open"}),
-    34: close_shot(AREA, "bed.glasscab.shelf", 180, elevation=8, fill=0.9,
-                   state={"bed_glass_clean", "bed_catch_open", "bed_glassdoor_open"}, spots={"Card": "bed.card"}),
+    34: _shot(SHELF_CAM, state={"bed_glass_clean", "bed_catch_open", "bed_glassdoor_open"}, spots={"Card": "bed.card"}),
     35: close_shot(AREA, "bed.calendar.board", 90, elevation=4, fill=0.7, state={"bed_calendar_lifted"}),
-    36: close_shot(AREA, "bed.glasscab.shelf", 180, elevation=8, fill=0.9, state={"bed_glassdoor_open"}),
-    37: close_shot(AREA, "bed.glasscab.shelf", 180, elevation=8, fill=0.9,
-                   state={"bed_glass_clean", "bed_catch_open", "bed_card_taken", "bed_glassdoor_open"}),
+    36: _shot(SHELF_CAM, state={"bed_glassdoor_open"}),
+    37: _shot(SHELF_CAM, state={"bed_glass_clean", "bed_catch_open", "bed_card_taken", "bed_glassdoor_open"}),
 }
