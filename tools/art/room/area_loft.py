@@ -347,12 +347,15 @@ def _winch():
     flanges = [cylinder("loft.winch.drum.flange%d" % i, at(x, y, z), 0.13, 0.025, P.IRON, axis="z", segments=14)
                for i, z in enumerate((zc - 0.285, zc + 0.26))]
     axle = cylinder("loft.winch.axle", at(x, y, zc - 0.34), 0.02, 0.76, P.STEEL, axis="z", segments=8)
+    # a long crank: the drum winds a heavy trapdoor up
+    arm, tilt = 0.34, math.radians(35)
     crank = join("loft.winch.crank",
-                 cuboid("loft.winch.crank.arm", x - 0.02, y - 0.02, zc + 0.4, x + 0.02, y + 0.26, zc + 0.43, P.IRON)
-                 .turned(35, about=at(x, y, zc + 0.4), axis="x"),
-                 cylinder("loft.winch.crank.grip", at(x, y + 0.24 * math.cos(math.radians(35)),
-                                                     zc + 0.415 + 0.24 * math.sin(math.radians(35))), 0.03, 0.16,
-                          P.WOOD, axis="x", segments=10))
+                 cylinder("loft.winch.crank.boss", at(x, y, zc + 0.38), 0.045, 0.05, P.IRON, axis="z", segments=12),
+                 cuboid("loft.winch.crank.arm", x - 0.025, y - 0.025, zc + 0.4, x + 0.025, y + arm, zc + 0.435,
+                        P.IRON).turned(35, about=at(x, y, zc + 0.4), axis="x"),
+                 cylinder("loft.winch.crank.grip", at(x - 0.01, y + (arm - 0.03) * math.cos(tilt),
+                                                     zc + 0.4175 + (arm - 0.03) * math.sin(tilt)), 0.036, 0.19,
+                          P.WOOD_LIGHT, axis="x", segments=12))
     out.append(join("loft.winch", plate, *arms, axle))
     out.append(join("loft.winch.drum", drum, *flanges))
     out.append(crank)
@@ -868,6 +871,8 @@ def closeup(part, azimuth, elevation=10.0, fill=0.7, state=(), fov=45.0, **kw):
     return close_shot(AREA, part, azimuth, elevation, fill, state=state, fov=fov, **kw)
 
 
+WINCH_EYE = ((10.4, 1.3, 1.35), (9.42, 1.04, 1.02), 52)     # 130 and 131: the winch with the crank near
+
 SHOTS = {
     129: view((10.3, 1.5, -0.9), (11.2, 1.0, 3.0), 66,
               spots={"Skylight": "loft.skylight", "Ladder": "loft.ladder"}),
@@ -879,8 +884,8 @@ SHOTS = {
     136: view((9.2, 1.45, 0.8), (14.0, 0.6, 0.85), 70,
               spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel",
                      "Window": "loft.window.glass"}),
-    130: closeup("loft.winch", 75, 12, 0.6, spots={"Drum": "loft.winch.drum"}),
-    131: closeup("loft.winch", 75, 12, 0.6, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
+    130: view(*WINCH_EYE, spots={"Drum": "loft.winch.drum"}),
+    131: view(*WINCH_EYE, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
     132: view((11.3, 0.95, 1.0), (9.7, 1.95, 0.78), 62, state={"loft_chain", "loft_trapdoor_open"},
               spots={"Trapdoor": "loft.trapdoor_open"}),
     133: view((9.6, H + 0.5, 0.75), (10.9, H + 0.35, 0.75), 80, state={"loft_trapdoor_open"},
