@@ -757,27 +757,34 @@ def _wheel():
         a0, a1 = 2 * math.pi * k / n, 2 * math.pi * (k + 1) / n
         p0 = at(xr, yc + r * math.sin(a0), zc + r * math.cos(a0))
         p1 = at(xr, yc + r * math.sin(a1), zc + r * math.cos(a1))
-        rim.append(_bar3("loft.wheel.rim%d" % k, p0, p1, 0.022, P.IRON))
+        rim.append(_bar3("loft.wheel.rim%d" % k, p0, p1, 0.026, P.IRON))
     spokes = [_bar3("loft.wheel.spoke%d" % k, at(xr, yc, zc),
                     at(xr, yc + r * math.sin(math.pi / 3 * k + 0.3), zc + r * math.cos(math.pi / 3 * k + 0.3)), 0.014,
                     P.IRON) for k in range(6)]
-    hub = cylinder("loft.wheel_hub", at(xr - 0.03, yc, zc), 0.055, 0.07, P.STEEL, axis="x", segments=12)
+    hub = cylinder("loft.wheel_hub", at(xr - 0.04, yc, zc), 0.07, 0.08, P.STEEL, axis="x", segments=14)
     flecks = decal("loft.wheel.flecks", at(xr - 0.012, yc, zc), (0, 0, 1), (0, 1, 0),
                    [disc_uv(r * math.cos(a) + dz, r * math.sin(a) + dy, rad, 9)
                     for a, dz, dy, rad in ((0.9, 0.0, 0.0, 0.016), (1.05, 0.004, -0.006, 0.01),
                                            (2.6, 0.0, 0.0, 0.013), (4.1, 0.0, 0.0, 0.018),
                                            (4.25, -0.006, 0.004, 0.01), (5.5, 0.0, 0.0, 0.012))],
                    P.COPPER, lift=0.0)
+    # the handle stands out from the rim at the upper right; the hand takes it with the rim beside it
+    ha = math.pi / 4
+    grip = [rim.pop(1), rim.pop(1)]
     out.append(join("loft.wheel", *rim, *spokes, flecks))
     out.append(hub)
-    handle = cylinder("loft.wheel_handle", at(xr - 0.13, yc + r * math.sin(0.3), zc + r * math.cos(0.3)), 0.02,
-                      0.12, P.WOOD, axis="x", segments=10)
+    hy, hz = yc + r * math.sin(ha), zc + r * math.cos(ha)
+    handle = join("loft.wheel_handle", *grip,
+                  cylinder("loft.wheel_handle.grip", at(xr - 0.17, hy, hz), 0.028, 0.16, P.WOOD_LIGHT, axis="x",
+                           segments=12),
+                  cylinder("loft.wheel_handle.knob", at(xr - 0.185, hy, hz), 0.034, 0.02, P.WOOD, axis="x",
+                           segments=12))
     out.append(handle)
     # rust on the hub until it is oiled
-    rust = decal("loft.rust", at(xr - 0.031, yc, zc), (0, 0, 1), (0, 1, 0),
-                 [disc_uv(-0.02, 0.015, 0.022, 10), disc_uv(0.018, -0.01, 0.026, 10), disc_uv(0.0, 0.03, 0.015, 8),
-                  disc_uv(0.03, 0.025, 0.012, 8)], P.COPPER, lift=0.0)
-    ring = cylinder("loft.rust.ring", at(xr - 0.02, yc, zc), 0.062, 0.03, P.COPPER, axis="x", segments=12,
+    rust = decal("loft.rust", at(xr - 0.041, yc, zc), (0, 0, 1), (0, 1, 0),
+                 [disc_uv(-0.026, 0.02, 0.028, 10), disc_uv(0.023, -0.013, 0.033, 10), disc_uv(0.0, 0.04, 0.019, 8),
+                  disc_uv(0.04, 0.032, 0.015, 8), disc_uv(-0.035, -0.03, 0.014, 8)], P.COPPER, lift=0.0)
+    ring = cylinder("loft.rust.ring", at(xr - 0.03, yc, zc), 0.078, 0.04, P.COPPER, axis="x", segments=14,
                     caps=(False, False))
     out.append(join("loft.rust", rust, ring))
     return out
@@ -909,7 +916,7 @@ SHOTS = {
               state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
     151: view((12.3, 0.95, 2.45), (13.8, 0.5, 1.4), 56,
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
-    152: closeup("loft.wheel", 255, 8, 0.75, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
+    152: closeup("loft.wheel", 250, 8, 0.86, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
                  overlays={"Kesi14": "loft.rust"}),
     153: view((12.1, 1.1, -0.4), (14.0, 1.0, -0.85), 64, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
                  overlays={"Kesi15": "loft.bolt_upper", "Kesi16": "loft.bolt_lower", "Kesi17": "loft.padlock"}),
