@@ -722,13 +722,17 @@ def _gate():
     hole = decal("loft.padlock.keyhole", at(x - 0.08, yp - 0.13, z1 + 0.03), (0, 0, 1), (0, 1, 0),
                  [disc_uv(0, 0.012, 0.008, 10), rect_uv(-0.003, -0.01, 0.003, 0.01)], P.INK, lift=0.002)
     out.append(join("loft.padlock", lock_body, *shackle, hole))
-    ys = 1.25
+    # the card slot: a brass plate like a letterbox's, its mouth and an arrow cut under it
+    ys, zs = 1.27, z1 - 0.36
     slot = join("loft.slot",
-                cuboid("loft.slot.plate", x - 0.012, ys - 0.07, z1 - 0.4, x, ys + 0.07, z1 - 0.22, P.BRASS),
-                decal("loft.slot.mouth", at(x - 0.012, ys, z1 - 0.31), (0, 0, 1), (0, 1, 0),
-                      [rect_uv(-0.055, -0.006, 0.055, 0.006)], P.INK, lift=0.002),
-                decal("loft.slot.arrow", at(x - 0.012, ys, z1 - 0.31), (0, 0, 1), (0, 1, 0),
-                      [[(-0.015, -0.025), (0.015, -0.025), (0, -0.045)]], P.INK, lift=0.002))
+                cuboid("loft.slot.plate", x - 0.014, ys - 0.11, zs - 0.18, x + 0.02, ys + 0.11, zs + 0.18, P.BRASS),
+                cuboid("loft.slot.lip", x - 0.024, ys + 0.012, zs - 0.11, x - 0.014, ys + 0.03, zs + 0.11, P.GOLD),
+                decal("loft.slot.mouth", at(x - 0.014, ys, zs), (0, 0, 1), (0, 1, 0),
+                      [rect_uv(-0.1, -0.012, 0.1, 0.012)], P.INK, lift=0.002),
+                decal("loft.slot.arrow", at(x - 0.014, ys, zs), (0, 0, 1), (0, 1, 0),
+                      [[(-0.03, -0.04), (0.03, -0.04), (0, -0.075)]], P.INK, lift=0.002),
+                decal("loft.slot.screws", at(x - 0.014, ys, zs), (0, 0, 1), (0, 1, 0),
+                      [disc_uv(u, v, 0.009, 8) for u in (-0.155, 0.155) for v in (-0.085, 0.085)], P.IRON, lift=0.002))
     out.append(slot)
     return out
 
@@ -918,7 +922,7 @@ SHOTS = {
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
     152: closeup("loft.wheel", 250, 8, 0.86, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
                  overlays={"Kesi14": "loft.rust"}),
-    153: view((12.1, 1.1, -0.4), (14.0, 1.0, -0.85), 64, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
+    153: view((12.5, 1.0, -0.68), (14.0, 1.0, -0.86), 56, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
                  overlays={"Kesi15": "loft.bolt_upper", "Kesi16": "loft.bolt_lower", "Kesi17": "loft.padlock"}),
     154: view((13.4, 1.77, -1.05), (14.0, 1.68, -1.35), 40),
     155: view((13.1, 1.05, 2.55), (13.95, 0.72, 1.6), 58, spots={"Gap": "loft.gap"}),
