@@ -617,18 +617,19 @@ def _drum():
     drips = decal("loft.drum.drips", at(cx - r * 0.7, 0.3, cz + r * 0.72), (0.72, 0, -0.7), (0, 1, 0),
                   [rect_uv(0.0, -0.2, 0.02, 0.05), rect_uv(0.05, -0.12, 0.065, 0.05)], P.INK, lift=0.006)
     out.append(join("loft.drum", body, *hoops, bung, drips))
-    # the spout: a brass tap low on the side facing the room
-    spout = join("loft.drum_spout",
-                 cylinder("loft.drum_spout.pipe", at(cx - r * 0.72, 0.36, cz + r * 0.72), 0.022, 0.1, P.BRASS,
-                          axis="z", segments=10).turned(-45, about=at(cx - r * 0.72, 0, cz + r * 0.72)),
-                 cuboid("loft.drum_spout.nose", cx - r * 0.72 - 0.08, 0.3, cz + r * 0.72 + 0.045,
-                        cx - r * 0.72 - 0.055, 0.37, cz + r * 0.72 + 0.07, P.BRASS),
-                 cuboid("loft.drum_spout.key", cx - r * 0.72 - 0.08, 0.4, cz + r * 0.72 + 0.045,
-                        cx - r * 0.72 - 0.03, 0.42, cz + r * 0.72 + 0.07, P.WINE))
-    out.append(spout)
+    # the spout: a brass tap low on the side facing the room, built along +z and turned to face south-west
+    bx, by, bz = cx - r * 0.72, 0.36, cz + r * 0.72
+    tap = [cylinder("loft.drum_spout.flange", at(bx, by, bz - 0.01), 0.05, 0.025, P.BRASS, axis="z", segments=12),
+           cylinder("loft.drum_spout.pipe", at(bx, by, bz), 0.03, 0.13, P.BRASS, axis="z", segments=12),
+           cylinder("loft.drum_spout.body", at(bx, by - 0.05, bz + 0.14), 0.042, 0.1, P.BRASS, segments=12),
+           cylinder("loft.drum_spout.nose", at(bx, by - 0.13, bz + 0.14), 0.022, 0.09, P.BRASS, top_radius=0.026,
+                    segments=10),
+           cylinder("loft.drum_spout.stem", at(bx, by + 0.05, bz + 0.14), 0.012, 0.04, P.STEEL, segments=8),
+           cuboid("loft.drum_spout.key", bx - 0.085, by + 0.09, bz + 0.128, bx + 0.085, by + 0.112, bz + 0.152, P.WINE),
+           sphere("loft.drum_spout.knob", at(bx, by + 0.1, bz + 0.14), 0.022, P.WINE, rings=4, segments=8)]
+    out.append(join("loft.drum_spout", *tap).turned(-45, about=at(bx, 0, bz)))
     # a tray under the spout
-    out.append(cylinder("loft.drum_tray", at(cx - r * 0.72 - 0.08, 0, cz + r * 0.72 + 0.08), 0.12, 0.03, P.IRON,
-                        segments=12))
+    out.append(cylinder("loft.drum_tray", at(bx - 0.1, 0, bz + 0.1), 0.13, 0.03, P.IRON, segments=12))
     return out
 
 
@@ -918,7 +919,7 @@ SHOTS = {
               spots={"Card": "loft.card"}),
     150: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34,
               state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
-    151: view((12.3, 0.95, 2.45), (13.8, 0.5, 1.4), 56,
+    151: view((12.6, 0.85, 2.2), (13.55, 0.55, 1.5), 58,
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
     152: closeup("loft.wheel", 250, 8, 0.86, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
                  overlays={"Kesi14": "loft.rust"}),
