@@ -564,27 +564,32 @@ def _shelf():
     jars = []
     for i, x in enumerate((x0 + 0.14, x0 + 0.36, x0 + 0.58, x0 + 0.8)):
         zc = z0 + 0.12
-        h = (0.17, 0.14, 0.18, 0.15)[i]
-        jar = cylinder("loft.jars.jar%d.glass" % i, at(x, y, zc), 0.065, h, P.GLASS, segments=12, caps=(True, False))
+        h = (0.2, 0.16, 0.21, 0.17)[i]
+        jar = cylinder("loft.jars.jar%d.glass" % i, at(x, y, zc), JAR_R, h, P.GLASS, segments=14, caps=(True, False))
         jar = jar.styled(alpha=0.4)
-        screws = cylinder("loft.jars.jar%d.screws" % i, at(x, y + 0.005, zc), 0.058, h * 0.6,
-                          (P.STEEL, P.BRASS, P.IRON, P.COPPER)[i], segments=12)
-        bits = decal("loft.jars.jar%d.bits" % i, at(x - 0.05, y + 0.01, zc + 0.059), (1, 0, 0), (0, 1, 0),
-                     [bar_uv((0.01 + 0.02 * k, 0.01 + 0.012 * (k % 3)), (0.025 + 0.02 * k, 0.03 + 0.01 * (k % 2)),
-                             0.006) for k in range(4)], P.INK)
-        cap = cylinder("loft.jars.jar%d.cap" % i, at(x, y + h, zc), 0.068, 0.025, (P.BRASS, P.WINE, P.TEAL, P.IRON)[i],
-                       segments=12)
+        screws = cylinder("loft.jars.jar%d.screws" % i, at(x, y + 0.005, zc), JAR_R - 0.008, h * 0.6,
+                          (P.STEEL, P.BRASS, P.IRON, P.COPPER)[i], segments=14)
+        bits = decal("loft.jars.jar%d.bits" % i, at(x - 0.06, y + 0.012, zc + JAR_R - 0.007), (1, 0, 0), (0, 1, 0),
+                     [bar_uv((0.012 + 0.025 * k, 0.012 + 0.015 * (k % 3)), (0.03 + 0.025 * k, 0.036 + 0.012 * (k % 2)),
+                             0.007) for k in range(4)], P.INK)
+        cap = cylinder("loft.jars.jar%d.cap" % i, at(x, y + h, zc), JAR_R + 0.004, 0.03,
+                       (P.BRASS, P.WINE, P.TEAL, P.IRON)[i], segments=14)
         jars += [screws, bits, jar, cap]
     out.append(join("loft.jars", *jars))
     # the label on the third jar: a screw, a nut, a washer and a nail — a bit of everything
     lx = x0 + 0.58
-    label = _label_marks()
-    origin = at(lx - 0.045, y + 0.06, z0 + 0.12 + 0.066)
+    k = LABEL_SCALE
+    label = [[(u * k, v * k) for u, v in poly] for poly in _label_marks()]
+    origin = at(lx - 0.045 * k, y + 0.065, z0 + 0.12 + JAR_R + 0.001)
     out.append(join("loft.label",
-                    decal("loft.label.paper", origin, (1, 0, 0), (0, 1, 0), [rect_uv(0, 0, 0.09, 0.07)], P.PAPER,
+                    decal("loft.label.paper", origin, (1, 0, 0), (0, 1, 0), [rect_uv(0, 0, 0.09 * k, 0.07 * k)], P.PAPER,
                           lift=0.004, outline=True),
                     decal("loft.label.marks", origin, (1, 0, 0), (0, 1, 0), label, P.INK, lift=0.005)))
     return out
+
+
+JAR_R = 0.08           # big sweet jars, so the label reads from across the shelf
+LABEL_SCALE = 1.3      # the label's drawing is made 9 × 7 cm and printed this much larger
 
 
 def _label_marks():
@@ -909,7 +914,7 @@ SHOTS = {
     141: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50, state={"loft_uv"}),
     142: view((11.0, 1.2, -0.45), (11.0, 0.3, -1.2), 48, state={"loft_chest_open", "loft_rod_taken"}),
     143: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50),
-    144: closeup("loft.shelf", 0, 12, 0.8, spots={"Label": "loft.label"}),
+    144: view((12.4, 1.45, -0.73), (12.37, 1.2, -1.4), 44, spots={"Label": "loft.label"}),
     145: closeup("loft.label", 0, 5, 0.7),
     146: closeup("loft.lockbox", 90, 5, 0.85, dials=["loft.lockbox.dial1", "loft.lockbox.dial2", "loft.lockbox.dial3"],
                  answer="loft.lockbox.handle"),
