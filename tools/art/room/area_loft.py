@@ -450,7 +450,7 @@ def _lockbox():
 
 
 def _beam_carving():
-    """Initials cut into the beam over the lockbox, in a heart."""
+    """Two people's marks cut into the beam over the lockbox, in a heart."""
     cz, cy = -0.18, 1.82
     heart = []
     for k in range(24):
@@ -459,17 +459,24 @@ def _beam_carving():
                                                                      - 2 * math.cos(3 * t) - math.cos(4 * t)) / 16))
     strokes = [bar_uv(heart[k], heart[(k + 1) % 24], 0.006) for k in range(24)]
     w = 0.007
-    letter_a = [bar_uv((-0.07, -0.035), (-0.05, 0.035), w), bar_uv((-0.05, 0.035), (-0.03, -0.035), w),
-                bar_uv((-0.062, -0.005), (-0.038, -0.005), w)]
-    plus = [bar_uv((-0.012, 0.0), (0.012, 0.0), w), bar_uv((0.0, -0.012), (0.0, 0.012), w)]
-    letter_m = [bar_uv((0.03, -0.035), (0.03, 0.035), w), bar_uv((0.03, 0.035), (0.05, 0.0), w),
-                bar_uv((0.05, 0.0), (0.07, 0.035), w), bar_uv((0.07, 0.035), (0.07, -0.035), w)]
+    # two people's marks, not letters: a star and a sun, a cross between them
+    star_pts = [(-0.05 + (0.034 if k % 2 == 0 else 0.014) * math.sin(math.pi * k / 5),
+                 0.003 + (0.034 if k % 2 == 0 else 0.014) * math.cos(math.pi * k / 5)) for k in range(10)]
+    star = [bar_uv(star_pts[k], star_pts[(k + 1) % 10], w * 0.8) for k in range(10)]
+    plus = [bar_uv((-0.01, 0.0), (0.01, 0.0), w), bar_uv((0.0, -0.01), (0.0, 0.01), w)]
+    ring = [(0.048 + 0.015 * math.cos(math.pi * k / 5), 0.015 * math.sin(math.pi * k / 5)) for k in range(10)]
+    sun = [bar_uv(ring[k], ring[(k + 1) % 10], w * 0.8) for k in range(10)]
+    sun += [bar_uv((0.048 + 0.021 * math.cos(math.pi * k / 4), 0.021 * math.sin(math.pi * k / 4)),
+                   (0.048 + 0.031 * math.cos(math.pi * k / 4), 0.031 * math.sin(math.pi * k / 4)), w * 0.7)
+            for k in range(8)]
+    grain = [rect_uv(-0.14, v - 0.002, 0.14, v + 0.002) for v in (-0.085, -0.05, 0.06, 0.085)]
     face = at(A.x0 + 0.2, cy, cz)
     patch = decal("loft.beam_carving.patch", vecadd(face, (0, -0.1, 0.14)), (0, 0, -1), (0, 1, 0),
                   [rect_uv(0, 0, 0.28, 0.2)], P.WOOD, lift=0.001)
-    cut = decal("loft.beam_carving.cuts", face, (0, 0, -1), (0, 1, 0), strokes + letter_a + plus + letter_m,
+    lines = decal("loft.beam_carving.grain", face, (0, 0, -1), (0, 1, 0), grain, P.WOOD_DARK, lift=0.0015)
+    cut = decal("loft.beam_carving.cuts", face, (0, 0, -1), (0, 1, 0), strokes + star + plus + sun,
                 P.WOOD_PALE, lift=0.002)
-    return [join("loft.beam_carving", patch, cut)]
+    return [join("loft.beam_carving", patch, lines, cut)]
 
 
 def vecadd(a, b):
@@ -919,7 +926,7 @@ SHOTS = {
     146: closeup("loft.lockbox", 90, 5, 0.85, dials=["loft.lockbox.dial1", "loft.lockbox.dial2", "loft.lockbox.dial3"],
                  answer="loft.lockbox.handle"),
     147: closeup("loft.lockbox", 75, 12, 0.75, state={"loft_lockbox_open"}, spots={"Compartment": "loft.compartment"}),
-    148: closeup("loft.beam_carving", 72, -8, 0.6),
+    148: closeup("loft.beam_carving", 72, -8, 0.72),
     149: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34, state={"loft_lockbox_open", "loft_compartment_open"},
               spots={"Card": "loft.card"}),
     150: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34,
