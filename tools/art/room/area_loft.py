@@ -286,21 +286,49 @@ def _crawlway():
     """The low space over the ceiling boards, under the roof: dark boards, a nest, a chalk arrow."""
     x0, x1, z0, z1 = A.x0, 10.9, A.z0, A.z1
     y0, y1 = H + 0.05, H + 0.85
-    dark = P.BEAM
-    out = [cuboid("loft.crawl.roof", x0 - 0.1, y1, z0 - 0.1, x1 + 0.05, y1 + 0.05, z1 + 0.1, P.WOOD_DARK),
-           cuboid("loft.crawl.wall_w", x0 - 0.1, y0, z0, x0, y1, z1, dark),
-           cuboid("loft.crawl.wall_e", x1, y0, z0, x1 + 0.05, y1, z1, dark),
-           cuboid("loft.crawl.wall_n", x0, y0, z0 - 0.1, x1, y1, z0, dark),
-           cuboid("loft.crawl.wall_s", x0, y0, z1, x1, y1, z1 + 0.1, dark)]
-    out += slab("loft.crawl.floor", x0, x1, z0, z1, y0, y0 + 0.01, [TRAPDOOR], P.WOOD_DARK)
+    # old pine boards, warmed by the daylight that comes through the end boards' cracks
+    boards_c, lit = P.WOOD, 0.18
+    out = [cuboid("loft.crawl.roof", x0 - 0.1, y1, z0 - 0.1, x1 + 0.05, y1 + 0.05, z1 + 0.1, P.WOOD).styled(glow=0.1),
+           cuboid("loft.crawl.wall_w", x0 - 0.1, y0, z0, x0, y1, z1, boards_c).styled(glow=lit),
+           cuboid("loft.crawl.wall_e", x1, y0, z0, x1 + 0.05, y1, z1, P.WOOD_LIGHT).styled(glow=lit),
+           cuboid("loft.crawl.wall_n", x0, y0, z0 - 0.1, x1, y1, z0, boards_c).styled(glow=lit),
+           cuboid("loft.crawl.wall_s", x0, y0, z1, x1, y1, z1 + 0.1, boards_c).styled(glow=lit)]
+    out += [p.styled(glow=0.1) for p in slab("loft.crawl.floor", x0, x1, z0, z1, y0, y0 + 0.01, [TRAPDOOR],
+                                             P.FLOOR)]
+    # board joints running east to the end wall, broken where the trapdoor's hole is (u along z, v along x)
+    floor_lines = []
+    for z in [z0 + 0.22 * k for k in range(1, 21)]:
+        runs = [(x0, TRAPDOOR[0]), (TRAPDOOR[1], x1)] if TRAPDOOR[2] < z < TRAPDOOR[3] else [(x0, x1)]
+        floor_lines += [rect_uv(z - z0 - 0.006, a - x0, z - z0 + 0.006, b - x0) for a, b in runs]
+    out.append(decal("loft.crawl.floor_lines", at(x0, y0 + 0.01, z0), (0, 0, 1), (1, 0, 0), floor_lines,
+                     P.WOOD_DARK, lift=0.001))
     for k, z in enumerate((-0.9, 0.1, 1.1, 2.1)):
         out.append(cuboid("loft.crawl.rafter%d" % k, x0, y1 - 0.1, z - 0.05, x1, y1, z + 0.05, P.BEAM))
     boards = [rect_uv(0, v - 0.008, 4.5, v + 0.008) for v in (0.2, 0.4, 0.6)]
     out.append(wall_decal("loft.crawl.boards", "E", at(x1, 0, z0), [[(u, v + H) for u, v in p] for p in boards],
-                          P.SHADOW))
-    # daylight through the cracks between the end boards
-    cracks = [rect_uv(1.2, H + 0.5, 2.6, H + 0.508), rect_uv(1.6, H + 0.3, 3.1, H + 0.307)]
+                          P.WOOD_DARK))
+    side = [rect_uv(0, v - 0.006, 4.5, v + 0.006) for v in (0.27, 0.54)]
+    out.append(wall_decal("loft.crawl.boards_n", "N", at(x0, 0, z0), [[(u, v + H) for u, v in p] for p in side],
+                          P.WOOD_DARK))
+    out.append(wall_decal("loft.crawl.boards_s", "S", at(x1, 0, z1), [[(u, v + H) for u, v in p] for p in side],
+                          P.WOOD_DARK))
+    # daylight through the cracks between the end boards, and where it falls on the floor
+    cracks = [rect_uv(1.2, H + 0.5, 2.6, H + 0.508), rect_uv(1.6, H + 0.3, 3.1, H + 0.307),
+              rect_uv(0.3, H + 0.62, 1.0, H + 0.627)]
     out.append(wall_decal("loft.crawl.cracks", "E", at(x1, 0, z0), cracks, P.GLOW, lift=0.003, glow=1.0))
+    for k, (za, zb, xa, xb) in enumerate(((-0.3, 1.1, 10.2, 10.85), (0.1, 1.6, 10.5, 10.88))):
+        out.append(panel("loft.crawl.sunlight%d" % k, [at(xa, y0 + 0.012, za), at(xb, y0 + 0.012, za + 0.1),
+                                                        at(xb, y0 + 0.012, zb + 0.1), at(xa, y0 + 0.012, zb)],
+                         P.GLOW, alpha=0.35, glow=0.8, outline=False))
+    # things left up here: a tin box, a rolled sack, a candle stub on a saucer
+    out.append(join("loft.crawl.tin",
+                    cuboid("loft.crawl.tin.box", 10.55, y0 + 0.01, -1.0, 10.8, y0 + 0.12, -0.7, P.TEAL),
+                    cuboid("loft.crawl.tin.lid", 10.54, y0 + 0.12, -1.01, 10.81, y0 + 0.14, -0.69,
+                           P.TEAL_LIGHT)))
+    out.append(cylinder("loft.crawl.sack", at(9.3, y0 + 0.09, -0.2), 0.09, 0.6, P.OCHRE, axis="z", segments=10))
+    out.append(join("loft.crawl.candle",
+                    cylinder("loft.crawl.candle.saucer", at(10.65, y0 + 0.01, 2.05), 0.06, 0.012, P.CERAMIC, segments=12),
+                    cylinder("loft.crawl.candle.stub", at(10.65, y0 + 0.022, 2.05), 0.018, 0.05, P.LINEN, segments=8)))
     # the nest, in the south-west corner of the crawlway
     nx, nz = 10.45, 0.22
     twigs = []
@@ -912,7 +940,7 @@ SHOTS = {
     131: view(*WINCH_EYE, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
     132: view((11.3, 0.95, 1.0), (9.7, 1.95, 0.78), 62, state={"loft_chain", "loft_trapdoor_open"},
               spots={"Trapdoor": "loft.trapdoor_open"}),
-    133: view((9.6, H + 0.5, 0.75), (10.9, H + 0.35, 0.75), 80, state={"loft_trapdoor_open"},
+    133: view((9.6, H + 0.55, 0.75), (10.9, H + 0.2, 0.75), 82, state={"loft_trapdoor_open"},
               spots={"Left": "loft.nest", "Right": "loft.chalk"}),
     137: view((11.35, 1.2, 1.85), (11.35, H + 3, 2.15), 56),
     138: view((9.95, H + 0.5, 0.5), (10.5, H + 0.1, 0.05), 42, state={"loft_trapdoor_open"}),
