@@ -286,21 +286,49 @@ def _crawlway():
     """The low space over the ceiling boards, under the roof: dark boards, a nest, a chalk arrow."""
     x0, x1, z0, z1 = A.x0, 10.9, A.z0, A.z1
     y0, y1 = H + 0.05, H + 0.85
-    dark = P.BEAM
-    out = [cuboid("loft.crawl.roof", x0 - 0.1, y1, z0 - 0.1, x1 + 0.05, y1 + 0.05, z1 + 0.1, P.WOOD_DARK),
-           cuboid("loft.crawl.wall_w", x0 - 0.1, y0, z0, x0, y1, z1, dark),
-           cuboid("loft.crawl.wall_e", x1, y0, z0, x1 + 0.05, y1, z1, dark),
-           cuboid("loft.crawl.wall_n", x0, y0, z0 - 0.1, x1, y1, z0, dark),
-           cuboid("loft.crawl.wall_s", x0, y0, z1, x1, y1, z1 + 0.1, dark)]
-    out += slab("loft.crawl.floor", x0, x1, z0, z1, y0, y0 + 0.01, [TRAPDOOR], P.WOOD_DARK)
+    # old pine boards, warmed by the daylight that comes through the end boards' cracks
+    boards_c, lit = P.WOOD, 0.18
+    out = [cuboid("loft.crawl.roof", x0 - 0.1, y1, z0 - 0.1, x1 + 0.05, y1 + 0.05, z1 + 0.1, P.WOOD).styled(glow=0.1),
+           cuboid("loft.crawl.wall_w", x0 - 0.1, y0, z0, x0, y1, z1, boards_c).styled(glow=lit),
+           cuboid("loft.crawl.wall_e", x1, y0, z0, x1 + 0.05, y1, z1, P.WOOD_LIGHT).styled(glow=lit),
+           cuboid("loft.crawl.wall_n", x0, y0, z0 - 0.1, x1, y1, z0, boards_c).styled(glow=lit),
+           cuboid("loft.crawl.wall_s", x0, y0, z1, x1, y1, z1 + 0.1, boards_c).styled(glow=lit)]
+    out += [p.styled(glow=0.1) for p in slab("loft.crawl.floor", x0, x1, z0, z1, y0, y0 + 0.01, [TRAPDOOR],
+                                             P.FLOOR)]
+    # board joints running east to the end wall, broken where the trapdoor's hole is (u along z, v along x)
+    floor_lines = []
+    for z in [z0 + 0.22 * k for k in range(1, 21)]:
+        runs = [(x0, TRAPDOOR[0]), (TRAPDOOR[1], x1)] if TRAPDOOR[2] < z < TRAPDOOR[3] else [(x0, x1)]
+        floor_lines += [rect_uv(z - z0 - 0.006, a - x0, z - z0 + 0.006, b - x0) for a, b in runs]
+    out.append(decal("loft.crawl.floor_lines", at(x0, y0 + 0.01, z0), (0, 0, 1), (1, 0, 0), floor_lines,
+                     P.WOOD_DARK, lift=0.001))
     for k, z in enumerate((-0.9, 0.1, 1.1, 2.1)):
         out.append(cuboid("loft.crawl.rafter%d" % k, x0, y1 - 0.1, z - 0.05, x1, y1, z + 0.05, P.BEAM))
     boards = [rect_uv(0, v - 0.008, 4.5, v + 0.008) for v in (0.2, 0.4, 0.6)]
     out.append(wall_decal("loft.crawl.boards", "E", at(x1, 0, z0), [[(u, v + H) for u, v in p] for p in boards],
-                          P.SHADOW))
-    # daylight through the cracks between the end boards
-    cracks = [rect_uv(1.2, H + 0.5, 2.6, H + 0.508), rect_uv(1.6, H + 0.3, 3.1, H + 0.307)]
+                          P.WOOD_DARK))
+    side = [rect_uv(0, v - 0.006, 4.5, v + 0.006) for v in (0.27, 0.54)]
+    out.append(wall_decal("loft.crawl.boards_n", "N", at(x0, 0, z0), [[(u, v + H) for u, v in p] for p in side],
+                          P.WOOD_DARK))
+    out.append(wall_decal("loft.crawl.boards_s", "S", at(x1, 0, z1), [[(u, v + H) for u, v in p] for p in side],
+                          P.WOOD_DARK))
+    # daylight through the cracks between the end boards, and where it falls on the floor
+    cracks = [rect_uv(1.2, H + 0.5, 2.6, H + 0.508), rect_uv(1.6, H + 0.3, 3.1, H + 0.307),
+              rect_uv(0.3, H + 0.62, 1.0, H + 0.627)]
     out.append(wall_decal("loft.crawl.cracks", "E", at(x1, 0, z0), cracks, P.GLOW, lift=0.003, glow=1.0))
+    for k, (za, zb, xa, xb) in enumerate(((-0.3, 1.1, 10.2, 10.85), (0.1, 1.6, 10.5, 10.88))):
+        out.append(panel("loft.crawl.sunlight%d" % k, [at(xa, y0 + 0.012, za), at(xb, y0 + 0.012, za + 0.1),
+                                                        at(xb, y0 + 0.012, zb + 0.1), at(xa, y0 + 0.012, zb)],
+                         P.GLOW, alpha=0.35, glow=0.8, outline=False))
+    # things left up here: a tin box, a rolled sack, a candle stub on a saucer
+    out.append(join("loft.crawl.tin",
+                    cuboid("loft.crawl.tin.box", 10.55, y0 + 0.01, -1.0, 10.8, y0 + 0.12, -0.7, P.TEAL),
+                    cuboid("loft.crawl.tin.lid", 10.54, y0 + 0.12, -1.01, 10.81, y0 + 0.14, -0.69,
+                           P.TEAL_LIGHT)))
+    out.append(cylinder("loft.crawl.sack", at(9.3, y0 + 0.09, -0.2), 0.09, 0.6, P.OCHRE, axis="z", segments=10))
+    out.append(join("loft.crawl.candle",
+                    cylinder("loft.crawl.candle.saucer", at(10.65, y0 + 0.01, 2.05), 0.06, 0.012, P.CERAMIC, segments=12),
+                    cylinder("loft.crawl.candle.stub", at(10.65, y0 + 0.022, 2.05), 0.018, 0.05, P.LINEN, segments=8)))
     # the nest, in the south-west corner of the crawlway
     nx, nz = 10.45, 0.22
     twigs = []
@@ -347,12 +375,15 @@ def _winch():
     flanges = [cylinder("loft.winch.drum.flange%d" % i, at(x, y, z), 0.13, 0.025, P.IRON, axis="z", segments=14)
                for i, z in enumerate((zc - 0.285, zc + 0.26))]
     axle = cylinder("loft.winch.axle", at(x, y, zc - 0.34), 0.02, 0.76, P.STEEL, axis="z", segments=8)
+    # a long crank: the drum winds a heavy trapdoor up
+    arm, tilt = 0.34, math.radians(35)
     crank = join("loft.winch.crank",
-                 cuboid("loft.winch.crank.arm", x - 0.02, y - 0.02, zc + 0.4, x + 0.02, y + 0.26, zc + 0.43, P.IRON)
-                 .turned(35, about=at(x, y, zc + 0.4), axis="x"),
-                 cylinder("loft.winch.crank.grip", at(x, y + 0.24 * math.cos(math.radians(35)),
-                                                     zc + 0.415 + 0.24 * math.sin(math.radians(35))), 0.03, 0.16,
-                          P.WOOD, axis="x", segments=10))
+                 cylinder("loft.winch.crank.boss", at(x, y, zc + 0.38), 0.045, 0.05, P.IRON, axis="z", segments=12),
+                 cuboid("loft.winch.crank.arm", x - 0.025, y - 0.025, zc + 0.4, x + 0.025, y + arm, zc + 0.435,
+                        P.IRON).turned(35, about=at(x, y, zc + 0.4), axis="x"),
+                 cylinder("loft.winch.crank.grip", at(x - 0.01, y + (arm - 0.03) * math.cos(tilt),
+                                                     zc + 0.4175 + (arm - 0.03) * math.sin(tilt)), 0.036, 0.19,
+                          P.WOOD_LIGHT, axis="x", segments=12))
     out.append(join("loft.winch", plate, *arms, axle))
     out.append(join("loft.winch.drum", drum, *flanges))
     out.append(crank)
@@ -447,7 +478,7 @@ def _lockbox():
 
 
 def _beam_carving():
-    """Initials cut into the beam over the lockbox, in a heart."""
+    """Two people's marks cut into the beam over the lockbox, in a heart."""
     cz, cy = -0.18, 1.82
     heart = []
     for k in range(24):
@@ -456,17 +487,24 @@ def _beam_carving():
                                                                      - 2 * math.cos(3 * t) - math.cos(4 * t)) / 16))
     strokes = [bar_uv(heart[k], heart[(k + 1) % 24], 0.006) for k in range(24)]
     w = 0.007
-    letter_a = [bar_uv((-0.07, -0.035), (-0.05, 0.035), w), bar_uv((-0.05, 0.035), (-0.03, -0.035), w),
-                bar_uv((-0.062, -0.005), (-0.038, -0.005), w)]
-    plus = [bar_uv((-0.012, 0.0), (0.012, 0.0), w), bar_uv((0.0, -0.012), (0.0, 0.012), w)]
-    letter_m = [bar_uv((0.03, -0.035), (0.03, 0.035), w), bar_uv((0.03, 0.035), (0.05, 0.0), w),
-                bar_uv((0.05, 0.0), (0.07, 0.035), w), bar_uv((0.07, 0.035), (0.07, -0.035), w)]
+    # two people's marks, not letters: a star and a sun, a cross between them
+    star_pts = [(-0.05 + (0.034 if k % 2 == 0 else 0.014) * math.sin(math.pi * k / 5),
+                 0.003 + (0.034 if k % 2 == 0 else 0.014) * math.cos(math.pi * k / 5)) for k in range(10)]
+    star = [bar_uv(star_pts[k], star_pts[(k + 1) % 10], w * 0.8) for k in range(10)]
+    plus = [bar_uv((-0.01, 0.0), (0.01, 0.0), w), bar_uv((0.0, -0.01), (0.0, 0.01), w)]
+    ring = [(0.048 + 0.015 * math.cos(math.pi * k / 5), 0.015 * math.sin(math.pi * k / 5)) for k in range(10)]
+    sun = [bar_uv(ring[k], ring[(k + 1) % 10], w * 0.8) for k in range(10)]
+    sun += [bar_uv((0.048 + 0.021 * math.cos(math.pi * k / 4), 0.021 * math.sin(math.pi * k / 4)),
+                   (0.048 + 0.031 * math.cos(math.pi * k / 4), 0.031 * math.sin(math.pi * k / 4)), w * 0.7)
+            for k in range(8)]
+    grain = [rect_uv(-0.14, v - 0.002, 0.14, v + 0.002) for v in (-0.085, -0.05, 0.06, 0.085)]
     face = at(A.x0 + 0.2, cy, cz)
     patch = decal("loft.beam_carving.patch", vecadd(face, (0, -0.1, 0.14)), (0, 0, -1), (0, 1, 0),
                   [rect_uv(0, 0, 0.28, 0.2)], P.WOOD, lift=0.001)
-    cut = decal("loft.beam_carving.cuts", face, (0, 0, -1), (0, 1, 0), strokes + letter_a + plus + letter_m,
+    lines = decal("loft.beam_carving.grain", face, (0, 0, -1), (0, 1, 0), grain, P.WOOD_DARK, lift=0.0015)
+    cut = decal("loft.beam_carving.cuts", face, (0, 0, -1), (0, 1, 0), strokes + star + plus + sun,
                 P.WOOD_PALE, lift=0.002)
-    return [join("loft.beam_carving", patch, cut)]
+    return [join("loft.beam_carving", patch, lines, cut)]
 
 
 def vecadd(a, b):
@@ -561,27 +599,32 @@ def _shelf():
     jars = []
     for i, x in enumerate((x0 + 0.14, x0 + 0.36, x0 + 0.58, x0 + 0.8)):
         zc = z0 + 0.12
-        h = (0.17, 0.14, 0.18, 0.15)[i]
-        jar = cylinder("loft.jars.jar%d.glass" % i, at(x, y, zc), 0.065, h, P.GLASS, segments=12, caps=(True, False))
+        h = (0.2, 0.16, 0.21, 0.17)[i]
+        jar = cylinder("loft.jars.jar%d.glass" % i, at(x, y, zc), JAR_R, h, P.GLASS, segments=14, caps=(True, False))
         jar = jar.styled(alpha=0.4)
-        screws = cylinder("loft.jars.jar%d.screws" % i, at(x, y + 0.005, zc), 0.058, h * 0.6,
-                          (P.STEEL, P.BRASS, P.IRON, P.COPPER)[i], segments=12)
-        bits = decal("loft.jars.jar%d.bits" % i, at(x - 0.05, y + 0.01, zc + 0.059), (1, 0, 0), (0, 1, 0),
-                     [bar_uv((0.01 + 0.02 * k, 0.01 + 0.012 * (k % 3)), (0.025 + 0.02 * k, 0.03 + 0.01 * (k % 2)),
-                             0.006) for k in range(4)], P.INK)
-        cap = cylinder("loft.jars.jar%d.cap" % i, at(x, y + h, zc), 0.068, 0.025, (P.BRASS, P.WINE, P.TEAL, P.IRON)[i],
-                       segments=12)
+        screws = cylinder("loft.jars.jar%d.screws" % i, at(x, y + 0.005, zc), JAR_R - 0.008, h * 0.6,
+                          (P.STEEL, P.BRASS, P.IRON, P.COPPER)[i], segments=14)
+        bits = decal("loft.jars.jar%d.bits" % i, at(x - 0.06, y + 0.012, zc + JAR_R - 0.007), (1, 0, 0), (0, 1, 0),
+                     [bar_uv((0.012 + 0.025 * k, 0.012 + 0.015 * (k % 3)), (0.03 + 0.025 * k, 0.036 + 0.012 * (k % 2)),
+                             0.007) for k in range(4)], P.INK)
+        cap = cylinder("loft.jars.jar%d.cap" % i, at(x, y + h, zc), JAR_R + 0.004, 0.03,
+                       (P.BRASS, P.WINE, P.TEAL, P.IRON)[i], segments=14)
         jars += [screws, bits, jar, cap]
     out.append(join("loft.jars", *jars))
     # the label on the third jar: a screw, a nut, a washer and a nail — a bit of everything
     lx = x0 + 0.58
-    label = _label_marks()
-    origin = at(lx - 0.045, y + 0.06, z0 + 0.12 + 0.066)
+    k = LABEL_SCALE
+    label = [[(u * k, v * k) for u, v in poly] for poly in _label_marks()]
+    origin = at(lx - 0.045 * k, y + 0.065, z0 + 0.12 + JAR_R + 0.001)
     out.append(join("loft.label",
-                    decal("loft.label.paper", origin, (1, 0, 0), (0, 1, 0), [rect_uv(0, 0, 0.09, 0.07)], P.PAPER,
+                    decal("loft.label.paper", origin, (1, 0, 0), (0, 1, 0), [rect_uv(0, 0, 0.09 * k, 0.07 * k)], P.PAPER,
                           lift=0.004, outline=True),
                     decal("loft.label.marks", origin, (1, 0, 0), (0, 1, 0), label, P.INK, lift=0.005)))
     return out
+
+
+JAR_R = 0.08           # big sweet jars, so the label reads from across the shelf
+LABEL_SCALE = 1.3      # the label's drawing is made 9 × 7 cm and printed this much larger
 
 
 def _label_marks():
@@ -614,18 +657,19 @@ def _drum():
     drips = decal("loft.drum.drips", at(cx - r * 0.7, 0.3, cz + r * 0.72), (0.72, 0, -0.7), (0, 1, 0),
                   [rect_uv(0.0, -0.2, 0.02, 0.05), rect_uv(0.05, -0.12, 0.065, 0.05)], P.INK, lift=0.006)
     out.append(join("loft.drum", body, *hoops, bung, drips))
-    # the spout: a brass tap low on the side facing the room
-    spout = join("loft.drum_spout",
-                 cylinder("loft.drum_spout.pipe", at(cx - r * 0.72, 0.36, cz + r * 0.72), 0.022, 0.1, P.BRASS,
-                          axis="z", segments=10).turned(-45, about=at(cx - r * 0.72, 0, cz + r * 0.72)),
-                 cuboid("loft.drum_spout.nose", cx - r * 0.72 - 0.08, 0.3, cz + r * 0.72 + 0.045,
-                        cx - r * 0.72 - 0.055, 0.37, cz + r * 0.72 + 0.07, P.BRASS),
-                 cuboid("loft.drum_spout.key", cx - r * 0.72 - 0.08, 0.4, cz + r * 0.72 + 0.045,
-                        cx - r * 0.72 - 0.03, 0.42, cz + r * 0.72 + 0.07, P.WINE))
-    out.append(spout)
+    # the spout: a brass tap low on the side facing the room, built along +z and turned to face south-west
+    bx, by, bz = cx - r * 0.72, 0.36, cz + r * 0.72
+    tap = [cylinder("loft.drum_spout.flange", at(bx, by, bz - 0.01), 0.05, 0.025, P.BRASS, axis="z", segments=12),
+           cylinder("loft.drum_spout.pipe", at(bx, by, bz), 0.03, 0.13, P.BRASS, axis="z", segments=12),
+           cylinder("loft.drum_spout.body", at(bx, by - 0.05, bz + 0.14), 0.042, 0.1, P.BRASS, segments=12),
+           cylinder("loft.drum_spout.nose", at(bx, by - 0.13, bz + 0.14), 0.022, 0.09, P.BRASS, top_radius=0.026,
+                    segments=10),
+           cylinder("loft.drum_spout.stem", at(bx, by + 0.05, bz + 0.14), 0.012, 0.04, P.STEEL, segments=8),
+           cuboid("loft.drum_spout.key", bx - 0.085, by + 0.09, bz + 0.128, bx + 0.085, by + 0.112, bz + 0.152, P.WINE),
+           sphere("loft.drum_spout.knob", at(bx, by + 0.1, bz + 0.14), 0.022, P.WINE, rings=4, segments=8)]
+    out.append(join("loft.drum_spout", *tap).turned(-45, about=at(bx, 0, bz)))
     # a tray under the spout
-    out.append(cylinder("loft.drum_tray", at(cx - r * 0.72 - 0.08, 0, cz + r * 0.72 + 0.08), 0.12, 0.03, P.IRON,
-                        segments=12))
+    out.append(cylinder("loft.drum_tray", at(bx - 0.1, 0, bz + 0.1), 0.13, 0.03, P.IRON, segments=12))
     return out
 
 
@@ -719,13 +763,17 @@ def _gate():
     hole = decal("loft.padlock.keyhole", at(x - 0.08, yp - 0.13, z1 + 0.03), (0, 0, 1), (0, 1, 0),
                  [disc_uv(0, 0.012, 0.008, 10), rect_uv(-0.003, -0.01, 0.003, 0.01)], P.INK, lift=0.002)
     out.append(join("loft.padlock", lock_body, *shackle, hole))
-    ys = 1.25
+    # the card slot: a brass plate like a letterbox's, its mouth and an arrow cut under it
+    ys, zs = 1.27, z1 - 0.36
     slot = join("loft.slot",
-                cuboid("loft.slot.plate", x - 0.012, ys - 0.07, z1 - 0.4, x, ys + 0.07, z1 - 0.22, P.BRASS),
-                decal("loft.slot.mouth", at(x - 0.012, ys, z1 - 0.31), (0, 0, 1), (0, 1, 0),
-                      [rect_uv(-0.055, -0.006, 0.055, 0.006)], P.INK, lift=0.002),
-                decal("loft.slot.arrow", at(x - 0.012, ys, z1 - 0.31), (0, 0, 1), (0, 1, 0),
-                      [[(-0.015, -0.025), (0.015, -0.025), (0, -0.045)]], P.INK, lift=0.002))
+                cuboid("loft.slot.plate", x - 0.014, ys - 0.11, zs - 0.18, x + 0.02, ys + 0.11, zs + 0.18, P.BRASS),
+                cuboid("loft.slot.lip", x - 0.024, ys + 0.012, zs - 0.11, x - 0.014, ys + 0.03, zs + 0.11, P.GOLD),
+                decal("loft.slot.mouth", at(x - 0.014, ys, zs), (0, 0, 1), (0, 1, 0),
+                      [rect_uv(-0.1, -0.012, 0.1, 0.012)], P.INK, lift=0.002),
+                decal("loft.slot.arrow", at(x - 0.014, ys, zs), (0, 0, 1), (0, 1, 0),
+                      [[(-0.03, -0.04), (0.03, -0.04), (0, -0.075)]], P.INK, lift=0.002),
+                decal("loft.slot.screws", at(x - 0.014, ys, zs), (0, 0, 1), (0, 1, 0),
+                      [disc_uv(u, v, 0.009, 8) for u in (-0.155, 0.155) for v in (-0.085, 0.085)], P.IRON, lift=0.002))
     out.append(slot)
     return out
 
@@ -754,27 +802,34 @@ def _wheel():
         a0, a1 = 2 * math.pi * k / n, 2 * math.pi * (k + 1) / n
         p0 = at(xr, yc + r * math.sin(a0), zc + r * math.cos(a0))
         p1 = at(xr, yc + r * math.sin(a1), zc + r * math.cos(a1))
-        rim.append(_bar3("loft.wheel.rim%d" % k, p0, p1, 0.022, P.IRON))
+        rim.append(_bar3("loft.wheel.rim%d" % k, p0, p1, 0.026, P.IRON))
     spokes = [_bar3("loft.wheel.spoke%d" % k, at(xr, yc, zc),
                     at(xr, yc + r * math.sin(math.pi / 3 * k + 0.3), zc + r * math.cos(math.pi / 3 * k + 0.3)), 0.014,
                     P.IRON) for k in range(6)]
-    hub = cylinder("loft.wheel_hub", at(xr - 0.03, yc, zc), 0.055, 0.07, P.STEEL, axis="x", segments=12)
+    hub = cylinder("loft.wheel_hub", at(xr - 0.04, yc, zc), 0.07, 0.08, P.STEEL, axis="x", segments=14)
     flecks = decal("loft.wheel.flecks", at(xr - 0.012, yc, zc), (0, 0, 1), (0, 1, 0),
                    [disc_uv(r * math.cos(a) + dz, r * math.sin(a) + dy, rad, 9)
                     for a, dz, dy, rad in ((0.9, 0.0, 0.0, 0.016), (1.05, 0.004, -0.006, 0.01),
                                            (2.6, 0.0, 0.0, 0.013), (4.1, 0.0, 0.0, 0.018),
                                            (4.25, -0.006, 0.004, 0.01), (5.5, 0.0, 0.0, 0.012))],
                    P.COPPER, lift=0.0)
+    # the handle stands out from the rim at the upper right; the hand takes it with the rim beside it
+    ha = math.pi / 4
+    grip = [rim.pop(1), rim.pop(1)]
     out.append(join("loft.wheel", *rim, *spokes, flecks))
     out.append(hub)
-    handle = cylinder("loft.wheel_handle", at(xr - 0.13, yc + r * math.sin(0.3), zc + r * math.cos(0.3)), 0.02,
-                      0.12, P.WOOD, axis="x", segments=10)
+    hy, hz = yc + r * math.sin(ha), zc + r * math.cos(ha)
+    handle = join("loft.wheel_handle", *grip,
+                  cylinder("loft.wheel_handle.grip", at(xr - 0.17, hy, hz), 0.028, 0.16, P.WOOD_LIGHT, axis="x",
+                           segments=12),
+                  cylinder("loft.wheel_handle.knob", at(xr - 0.185, hy, hz), 0.034, 0.02, P.WOOD, axis="x",
+                           segments=12))
     out.append(handle)
     # rust on the hub until it is oiled
-    rust = decal("loft.rust", at(xr - 0.031, yc, zc), (0, 0, 1), (0, 1, 0),
-                 [disc_uv(-0.02, 0.015, 0.022, 10), disc_uv(0.018, -0.01, 0.026, 10), disc_uv(0.0, 0.03, 0.015, 8),
-                  disc_uv(0.03, 0.025, 0.012, 8)], P.COPPER, lift=0.0)
-    ring = cylinder("loft.rust.ring", at(xr - 0.02, yc, zc), 0.062, 0.03, P.COPPER, axis="x", segments=12,
+    rust = decal("loft.rust", at(xr - 0.041, yc, zc), (0, 0, 1), (0, 1, 0),
+                 [disc_uv(-0.026, 0.02, 0.028, 10), disc_uv(0.023, -0.013, 0.033, 10), disc_uv(0.0, 0.04, 0.019, 8),
+                  disc_uv(0.04, 0.032, 0.015, 8), disc_uv(-0.035, -0.03, 0.014, 8)], P.COPPER, lift=0.0)
+    ring = cylinder("loft.rust.ring", at(xr - 0.03, yc, zc), 0.078, 0.04, P.COPPER, axis="x", segments=14,
                     caps=(False, False))
     out.append(join("loft.rust", rust, ring))
     return out
@@ -868,6 +923,8 @@ def closeup(part, azimuth, elevation=10.0, fill=0.7, state=(), fov=45.0, **kw):
     return close_shot(AREA, part, azimuth, elevation, fill, state=state, fov=fov, **kw)
 
 
+WINCH_EYE = ((10.4, 1.3, 1.35), (9.42, 1.04, 1.02), 52)     # 130 and 131: the winch with the crank near
+
 SHOTS = {
     129: view((10.3, 1.5, -0.9), (11.2, 1.0, 3.0), 66,
               spots={"Skylight": "loft.skylight", "Ladder": "loft.ladder"}),
@@ -879,11 +936,11 @@ SHOTS = {
     136: view((9.2, 1.45, 0.8), (14.0, 0.6, 0.85), 70,
               spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel",
                      "Window": "loft.window.glass"}),
-    130: closeup("loft.winch", 75, 12, 0.6, spots={"Drum": "loft.winch.drum"}),
-    131: closeup("loft.winch", 75, 12, 0.6, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
+    130: view(*WINCH_EYE, spots={"Drum": "loft.winch.drum"}),
+    131: view(*WINCH_EYE, state={"loft_chain"}, spots={"Crank": "loft.winch.crank"}),
     132: view((11.3, 0.95, 1.0), (9.7, 1.95, 0.78), 62, state={"loft_chain", "loft_trapdoor_open"},
               spots={"Trapdoor": "loft.trapdoor_open"}),
-    133: view((9.6, H + 0.5, 0.75), (10.9, H + 0.35, 0.75), 80, state={"loft_trapdoor_open"},
+    133: view((9.6, H + 0.55, 0.75), (10.9, H + 0.2, 0.75), 82, state={"loft_trapdoor_open"},
               spots={"Left": "loft.nest", "Right": "loft.chalk"}),
     137: view((11.35, 1.2, 1.85), (11.35, H + 3, 2.15), 56),
     138: view((9.95, H + 0.5, 0.5), (10.5, H + 0.1, 0.05), 42, state={"loft_trapdoor_open"}),
@@ -892,21 +949,21 @@ SHOTS = {
     141: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50, state={"loft_uv"}),
     142: view((11.0, 1.2, -0.45), (11.0, 0.3, -1.2), 48, state={"loft_chest_open", "loft_rod_taken"}),
     143: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50),
-    144: closeup("loft.shelf", 0, 12, 0.8, spots={"Label": "loft.label"}),
+    144: view((12.4, 1.45, -0.73), (12.37, 1.2, -1.4), 44, spots={"Label": "loft.label"}),
     145: closeup("loft.label", 0, 5, 0.7),
-    146: closeup("loft.lockbox", 90, 5, 0.85, dials=["loft.lockbox.dial1", "loft.lockbox.dial2", "loft.lockbox.dial3"],
+    146: closeup("loft.lockbox", 85, 9, 0.85, dials=["loft.lockbox.dial1", "loft.lockbox.dial2", "loft.lockbox.dial3"],
                  answer="loft.lockbox.handle"),
-    147: closeup("loft.lockbox", 75, 12, 0.75, state={"loft_lockbox_open"}, spots={"Compartment": "loft.compartment"}),
-    148: closeup("loft.beam_carving", 72, -8, 0.6),
-    149: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34, state={"loft_lockbox_open", "loft_compartment_open"},
+    147: closeup("loft.lockbox", 85, 9, 0.85, state={"loft_lockbox_open"}, spots={"Compartment": "loft.compartment"}),
+    148: closeup("loft.beam_carving", 72, -8, 0.72),
+    149: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 30, state={"loft_lockbox_open", "loft_compartment_open"},
               spots={"Card": "loft.card"}),
-    150: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 34,
+    150: view((9.8, 1.06, -0.17), (9.2, 0.79, -0.17), 30,
               state={"loft_lockbox_open", "loft_compartment_open", "loft_card_taken"}),
-    151: view((12.3, 0.95, 2.45), (13.8, 0.5, 1.4), 56,
+    151: view((12.6, 0.85, 2.2), (13.55, 0.55, 1.5), 58,
               spots={"Spout": "loft.drum_spout", "Gap": "loft.gap"}),
-    152: closeup("loft.wheel", 255, 8, 0.75, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
+    152: closeup("loft.wheel", 250, 8, 0.86, spots={"Hub": "loft.wheel_hub", "Wheel": "loft.wheel_handle"},
                  overlays={"Kesi14": "loft.rust"}),
-    153: view((12.1, 1.1, -0.4), (14.0, 1.0, -0.85), 64, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
+    153: view((12.5, 1.0, -0.68), (14.0, 1.0, -0.86), 56, spots={"Slot": "loft.slot", "Hinge": "loft.hinge"},
                  overlays={"Kesi15": "loft.bolt_upper", "Kesi16": "loft.bolt_lower", "Kesi17": "loft.padlock"}),
     154: view((13.4, 1.77, -1.05), (14.0, 1.68, -1.35), 40),
     155: view((13.1, 1.05, 2.55), (13.95, 0.72, 1.6), 58, spots={"Gap": "loft.gap"}),
