@@ -621,7 +621,9 @@ def safe():
     parts = [join("workshop.safe.body", *[w.box("workshop.safe.body", lo, hi, P.IRON) for lo, hi in (
         ((a0, y0, 0), (a1, y0 + 0.04, d)), ((a0, y1 - 0.04, 0), (a1, y1, d)), ((a0, y0, 0), (a0 + 0.04, y1, d)),
         ((a1 - 0.04, y0, 0), (a1, y1, d)), ((a0, y0, 0), (a1, y1, 0.02)))]),
-        w.box("workshop.safe.shelf", (a0 + 0.04, y0 + 0.3, 0.02), (a1 - 0.04, y0 + 0.315, d - 0.02), P.IRON)]
+        w.box("workshop.safe.shelf", (a0 + 0.04, y0 + 0.3, 0.02), (a1 - 0.04, y0 + 0.315, d - 0.02), P.IRON),
+        # Felt on the floor of the lower compartment: what is kept there shows against it.
+        w.box("workshop.safe.felt", (a0 + 0.04, y0 + 0.04, 0.02), (a1 - 0.04, y0 + 0.05, d - 0.01), P.WINE)]
     door = [w.box("workshop.safe.door", (a0, y0, d), (a1, y1, d + 0.045), P.TEAL),
             w.box("workshop.safe.door.trim", (a0 + 0.03, y0 + 0.03, d + 0.045), (a1 - 0.03, y0 + 0.05, d + 0.05),
                   P.BRASS),
@@ -653,7 +655,8 @@ def safe():
     for p in door:
         parts.append(p.only("!" + SAFE_OPEN))
         parts.append(p.turned(-105, about=hinge).only(SAFE_OPEN))
-    card = item(2, 4, "workshop.safe.card").turned(10).moved(w.at(mid, y0 + 0.04, d / 2 + 0.02))
+    # Near the front of the floor, where a hand reaching in finds it.
+    card = item(2, 4, "workshop.safe.card").turned(84).moved(w.at(a0 + 0.2, y0 + 0.05, d - 0.07))
     parts.append(card.only(SAFE_OPEN, "!workshop_card_taken"))
     parts.append(block("workshop.safe.papers", w.at(mid + 0.12, y0 + 0.315, d / 2), (0.18, 0.03, 0.12), P.PAPER)
                  .only(SAFE_OPEN))
@@ -833,7 +836,8 @@ def _east_box(a0, a1, y0, y1, d0, d1):
     return tuple(min(p[i], q[i]) for i in range(3)), tuple(max(p[i], q[i]) for i in range(3))
 
 
-SAFE_BOX = _east_box(SAFE[0] - 0.45, SAFE[1] + 0.05, SAFE[2] - 0.05, SAFE[3] + 0.05, 0.0, 0.35)
+# Open, the safe is seen close into its lower compartment: the card on its floor, the shelf above.
+SAFE_BOX = _east_box(SAFE[0] + 0.05, SAFE[0] + 0.33, SAFE[2] + 0.04, SAFE[2] + 0.26, SAFE[4] - 0.1, SAFE[4])
 SINK_BOX = ((SINK[0], SINK[4] - 0.05, SINK[2]), (SINK[1], 1.25, SINK[3]))
 TANK_FRONT = ((TX1 - 0.05, WIN[2] - 0.1, WIN[0] - 0.06), (TX1 + 0.02, TY1 + 0.24, WIN[1] + 0.06))
 TANK_LOW = ((TX1 - 0.3, WIN[2] - 0.08, WIN[0] - 0.05), (TX1 + 0.02, WIN[3] - 0.1, WIN[1] + 0.05))
@@ -875,8 +879,8 @@ SHOTS = {
                 overlays={"Kesi23": "workshop.outlet.clog"}),
     110: close_shot(AREA, "workshop.safe.door", 270, 0, fill=0.8,
                     dials=["workshop.safe.door.dial%d" % k for k in range(1, 5)], answer="workshop.safe.door.handle"),
-    111: framed(*SAFE_BOX, 280, 8, 0.85, state={SAFE_OPEN, "workshop_card_taken"}),
-    112: framed(*SAFE_BOX, 280, 8, 0.85, state={SAFE_OPEN}, spots={"Card": "workshop.safe.card"}),
+    111: framed(*SAFE_BOX, 275, 34, 0.96, fov=40, state={SAFE_OPEN, "workshop_card_taken"}),
+    112: framed(*SAFE_BOX, 275, 34, 0.96, fov=40, state={SAFE_OPEN}, spots={"Card": "workshop.safe.card"}),
     # Stepped through the card door and past the ladder: it climbs to the hatch in the ceiling.
     113: Shot(AREA, camera=Camera((SH.x1 - 0.25, 1.4, SH.z0 + 0.12), ((LOFT_HATCH[0] + LOFT_HATCH[1]) / 2, 3.0,
                                                                    LOFT_HATCH[3] - 0.35), 74.0),
