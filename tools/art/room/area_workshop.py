@@ -182,7 +182,7 @@ TX0, TX1, TZ0, TZ1, TY0, TY1 = A.x0 + 0.05, A.x0 + 0.85, A.z0 + 0.05, A.z0 + 0.8
 WIN = (TZ0 + 0.14, TZ1 - 0.14, 0.56, 1.32)     # the window on the tank's east face: z0, z1, y0, y1
 
 
-KEY_AT = (TX1 - 0.2, TY0 + 0.029, (WIN[0] + WIN[1]) / 2 - 0.02)
+KEY_AT = (TX1 - 0.14, TY0 + 0.029, (WIN[0] + WIN[1]) / 2 - 0.02)
 
 
 def tank():
@@ -223,17 +223,38 @@ def tank():
     iz = (wz0 + wz1) / 2
     ix0, ix1 = TX1 - 0.16, TX1 + 0.02
     parts += [
-        box("workshop.tank.inlet", (ix0, TY1, iz - 0.07), (ix1, TY1 + 0.14, iz + 0.07), P.BRASS),
-        decal("workshop.tank.inlet.slot", (ix1, TY1 + 0.07, iz), (0, 0, -1), (0, 1, 0),
-              [rect_uv(-0.035, -0.008, 0.035, 0.008), rect_uv(-0.012, -0.008, 0.012, 0.03),
-               rect_uv(-0.035, -0.02, -0.02, 0.008), rect_uv(0.02, -0.02, 0.035, 0.008)], P.SHADOW, lift=0.001),
-        cylinder("workshop.tank_supply", ((ix0 + ix1) / 2, TY1 + 0.14, iz), 0.025, A.ceiling - TY1 - 0.14, P.COPPER,
+        box("workshop.tank.inlet", (ix0, TY1, iz - 0.09), (ix1, TY1 + 0.17, iz + 0.09), P.BRASS),
+        box("workshop.tank.inlet", (ix0 - 0.01, TY1, iz - 0.1), (ix1 + 0.01, TY1 + 0.025, iz + 0.1), P.GOLD),
+        decal("workshop.tank.inlet.slot", (ix1, TY1 + 0.09, iz), (0, 0, -1), (0, 1, 0),
+              [rect_uv(-0.042, -0.01, 0.042, 0.01), rect_uv(-0.014, -0.01, 0.014, 0.036),
+               rect_uv(-0.042, -0.024, -0.024, 0.01), rect_uv(0.024, -0.024, 0.042, 0.01)], P.SHADOW, lift=0.001),
+        cylinder("workshop.tank_supply", ((ix0 + ix1) / 2, TY1 + 0.17, iz), 0.025, A.ceiling - TY1 - 0.17, P.COPPER,
                  segments=10),
-        cylinder("workshop.tank.inlet.nozzle", (TX1 - 0.2, TY1 - 0.12, iz), 0.02, 0.1, P.COPPER, segments=8),
+        cylinder("workshop.tank.nozzle", (TX1 - 0.2, TY1 - 0.12, iz), 0.02, 0.1, P.COPPER, segments=8),
     ]
     # Dark silt on the bottom: what the water leaves, and what a brass key shows against.
     parts.append(box("workshop.tank.silt", (TX0 + t, TY0 + t, TZ0 + t), (TX1 - t, TY0 + t + 0.004, TZ1 - t),
                      P.WOOD_DARK))
+    # Drained, the silt shows the ripples the water left, pebbles, a last puddle in a corner,
+    # and drops cling to the inside of the glass.
+    sy = TY0 + t + 0.004
+    ripples = [[(TX1 - t - 0.03 - 0.07 * k + 0.012 * math.sin(j * 1.3 + k), TZ0 + t + 0.02 + 0.07 * j)
+                for j in range(11)] for k in range(5)]
+    parts += [
+        decal("workshop.tank.silt.ripples", (0, sy, 0), (1, 0, 0), (0, 0, -1),
+              [[(x - 0.004, -z) for x, z in line] + [(x + 0.004, -z) for x, z in reversed(line)] for line in ripples],
+              P.WOOD, lift=0.0008, when=["workshop_tank_drained"]),
+        decal("workshop.tank.silt.puddle", (TX0 + 0.2, sy, TZ1 - 0.16), (1, 0, 0), (0, 0, -1),
+              [[(0.12 * math.cos(a * math.pi / 8), 0.07 * math.sin(a * math.pi / 8)) for a in range(16)]],
+              P.WATER_DEEP, lift=0.0012, glow=0.2, when=["workshop_tank_drained"]).styled(alpha=0.75),
+        decal("workshop.tank.glass.drops", (TX1 + 0.0115, wy0, wz1), (0, 0, -1), (0, 1, 0),
+              [disc_uv(u, v, r, 8) for u, v, r in ((0.06, 0.05, 0.008), (0.13, 0.11, 0.006), (0.31, 0.04, 0.009),
+                                                    (0.39, 0.14, 0.006), (0.22, 0.19, 0.007), (0.44, 0.07, 0.005))],
+              P.GLASS, lift=0.0005, glow=0.4, when=["workshop_tank_drained"]).styled(alpha=0.5),
+    ]
+    for k, (dx, dz, r) in enumerate(((0.08, 0.1, 0.012), (0.3, 0.33, 0.009), (0.16, 0.42, 0.014), (0.42, 0.2, 0.01))):
+        parts.append(sphere("workshop.tank.silt.pebble", (TX1 - t - dx, sy, TZ0 + t + dz), r, P.STEEL if k % 2 else
+                            P.IRON, rings=4, segments=8, squash=0.6, when=["workshop_tank_drained"]))
     # What the window shows: the water that fills it, the stream from the inlet, the key on the bottom.
     parts += [
         box("workshop.tank.water", (TX0 + t + 0.002, TY0 + t + 0.002, TZ0 + t + 0.002),
@@ -244,11 +265,11 @@ def tank():
               [disc_uv(u, v, r, 8) for u, v, r in ((0.21, 0.17, 0.018), (0.25, 0.11, 0.012), (0.19, 0.05, 0.01),
                                                     (0.1, 0.14, 0.008), (0.3, 0.02, 0.009))],
               P.GLASS, lift=0.001, glow=0.5, when=["workshop_tank_full"]),
-        item(1, 2, "workshop.tank.key").turned(25).scaled(1.7).moved(KEY_AT).only("workshop_tank_key"),
+        item(1, 2, "workshop.tank.key").turned(70).scaled(1.7).moved(KEY_AT).only("workshop_tank_key"),
         # A glint on the key's bow, so that it catches the eye through the glass.
-        decal("workshop.tank.key.glint", (KEY_AT[0] + 0.02, KEY_AT[1] + 0.012, KEY_AT[2] + 0.03), (0, 0, -1),
-              (0, 1, 0), [[(-0.03, 0), (0, 0.006), (0.03, 0), (0, -0.006)], [(-0.006, 0), (0, 0.03), (0.006, 0),
-                                                                          (0, -0.03)]], P.GLOW, glow=1.0,
+        decal("workshop.tank.key.glint", (KEY_AT[0] + 0.01, KEY_AT[1] + 0.02, KEY_AT[2] - 0.06), (0, 0, -1),
+              (0, 1, 0), [[(-0.018, 0), (0, 0.004), (0.018, 0), (0, -0.004)], [(-0.004, 0), (0, 0.018), (0.004, 0),
+                                                                            (0, -0.018)]], P.GLOW, glow=1.0,
               lift=0.0, when=["workshop_tank_key"]),
     ]
     return parts
@@ -839,8 +860,10 @@ def _east_box(a0, a1, y0, y1, d0, d1):
 # Open, the safe is seen close into its lower compartment: the card on its floor, the shelf above.
 SAFE_BOX = _east_box(SAFE[0] + 0.05, SAFE[0] + 0.33, SAFE[2] + 0.04, SAFE[2] + 0.26, SAFE[4] - 0.1, SAFE[4])
 SINK_BOX = ((SINK[0], SINK[4] - 0.05, SINK[2]), (SINK[1], 1.25, SINK[3]))
-TANK_FRONT = ((TX1 - 0.05, WIN[2] - 0.1, WIN[0] - 0.06), (TX1 + 0.02, TY1 + 0.24, WIN[1] + 0.06))
-TANK_LOW = ((TX1 - 0.3, WIN[2] - 0.08, WIN[0] - 0.05), (TX1 + 0.02, WIN[3] - 0.1, WIN[1] + 0.05))
+# The tank's top half: the valve of the inlet over the upper part of the window, where the water rises.
+TANK_FRONT = ((TX1 - 0.05, 0.86, WIN[0] - 0.04), (TX1 + 0.02, TY1 + 0.2, WIN[1] + 0.04))
+# Drained, the window is looked down through at the bottom of the tank, where the key lies.
+TANK_LOW = ((KEY_AT[0] - 0.12, TY0, KEY_AT[2] - 0.15), (KEY_AT[0] + 0.12, TY0 + 0.1, KEY_AT[2] + 0.15))
 OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
 CLEARED = {"workshop_clog_cleared"}
 
@@ -868,11 +891,11 @@ SHOTS = {
     101: close_shot(AREA, "workshop.calendar", 0, 2, fill=0.85),
     102: close_shot(AREA, "workshop.vice", 60, 34, fill=0.8, spots={"Jaws": "workshop.vice.jaws"}),
     103: close_shot(AREA, "workshop.vice", 60, 34, fill=0.8, state={"workshop_capsule_flat"}),
-    104: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, spots={"Inlet": "workshop.tank.inlet"}),
-    105: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, state={"workshop_tank_full"}),
-    106: framed(*TANK_LOW, 80, 26, 0.85, fov=36, state={"workshop_tank_drained", "workshop_tank_key"},
+    104: framed(*TANK_FRONT, 80, 12, 0.9, fov=36, spots={"Inlet": "workshop.tank.inlet"}),
+    105: framed(*TANK_FRONT, 80, 12, 0.9, fov=36, state={"workshop_tank_full"}),
+    106: framed(*TANK_LOW, 80, 34, 0.75, fov=36, state={"workshop_tank_drained", "workshop_tank_key"},
                 spots={"Key": "workshop.tank.key"}),
-    107: framed(*TANK_LOW, 80, 26, 0.85, fov=36, state={"workshop_tank_drained"}),
+    107: framed(*TANK_LOW, 80, 34, 0.75, fov=36, state={"workshop_tank_drained"}),
     108: close_shot(AREA, "workshop.tank", 75, 10, fill=0.75, fov=40, spots={"Window": "workshop.tank.window"},
                     overlays={"Kesi24": "workshop.tank.waterline"}),
     109: framed(*OUTLET_BOX, 0, 22, 0.75, spots={"Outlet": "workshop.outlet"},
