@@ -110,13 +110,15 @@ def card_door():
               front="#707880", when=["!workshop_card_door_open"]),
     ]
     # The reader beside the door: a slot for the card and a red light.
-    ra = a1 + 0.2
+    ra, ry = a1 + 0.2, 0.98
     parts += [
-        w.box("workshop.card_reader", (ra, 1.02, 0), (ra + 0.17, 1.34, 0.05), P.IRON, front=P.SHADOW),
-        w.marks("workshop.card_reader.slot", ra, 1.02, 0.05, [rect_uv(0.03, 0.21, 0.14, 0.235)], P.INK),
-        w.marks("workshop.card_reader.light", ra, 1.02, 0.05, [disc_uv(0.085, 0.1, 0.018, 10)], P.RED_LAMP,
+        w.box("workshop.card_reader", (ra - 0.02, ry - 0.02, 0), (ra + 0.22, ry + 0.42, 0.02), P.STEEL),
+        w.box("workshop.card_reader", (ra, ry, 0.02), (ra + 0.2, ry + 0.38, 0.06), P.IRON, front=P.SHADOW),
+        w.box("workshop.card_reader.slot", (ra + 0.03, ry + 0.25, 0.06), (ra + 0.17, ry + 0.29, 0.075), P.STEEL),
+        w.marks("workshop.card_reader.slot", ra, ry, 0.075, [rect_uv(0.045, 0.262, 0.155, 0.278)], P.INK),
+        w.marks("workshop.card_reader.light", ra, ry, 0.06, [disc_uv(0.1, 0.12, 0.026, 12)], P.RED_LAMP,
                 glow=0.8),
-        w.marks("workshop.card_reader.mark", ra, 1.02, 0.05, [rect_uv(0.03, 0.26, 0.14, 0.29)], P.STEEL),
+        w.marks("workshop.card_reader.mark", ra, ry, 0.06, [rect_uv(0.04, 0.32, 0.16, 0.35)], P.STEEL),
     ]
     return parts
 
@@ -908,7 +910,7 @@ SHOTS = {
     113: Shot(AREA, camera=Camera((SH.x1 - 0.25, 1.4, SH.z0 + 0.12), ((LOFT_HATCH[0] + LOFT_HATCH[1]) / 2, 3.0,
                                                                    LOFT_HATCH[3] - 0.35), 74.0),
               state=frozenset({"workshop_card_door_open"}), spots={"Hatch": "workshop.shaft.hatch"}),
-    114: framed((A.x0 + CARD_DOOR[0] - 0.1, 0.35, A.z0), (A.x0 + CARD_DOOR[1] + 0.4, 1.85, A.z0 + 0.1), 0, 4, 0.82,
+    114: framed((A.x0 + CARD_DOOR[0] - 0.05, 0.55, A.z0), (A.x0 + CARD_DOOR[1] + 0.45, 1.65, A.z0 + 0.1), 0, 4, 0.9,
                 spots={"Reader": "workshop.card_reader"}, overlays={"Kesi12": "workshop.card_door.bar"}),
     115: close_shot(AREA, "workshop.toolbox", 180, 48, fill=0.75, state={"workshop_toolbox_open"},
                     spots={"Magnet": "workshop.toolbox.magnet"}),
