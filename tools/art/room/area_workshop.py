@@ -597,9 +597,12 @@ def pegboard():
     return parts
 
 
+TOOLBOX = (3.3, 3.86, 0.18, 0.46, 0.22)      # a0, a1, d0, d1, height (south wall)
+
+
 def toolbox():
     w = SOUTH
-    a0, a1, d0, d1, h = 3.3, 3.86, 0.18, 0.46, 0.22
+    a0, a1, d0, d1, h = TOOLBOX
     lo, hi = w.at(a1, 0, d1), w.at(a0, h, d0)
     lo, hi = tuple(min(p, q) for p, q in zip(lo, hi)), tuple(max(p, q) for p, q in zip(lo, hi))
     parts = [hollow("workshop.toolbox", lo, hi, P.WINE, t=0.015),
@@ -616,8 +619,7 @@ def toolbox():
     parts.append(opened.only("workshop_toolbox_open"))
     parts.append(box("workshop.toolbox.latch", ((lo[0] + hi[0]) / 2 - 0.03, h - 0.06, lo[2] - 0.005),
                      ((lo[0] + hi[0]) / 2 + 0.03, h - 0.01, lo[2]), P.BRASS))
-    magnet = item(10, 1, "workshop.toolbox.magnet").turned(15).moved(((lo[0] + hi[0]) / 2, h - 0.075,
-                                                                       (lo[2] + hi[2]) / 2))
+    magnet = item(10, 1, "workshop.toolbox.magnet").turned(15).moved(w.at(a0 + 0.16, h - 0.075, (d0 + d1) / 2))
     parts.append(magnet.only("workshop_toolbox_open", "!workshop_magnet_taken"))
     for k, c in enumerate((P.STEEL, P.BRASS)):
         parts.append(rod("workshop.toolbox.bits", (lo[0] + 0.05 + 0.1 * k, h - 0.07, lo[2] + 0.05),
@@ -860,6 +862,11 @@ def _east_box(a0, a1, y0, y1, d0, d1):
 
 
 # Open, the safe is seen close into its lower compartment: the card on its floor, the shelf above.
+def _south_box(a0, a1, y0, y1, d0, d1):
+    p, q = SOUTH.at(a0, y0, d0), SOUTH.at(a1, y1, d1)
+    return tuple(min(p[i], q[i]) for i in range(3)), tuple(max(p[i], q[i]) for i in range(3))
+
+
 SAFE_BOX = _east_box(SAFE[0] + 0.05, SAFE[0] + 0.33, SAFE[2] + 0.04, SAFE[2] + 0.26, SAFE[4] - 0.1, SAFE[4])
 SINK_BOX = ((SINK[0], SINK[4] - 0.05, SINK[2]), (SINK[1], 1.25, SINK[3]))
 # The tank's top half: the valve of the inlet over the upper part of the window, where the water rises.
@@ -868,6 +875,9 @@ TANK_FRONT = ((TX1 - 0.05, 0.86, WIN[0] - 0.04), (TX1 + 0.02, TY1 + 0.2, WIN[1] 
 TANK_LOW = ((KEY_AT[0] - 0.12, TY0, KEY_AT[2] - 0.15), (KEY_AT[0] + 0.12, TY0 + 0.1, KEY_AT[2] + 0.15))
 OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
 CLEARED = {"workshop_clog_cleared"}
+# Open, the toolbox is looked down into: the tray, the magnet on it, the box's front and sides.
+TOOLBOX_TRAY = _south_box(TOOLBOX[0] + 0.0, TOOLBOX[0] + 0.3, TOOLBOX[4] - 0.08, TOOLBOX[4] - 0.07,
+                          TOOLBOX[2] + 0.03, TOOLBOX[3] - 0.03)
 
 SHOTS = {
     87: Shot(AREA, camera=Camera((A.x0 + 0.5, 1.6, LAMP[1]), (A.x1, 1.5, LAMP[1]), 64.0),
@@ -912,10 +922,9 @@ SHOTS = {
               state=frozenset({"workshop_card_door_open"}), spots={"Hatch": "workshop.shaft.hatch"}),
     114: framed((A.x0 + CARD_DOOR[0] - 0.05, 0.55, A.z0), (A.x0 + CARD_DOOR[1] + 0.45, 1.65, A.z0 + 0.1), 0, 4, 0.9,
                 spots={"Reader": "workshop.card_reader"}, overlays={"Kesi12": "workshop.card_door.bar"}),
-    115: close_shot(AREA, "workshop.toolbox", 180, 48, fill=0.75, state={"workshop_toolbox_open"},
-                    spots={"Magnet": "workshop.toolbox.magnet"}),
-    116: close_shot(AREA, "workshop.toolbox", 180, 48, fill=0.75, state={"workshop_toolbox_open",
-                                                                        "workshop_magnet_taken"}),
+    115: framed(*TOOLBOX_TRAY, 180, 56, 0.95, fov=40, state={"workshop_toolbox_open"},
+                spots={"Magnet": "workshop.toolbox.magnet"}),
+    116: framed(*TOOLBOX_TRAY, 180, 56, 0.95, fov=40, state={"workshop_toolbox_open", "workshop_magnet_taken"}),
     117: close_shot(AREA, "workshop.drawerbox", 270, 22, fill=0.65, spots={"Box": "workshop.drawerbox"}),
     118: close_shot(AREA, "workshop.drawerbox.photo", 270, 64, fill=0.86, state={"workshop_drawerbox_open"}),
     119: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, spots={"Screws": "workshop.panel.cover.screws"}),
