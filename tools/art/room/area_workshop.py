@@ -475,9 +475,12 @@ def heavy_door():
 
 # ---- south wall: service panel, tool bench with the vice, pegboard, toolbox -
 
+PANEL = (0.72, 1.22, 0.26, 0.78, 0.16)      # a0, a1, y0, y1, depth (south wall)
+
+
 def service_panel():
     w = SOUTH
-    a0, a1, y0, y1, d = 0.7, 1.25, 0.22, 0.82, 0.16
+    a0, a1, y0, y1, d = PANEL
     parts = [
         join("workshop.panel.box", *[w.box("workshop.panel.box", lo, hi, P.IRON) for lo, hi in (
             ((a0, y0, 0), (a1, y0 + 0.03, d)), ((a0, y1 - 0.03, 0), (a1, y1, d)),
@@ -489,7 +492,8 @@ def service_panel():
         w.box("workshop.panel.cover", (a0 - 0.01, y0 - 0.01, d), (a1 + 0.01, y1 + 0.01, d + 0.015), P.TEAL,
               when=["!workshop_panel_off"]),
         w.marks("workshop.panel.cover.vents", a0, y0, d + 0.015,
-                [rect_uv(0.13, 0.2 + 0.05 * k, 0.42, 0.22 + 0.05 * k) for k in range(5)], P.SHADOW,
+                [rect_uv((a1 - a0) / 2 - 0.14, (y1 - y0) / 2 - 0.11 + 0.05 * k, (a1 - a0) / 2 + 0.14,
+                         (y1 - y0) / 2 - 0.09 + 0.05 * k) for k in range(5)], P.SHADOW,
                 when=["!workshop_panel_off"]),
     ]
     for a in (a0 + 0.05, a1 - 0.05):
@@ -499,9 +503,13 @@ def service_panel():
             parts.append(w.marks("workshop.panel.cover.screws", a - 0.012, y - 0.002, d + 0.0285,
                                  [rect_uv(0, 0, 0.024, 0.004), rect_uv(0.01, -0.01, 0.014, 0.014)], P.INK,
                                  when=["!workshop_panel_off"]))
-    # Lengthwise along the wall: the box is shallow.
+    # A bracket between the pipes holds the jar up at the middle of the box (the box is shallow).
+    sy = y0 + 0.19
+    parts += [w.box("workshop.panel.inside", (a0 + 0.12, sy - 0.015, 0.01), (a1 - 0.14, sy, 0.15), P.STEEL),
+              w.box("workshop.panel.inside", (a0 + 0.2, sy - 0.08, 0.01), (a0 + 0.22, sy - 0.015, 0.03), P.IRON),
+              w.box("workshop.panel.inside", (a1 - 0.24, sy - 0.08, 0.01), (a1 - 0.22, sy - 0.015, 0.03), P.IRON)]
     jar = item(8, 1, "workshop.panel.jar")
-    parts.append(jar.moved(w.at((a0 + a1) / 2 + 0.04, y0 + 0.03, 0.085)).only("!workshop_jar_taken"))
+    parts.append(jar.moved(w.at((a0 + a1) / 2 + 0.01, sy, 0.11)).only("!workshop_jar_taken"))
     return parts
 
 
@@ -875,6 +883,9 @@ TANK_FRONT = ((TX1 - 0.05, 0.86, WIN[0] - 0.04), (TX1 + 0.02, TY1 + 0.2, WIN[1] 
 TANK_LOW = ((KEY_AT[0] - 0.12, TY0, KEY_AT[2] - 0.15), (KEY_AT[0] + 0.12, TY0 + 0.1, KEY_AT[2] + 0.15))
 OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
 CLEARED = {"workshop_clog_cleared"}
+# The service panel edge to edge (a wider margin below, where the back button is): its four screws,
+# and with the cover off the jar on its bracket.
+PANEL_BOX = _south_box(PANEL[0] - 0.01, PANEL[1] + 0.01, PANEL[2] - 0.04, PANEL[3] - 0.01, 0.0, 0.17)
 # Open, the toolbox is looked down into: the tray, the magnet on it, the box's front and sides.
 TOOLBOX_TRAY = _south_box(TOOLBOX[0] + 0.0, TOOLBOX[0] + 0.3, TOOLBOX[4] - 0.08, TOOLBOX[4] - 0.07,
                           TOOLBOX[2] + 0.03, TOOLBOX[3] - 0.03)
@@ -927,10 +938,9 @@ SHOTS = {
     116: framed(*TOOLBOX_TRAY, 180, 56, 0.95, fov=40, state={"workshop_toolbox_open", "workshop_magnet_taken"}),
     117: close_shot(AREA, "workshop.drawerbox", 270, 22, fill=0.65, spots={"Box": "workshop.drawerbox"}),
     118: close_shot(AREA, "workshop.drawerbox.photo", 270, 64, fill=0.86, state={"workshop_drawerbox_open"}),
-    119: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, spots={"Screws": "workshop.panel.cover.screws"}),
-    120: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, state={"workshop_panel_off"},
-                    spots={"Jar": "workshop.panel.jar"}),
-    121: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, state={"workshop_panel_off", "workshop_jar_taken"}),
+    119: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, spots={"Screws": "workshop.panel.cover.screws"}),
+    120: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, state={"workshop_panel_off"}, spots={"Jar": "workshop.panel.jar"}),
+    121: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, state={"workshop_panel_off", "workshop_jar_taken"}),
     122: framed(*OUTLET_BOX, 0, 22, 0.75, spots={"Clog": "workshop.outlet.clog"}),
     123: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED | {"workshop_outlet_rush"},
                 overlays={"Furo4_1": "workshop.outlet.rush"}),
