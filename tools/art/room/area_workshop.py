@@ -336,8 +336,8 @@ def sink():
         box("workshop.sink.tap", (x0 + 0.06, 1.21, zc - 0.01), (x0 + 0.14, 1.23, zc + 0.01), P.BRASS),
         box("workshop.sink.tap", (x0 + 0.09, 1.21, zc - 0.05), (x0 + 0.11, 1.23, zc + 0.05), P.BRASS),
     ]
-    # The wire basket in the basin.
-    bx0, bx1, bz0, bz1, by0, by1 = x0 + 0.1, x0 + 0.38, zc - 0.15, zc + 0.15, y0 + 0.03, y0 + 0.19
+    # The wire basket hangs in the basin from two rails laid across its rim, high under the tap.
+    bx0, bx1, bz0, bz1, by0, by1 = x0 + 0.12, x0 + 0.36, zc - 0.12, zc + 0.12, y1 - 0.13, y1 + 0.008
     wire = []
     for y in (by0, by1):
         wire += [((bx0, y, bz0), (bx1, y, bz0)), ((bx1, y, bz0), (bx1, y, bz1)), ((bx1, y, bz1), (bx0, y, bz1)),
@@ -350,6 +350,8 @@ def sink():
     for k in range(1, 3):
         x = bx0 + (bx1 - bx0) * k / 3
         wire.append(((x, by0, bz0), (x, by0, bz1)))
+    for x in (bx0 + 0.03, bx1 - 0.03):
+        wire.append(((x, by1, z0 + 0.008), (x, by1, z1 - 0.008)))
     parts += [rod("workshop.sink.basket", a, b, 0.005, P.STEEL, segments=4) for a, b in wire]
     jar_at = ((bx0 + bx1) / 2, by0 + 0.005, zc)
     parts += [
@@ -876,7 +878,9 @@ def _south_box(a0, a1, y0, y1, d0, d1):
 
 
 SAFE_BOX = _east_box(SAFE[0] + 0.05, SAFE[0] + 0.33, SAFE[2] + 0.04, SAFE[2] + 0.26, SAFE[4] - 0.1, SAFE[4])
-SINK_BOX = ((SINK[0], SINK[4] - 0.05, SINK[2]), (SINK[1], 1.25, SINK[3]))
+# The basket in the basin and the tap over it: what the sink's three views are about.
+SINK_BOX = ((SINK[0] + 0.08, SINK[5] - 0.1, (SINK[2] + SINK[3]) / 2 - 0.16),
+            (SINK[0] + 0.4, 1.24, (SINK[2] + SINK[3]) / 2 + 0.16))
 # The tank's top half: the valve of the inlet over the upper part of the window, where the water rises.
 TANK_FRONT = ((TX1 - 0.05, 0.86, WIN[0] - 0.04), (TX1 + 0.02, TY1 + 0.2, WIN[1] + 0.04))
 # Drained, the window is looked down through at the bottom of the tank, where the key lies.
@@ -946,9 +950,9 @@ SHOTS = {
                 overlays={"Furo4_1": "workshop.outlet.rush"}),
     124: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED | {"workshop_drain_wet"}),
     125: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED),
-    126: framed(*SINK_BOX, 72, 34, 0.8, fov=36, spots={"Basket": "workshop.sink.basket"}),
-    127: framed(*SINK_BOX, 72, 34, 0.8, fov=36, state={"workshop_basket_jar"},
+    126: framed(*SINK_BOX, 72, 24, 0.9, fov=36, spots={"Basket": "workshop.sink.basket"}),
+    127: framed(*SINK_BOX, 72, 24, 0.9, fov=36, state={"workshop_basket_jar"},
                     spots={"Tap": "workshop.sink.tap"}),
-    128: framed(*SINK_BOX, 72, 34, 0.8, fov=36, state={"workshop_basket_jar", "workshop_tap_running"},
+    128: framed(*SINK_BOX, 72, 24, 0.9, fov=36, state={"workshop_basket_jar", "workshop_tap_running"},
                     spots={"Jar": "workshop.sink.jar"}),
 }
