@@ -303,14 +303,44 @@ def outlet():
             when=["!workshop_clog_cleared"]),
         rod("workshop.outlet.clog", (OX, 0.2, OZ + 0.04), (OX + 0.005, 0.15, OZ + 0.08), 0.009, P.LINEN,
             when=["!workshop_clog_cleared"]),
-        # The tank's water rushing out into the drain.
-        cylinder("workshop.outlet.rush", (OX, 0.008, OZ), 0.05, 0.26, P.WATER, segments=12, top_radius=0.036,
-                 when=["workshop_outlet_rush"]).styled(alpha=0.9, glow=0.3),
-        sphere("workshop.outlet.rush", (OX, 0.01, OZ + 0.02), 0.15, P.GLASS, rings=4, segments=12, squash=0.3,
-               when=["workshop_outlet_rush"]).styled(alpha=0.7, glow=0.3),
         decal("workshop.drain.wet", (OX, 0.0, OZ), (1, 0, 0), (0, 0, -1), [disc_uv(0.04, -0.05, 0.2, 14)],
               P.WATER_DEEP, lift=0.002, when=["workshop_drain_wet"]).styled(alpha=0.3),
     ]
+    return parts
+
+
+def rush():
+    """The tank's water rushing out of the cleared outlet: a thick jet with white streaks, a crown
+    of foam and spray where it hits the grate, and a sheet of water spreading over the floor."""
+    name, when = "workshop.outlet.rush", ["workshop_outlet_rush"]
+    top = 0.27
+    parts = [
+        cylinder(name, (OX, 0.008, OZ), 0.06, top - 0.008, P.WATER, segments=14, top_radius=0.048, when=when)
+        .styled(glow=0.35),
+        decal(name + ".sheet", (OX, 0.0, OZ), (1, 0, 0), (0, 0, -1),
+              [[(0.32 * math.cos(a * math.pi / 9) * (1 + 0.18 * math.sin(a * 2.1)) + 0.03,
+                 0.26 * math.sin(a * math.pi / 9) * (1 + 0.15 * math.cos(a * 1.7)) - 0.04) for a in range(18)]],
+              P.WATER, lift=0.011, glow=0.25, when=when).styled(alpha=0.8),
+        sphere(name + ".foam", (OX, 0.012, OZ), 0.14, P.LINEN, rings=4, segments=14, squash=0.28, when=when)
+        .styled(alpha=0.9, glow=0.3),
+        sphere(name + ".foam", (OX, 0.03, OZ), 0.085, P.GLASS, rings=4, segments=12, squash=0.6, when=when)
+        .styled(glow=0.4),
+    ]
+    # Pale streaks down the jet's faces, so that it reads as moving water and not as a glass rod.
+    for k, (deg, lo, hi) in enumerate(((35, 0.09, 0.2), (70, 0.05, 0.25), (100, 0.12, 0.26), (130, 0.06, 0.17),
+                                       (160, 0.1, 0.24), (0, 0.07, 0.22))):
+        a = math.radians(deg)
+        ca, sa = math.cos(a), math.sin(a)
+        r0, r1 = 0.06 - 0.012 * lo / top, 0.06 - 0.012 * hi / top
+        parts.append(rod(name + ".streak", (OX + ca * r0, lo, OZ + sa * r0), (OX + ca * r1, hi, OZ + sa * r1),
+                         0.0035 + 0.0015 * (k % 2), P.LINEN, segments=4, when=when).styled(glow=0.4, alpha=0.85))
+    # Spray thrown out of the crown: drops rising and falling around it.
+    rnd = random.Random(5)
+    for k in range(16):
+        a = k * 2 * math.pi / 16 + rnd.uniform(-0.15, 0.15)
+        d, y = rnd.uniform(0.12, 0.22), rnd.uniform(0.03, 0.12)
+        parts.append(sphere(name + ".spray", (OX + math.cos(a) * d, y, OZ + math.sin(a) * d), rnd.uniform(0.007, 0.012),
+                            P.GLASS if k % 2 else P.LINEN, rings=4, segments=8, when=when).styled(glow=0.4))
     return parts
 
 
@@ -852,7 +882,7 @@ def extras():
 
 def parts():
     out = room_shell() + shaft()
-    for build in (card_door, radio, calendar, tank, outlet, sink, crate, workbench, heavy_door, service_panel,
+    for build in (card_door, radio, calendar, tank, outlet, rush, sink, crate, workbench, heavy_door, service_panel,
                   tool_bench, vice, pegboard, toolbox, safe, drawer_box, lamp, extras):
         out += build()
     return out
