@@ -915,7 +915,7 @@ SINK_BOX = ((SINK[0] + 0.08, SINK[5] - 0.1, (SINK[2] + SINK[3]) / 2 - 0.16),
 TANK_FRONT = ((TX1 - 0.05, 0.86, WIN[0] - 0.04), (TX1 + 0.02, TY1 + 0.2, WIN[1] + 0.04))
 # Drained, the window is looked down through at the bottom of the tank, where the key lies.
 TANK_LOW = ((KEY_AT[0] - 0.12, TY0, KEY_AT[2] - 0.15), (KEY_AT[0] + 0.12, TY0 + 0.1, KEY_AT[2] + 0.15))
-OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
+OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.04, OZ + 0.18))
 CLEARED = {"workshop_clog_cleared"}
 # The service panel edge to edge (a wider margin below, where the back button is): its four screws,
 # and with the cover off the jar on its bracket.
@@ -955,7 +955,7 @@ SHOTS = {
     107: framed(*TANK_LOW, 80, 34, 0.75, fov=36, state={"workshop_tank_drained"}),
     108: close_shot(AREA, "workshop.tank", 75, 10, fill=0.75, fov=40, spots={"Window": "workshop.tank.window"},
                     overlays={"Kesi24": "workshop.tank.waterline"}),
-    109: framed(*OUTLET_BOX, 0, 22, 0.75, spots={"Outlet": "workshop.outlet"},
+    109: framed(*OUTLET_BOX, 0, 22, 0.82, spots={"Outlet": "workshop.outlet"},
                 overlays={"Kesi23": "workshop.outlet.clog"}),
     110: close_shot(AREA, "workshop.safe.door", 270, 0, fill=0.8,
                     dials=["workshop.safe.door.dial%d" % k for k in range(1, 5)], answer="workshop.safe.door.handle"),
@@ -975,11 +975,11 @@ SHOTS = {
     119: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, spots={"Screws": "workshop.panel.cover.screws"}),
     120: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, state={"workshop_panel_off"}, spots={"Jar": "workshop.panel.jar"}),
     121: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, state={"workshop_panel_off", "workshop_jar_taken"}),
-    122: framed(*OUTLET_BOX, 0, 22, 0.75, spots={"Clog": "workshop.outlet.clog"}),
-    123: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED | {"workshop_outlet_rush"},
+    122: framed(*OUTLET_BOX, 0, 22, 0.82, spots={"Clog": "workshop.outlet.clog"}),
+    123: framed(*OUTLET_BOX, 0, 22, 0.82, state=CLEARED | {"workshop_outlet_rush"},
                 overlays={"Furo4_1": "workshop.outlet.rush"}),
-    124: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED | {"workshop_drain_wet"}),
-    125: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED),
+    124: framed(*OUTLET_BOX, 0, 22, 0.82, state=CLEARED | {"workshop_drain_wet"}),
+    125: framed(*OUTLET_BOX, 0, 22, 0.82, state=CLEARED),
     126: framed(*SINK_BOX, 72, 24, 0.9, fov=36, spots={"Basket": "workshop.sink.basket"}),
     127: framed(*SINK_BOX, 72, 24, 0.9, fov=36, state={"workshop_basket_jar"},
                     spots={"Tap": "workshop.sink.tap"}),
