@@ -943,7 +943,7 @@ SHOTS = {
     96: close_shot(AREA, "workshop.pegboard.hooks", 180, 2, fill=0.85),
     97: close_shot(AREA, "workshop.crate", 90, 38, fill=0.7, spots={"Look inside": "workshop.crate.inside"}),
     98: close_shot(AREA, "workshop.crate.nails", 90, 72, fill=0.85),
-    99: close_shot(AREA, "workshop.lamp", 270, -12, fill=0.7, spots={"Bulb": "workshop.lamp.globe"}),
+    99: close_shot(AREA, "workshop.lamp", 270, -12, fill=0.82, spots={"Bulb": "workshop.lamp.globe"}),
     100: close_shot(AREA, "workshop.lamp.globe", 270, -40, fill=0.6),
     101: close_shot(AREA, "workshop.calendar", 0, 2, fill=0.85),
     102: close_shot(AREA, "workshop.vice", 60, 34, fill=0.8, spots={"Jaws": "workshop.vice.jaws"}),
