@@ -110,13 +110,15 @@ def card_door():
               front="#707880", when=["!workshop_card_door_open"]),
     ]
     # The reader beside the door: a slot for the card and a red light.
-    ra = a1 + 0.2
+    ra, ry = a1 + 0.2, 0.98
     parts += [
-        w.box("workshop.card_reader", (ra, 1.02, 0), (ra + 0.17, 1.34, 0.05), P.IRON, front=P.SHADOW),
-        w.marks("workshop.card_reader.slot", ra, 1.02, 0.05, [rect_uv(0.03, 0.21, 0.14, 0.235)], P.INK),
-        w.marks("workshop.card_reader.light", ra, 1.02, 0.05, [disc_uv(0.085, 0.1, 0.018, 10)], P.RED_LAMP,
+        w.box("workshop.card_reader", (ra - 0.02, ry - 0.02, 0), (ra + 0.22, ry + 0.42, 0.02), P.STEEL),
+        w.box("workshop.card_reader", (ra, ry, 0.02), (ra + 0.2, ry + 0.38, 0.06), P.IRON, front=P.SHADOW),
+        w.box("workshop.card_reader.slot", (ra + 0.03, ry + 0.25, 0.06), (ra + 0.17, ry + 0.29, 0.075), P.STEEL),
+        w.marks("workshop.card_reader.slot", ra, ry, 0.075, [rect_uv(0.045, 0.262, 0.155, 0.278)], P.INK),
+        w.marks("workshop.card_reader.light", ra, ry, 0.06, [disc_uv(0.1, 0.12, 0.026, 12)], P.RED_LAMP,
                 glow=0.8),
-        w.marks("workshop.card_reader.mark", ra, 1.02, 0.05, [rect_uv(0.03, 0.26, 0.14, 0.29)], P.STEEL),
+        w.marks("workshop.card_reader.mark", ra, ry, 0.06, [rect_uv(0.04, 0.32, 0.16, 0.35)], P.STEEL),
     ]
     return parts
 
@@ -182,7 +184,7 @@ TX0, TX1, TZ0, TZ1, TY0, TY1 = A.x0 + 0.05, A.x0 + 0.85, A.z0 + 0.05, A.z0 + 0.8
 WIN = (TZ0 + 0.14, TZ1 - 0.14, 0.56, 1.32)     # the window on the tank's east face: z0, z1, y0, y1
 
 
-KEY_AT = (TX1 - 0.2, TY0 + 0.029, (WIN[0] + WIN[1]) / 2 - 0.02)
+KEY_AT = (TX1 - 0.14, TY0 + 0.029, (WIN[0] + WIN[1]) / 2 - 0.02)
 
 
 def tank():
@@ -223,17 +225,38 @@ def tank():
     iz = (wz0 + wz1) / 2
     ix0, ix1 = TX1 - 0.16, TX1 + 0.02
     parts += [
-        box("workshop.tank.inlet", (ix0, TY1, iz - 0.07), (ix1, TY1 + 0.14, iz + 0.07), P.BRASS),
-        decal("workshop.tank.inlet.slot", (ix1, TY1 + 0.07, iz), (0, 0, -1), (0, 1, 0),
-              [rect_uv(-0.035, -0.008, 0.035, 0.008), rect_uv(-0.012, -0.008, 0.012, 0.03),
-               rect_uv(-0.035, -0.02, -0.02, 0.008), rect_uv(0.02, -0.02, 0.035, 0.008)], P.SHADOW, lift=0.001),
-        cylinder("workshop.tank_supply", ((ix0 + ix1) / 2, TY1 + 0.14, iz), 0.025, A.ceiling - TY1 - 0.14, P.COPPER,
+        box("workshop.tank.inlet", (ix0, TY1, iz - 0.09), (ix1, TY1 + 0.17, iz + 0.09), P.BRASS),
+        box("workshop.tank.inlet", (ix0 - 0.01, TY1, iz - 0.1), (ix1 + 0.01, TY1 + 0.025, iz + 0.1), P.GOLD),
+        decal("workshop.tank.inlet.slot", (ix1, TY1 + 0.09, iz), (0, 0, -1), (0, 1, 0),
+              [rect_uv(-0.042, -0.01, 0.042, 0.01), rect_uv(-0.014, -0.01, 0.014, 0.036),
+               rect_uv(-0.042, -0.024, -0.024, 0.01), rect_uv(0.024, -0.024, 0.042, 0.01)], P.SHADOW, lift=0.001),
+        cylinder("workshop.tank_supply", ((ix0 + ix1) / 2, TY1 + 0.17, iz), 0.025, A.ceiling - TY1 - 0.17, P.COPPER,
                  segments=10),
-        cylinder("workshop.tank.inlet.nozzle", (TX1 - 0.2, TY1 - 0.12, iz), 0.02, 0.1, P.COPPER, segments=8),
+        cylinder("workshop.tank.nozzle", (TX1 - 0.2, TY1 - 0.12, iz), 0.02, 0.1, P.COPPER, segments=8),
     ]
     # Dark silt on the bottom: what the water leaves, and what a brass key shows against.
     parts.append(box("workshop.tank.silt", (TX0 + t, TY0 + t, TZ0 + t), (TX1 - t, TY0 + t + 0.004, TZ1 - t),
                      P.WOOD_DARK))
+    # Drained, the silt shows the ripples the water left, pebbles, a last puddle in a corner,
+    # and drops cling to the inside of the glass.
+    sy = TY0 + t + 0.004
+    ripples = [[(TX1 - t - 0.03 - 0.07 * k + 0.012 * math.sin(j * 1.3 + k), TZ0 + t + 0.02 + 0.07 * j)
+                for j in range(11)] for k in range(5)]
+    parts += [
+        decal("workshop.tank.silt.ripples", (0, sy, 0), (1, 0, 0), (0, 0, -1),
+              [[(x - 0.004, -z) for x, z in line] + [(x + 0.004, -z) for x, z in reversed(line)] for line in ripples],
+              P.WOOD, lift=0.0008, when=["workshop_tank_drained"]),
+        decal("workshop.tank.silt.puddle", (TX0 + 0.2, sy, TZ1 - 0.16), (1, 0, 0), (0, 0, -1),
+              [[(0.12 * math.cos(a * math.pi / 8), 0.07 * math.sin(a * math.pi / 8)) for a in range(16)]],
+              P.WATER_DEEP, lift=0.0012, glow=0.2, when=["workshop_tank_drained"]).styled(alpha=0.75),
+        decal("workshop.tank.glass.drops", (TX1 + 0.0115, wy0, wz1), (0, 0, -1), (0, 1, 0),
+              [disc_uv(u, v, r, 8) for u, v, r in ((0.06, 0.05, 0.008), (0.13, 0.11, 0.006), (0.31, 0.04, 0.009),
+                                                    (0.39, 0.14, 0.006), (0.22, 0.19, 0.007), (0.44, 0.07, 0.005))],
+              P.GLASS, lift=0.0005, glow=0.4, when=["workshop_tank_drained"]).styled(alpha=0.5),
+    ]
+    for k, (dx, dz, r) in enumerate(((0.08, 0.1, 0.012), (0.3, 0.33, 0.009), (0.16, 0.42, 0.014), (0.42, 0.2, 0.01))):
+        parts.append(sphere("workshop.tank.silt.pebble", (TX1 - t - dx, sy, TZ0 + t + dz), r, P.STEEL if k % 2 else
+                            P.IRON, rings=4, segments=8, squash=0.6, when=["workshop_tank_drained"]))
     # What the window shows: the water that fills it, the stream from the inlet, the key on the bottom.
     parts += [
         box("workshop.tank.water", (TX0 + t + 0.002, TY0 + t + 0.002, TZ0 + t + 0.002),
@@ -244,11 +267,11 @@ def tank():
               [disc_uv(u, v, r, 8) for u, v, r in ((0.21, 0.17, 0.018), (0.25, 0.11, 0.012), (0.19, 0.05, 0.01),
                                                     (0.1, 0.14, 0.008), (0.3, 0.02, 0.009))],
               P.GLASS, lift=0.001, glow=0.5, when=["workshop_tank_full"]),
-        item(1, 2, "workshop.tank.key").turned(25).scaled(1.7).moved(KEY_AT).only("workshop_tank_key"),
+        item(1, 2, "workshop.tank.key").turned(70).scaled(1.7).moved(KEY_AT).only("workshop_tank_key"),
         # A glint on the key's bow, so that it catches the eye through the glass.
-        decal("workshop.tank.key.glint", (KEY_AT[0] + 0.02, KEY_AT[1] + 0.012, KEY_AT[2] + 0.03), (0, 0, -1),
-              (0, 1, 0), [[(-0.03, 0), (0, 0.006), (0.03, 0), (0, -0.006)], [(-0.006, 0), (0, 0.03), (0.006, 0),
-                                                                          (0, -0.03)]], P.GLOW, glow=1.0,
+        decal("workshop.tank.key.glint", (KEY_AT[0] + 0.01, KEY_AT[1] + 0.02, KEY_AT[2] - 0.06), (0, 0, -1),
+              (0, 1, 0), [[(-0.018, 0), (0, 0.004), (0.018, 0), (0, -0.004)], [(-0.004, 0), (0, 0.018), (0.004, 0),
+                                                                            (0, -0.018)]], P.GLOW, glow=1.0,
               lift=0.0, when=["workshop_tank_key"]),
     ]
     return parts
@@ -280,14 +303,44 @@ def outlet():
             when=["!workshop_clog_cleared"]),
         rod("workshop.outlet.clog", (OX, 0.2, OZ + 0.04), (OX + 0.005, 0.15, OZ + 0.08), 0.009, P.LINEN,
             when=["!workshop_clog_cleared"]),
-        # The tank's water rushing out into the drain.
-        cylinder("workshop.outlet.rush", (OX, 0.008, OZ), 0.05, 0.26, P.WATER, segments=12, top_radius=0.036,
-                 when=["workshop_outlet_rush"]).styled(alpha=0.9, glow=0.3),
-        sphere("workshop.outlet.rush", (OX, 0.01, OZ + 0.02), 0.15, P.GLASS, rings=4, segments=12, squash=0.3,
-               when=["workshop_outlet_rush"]).styled(alpha=0.7, glow=0.3),
         decal("workshop.drain.wet", (OX, 0.0, OZ), (1, 0, 0), (0, 0, -1), [disc_uv(0.04, -0.05, 0.2, 14)],
               P.WATER_DEEP, lift=0.002, when=["workshop_drain_wet"]).styled(alpha=0.3),
     ]
+    return parts
+
+
+def rush():
+    """The tank's water rushing out of the cleared outlet: a thick jet with white streaks, a crown
+    of foam and spray where it hits the grate, and a sheet of water spreading over the floor."""
+    name, when = "workshop.outlet.rush", ["workshop_outlet_rush"]
+    top = 0.27
+    parts = [
+        cylinder(name, (OX, 0.008, OZ), 0.06, top - 0.008, P.WATER, segments=14, top_radius=0.048, when=when)
+        .styled(glow=0.35),
+        decal(name + ".sheet", (OX, 0.0, OZ), (1, 0, 0), (0, 0, -1),
+              [[(0.32 * math.cos(a * math.pi / 9) * (1 + 0.18 * math.sin(a * 2.1)) + 0.03,
+                 0.26 * math.sin(a * math.pi / 9) * (1 + 0.15 * math.cos(a * 1.7)) - 0.04) for a in range(18)]],
+              P.WATER, lift=0.011, glow=0.25, when=when).styled(alpha=0.8),
+        sphere(name + ".foam", (OX, 0.012, OZ), 0.14, P.LINEN, rings=4, segments=14, squash=0.28, when=when)
+        .styled(alpha=0.9, glow=0.3),
+        sphere(name + ".foam", (OX, 0.03, OZ), 0.085, P.GLASS, rings=4, segments=12, squash=0.6, when=when)
+        .styled(glow=0.4),
+    ]
+    # Pale streaks down the jet's faces, so that it reads as moving water and not as a glass rod.
+    for k, (deg, lo, hi) in enumerate(((35, 0.09, 0.2), (70, 0.05, 0.25), (100, 0.12, 0.26), (130, 0.06, 0.17),
+                                       (160, 0.1, 0.24), (0, 0.07, 0.22))):
+        a = math.radians(deg)
+        ca, sa = math.cos(a), math.sin(a)
+        r0, r1 = 0.06 - 0.012 * lo / top, 0.06 - 0.012 * hi / top
+        parts.append(rod(name + ".streak", (OX + ca * r0, lo, OZ + sa * r0), (OX + ca * r1, hi, OZ + sa * r1),
+                         0.0035 + 0.0015 * (k % 2), P.LINEN, segments=4, when=when).styled(glow=0.4, alpha=0.85))
+    # Spray thrown out of the crown: drops rising and falling around it.
+    rnd = random.Random(5)
+    for k in range(16):
+        a = k * 2 * math.pi / 16 + rnd.uniform(-0.15, 0.15)
+        d, y = rnd.uniform(0.12, 0.22), rnd.uniform(0.03, 0.12)
+        parts.append(sphere(name + ".spray", (OX + math.cos(a) * d, y, OZ + math.sin(a) * d), rnd.uniform(0.007, 0.012),
+                            P.GLASS if k % 2 else P.LINEN, rings=4, segments=8, when=when).styled(glow=0.4))
     return parts
 
 
@@ -313,8 +366,8 @@ def sink():
         box("workshop.sink.tap", (x0 + 0.06, 1.21, zc - 0.01), (x0 + 0.14, 1.23, zc + 0.01), P.BRASS),
         box("workshop.sink.tap", (x0 + 0.09, 1.21, zc - 0.05), (x0 + 0.11, 1.23, zc + 0.05), P.BRASS),
     ]
-    # The wire basket in the basin.
-    bx0, bx1, bz0, bz1, by0, by1 = x0 + 0.1, x0 + 0.38, zc - 0.15, zc + 0.15, y0 + 0.03, y0 + 0.19
+    # The wire basket hangs in the basin from two rails laid across its rim, high under the tap.
+    bx0, bx1, bz0, bz1, by0, by1 = x0 + 0.12, x0 + 0.36, zc - 0.12, zc + 0.12, y1 - 0.13, y1 + 0.008
     wire = []
     for y in (by0, by1):
         wire += [((bx0, y, bz0), (bx1, y, bz0)), ((bx1, y, bz0), (bx1, y, bz1)), ((bx1, y, bz1), (bx0, y, bz1)),
@@ -327,6 +380,8 @@ def sink():
     for k in range(1, 3):
         x = bx0 + (bx1 - bx0) * k / 3
         wire.append(((x, by0, bz0), (x, by0, bz1)))
+    for x in (bx0 + 0.03, bx1 - 0.03):
+        wire.append(((x, by1, z0 + 0.008), (x, by1, z1 - 0.008)))
     parts += [rod("workshop.sink.basket", a, b, 0.005, P.STEEL, segments=4) for a, b in wire]
     jar_at = ((bx0 + bx1) / 2, by0 + 0.005, zc)
     parts += [
@@ -452,9 +507,12 @@ def heavy_door():
 
 # ---- south wall: service panel, tool bench with the vice, pegboard, toolbox -
 
+PANEL = (0.72, 1.22, 0.26, 0.78, 0.16)      # a0, a1, y0, y1, depth (south wall)
+
+
 def service_panel():
     w = SOUTH
-    a0, a1, y0, y1, d = 0.7, 1.25, 0.22, 0.82, 0.16
+    a0, a1, y0, y1, d = PANEL
     parts = [
         join("workshop.panel.box", *[w.box("workshop.panel.box", lo, hi, P.IRON) for lo, hi in (
             ((a0, y0, 0), (a1, y0 + 0.03, d)), ((a0, y1 - 0.03, 0), (a1, y1, d)),
@@ -466,7 +524,8 @@ def service_panel():
         w.box("workshop.panel.cover", (a0 - 0.01, y0 - 0.01, d), (a1 + 0.01, y1 + 0.01, d + 0.015), P.TEAL,
               when=["!workshop_panel_off"]),
         w.marks("workshop.panel.cover.vents", a0, y0, d + 0.015,
-                [rect_uv(0.13, 0.2 + 0.05 * k, 0.42, 0.22 + 0.05 * k) for k in range(5)], P.SHADOW,
+                [rect_uv((a1 - a0) / 2 - 0.14, (y1 - y0) / 2 - 0.11 + 0.05 * k, (a1 - a0) / 2 + 0.14,
+                         (y1 - y0) / 2 - 0.09 + 0.05 * k) for k in range(5)], P.SHADOW,
                 when=["!workshop_panel_off"]),
     ]
     for a in (a0 + 0.05, a1 - 0.05):
@@ -476,9 +535,13 @@ def service_panel():
             parts.append(w.marks("workshop.panel.cover.screws", a - 0.012, y - 0.002, d + 0.0285,
                                  [rect_uv(0, 0, 0.024, 0.004), rect_uv(0.01, -0.01, 0.014, 0.014)], P.INK,
                                  when=["!workshop_panel_off"]))
-    # Lengthwise along the wall: the box is shallow.
+    # A bracket between the pipes holds the jar up at the middle of the box (the box is shallow).
+    sy = y0 + 0.19
+    parts += [w.box("workshop.panel.inside", (a0 + 0.12, sy - 0.015, 0.01), (a1 - 0.14, sy, 0.15), P.STEEL),
+              w.box("workshop.panel.inside", (a0 + 0.2, sy - 0.08, 0.01), (a0 + 0.22, sy - 0.015, 0.03), P.IRON),
+              w.box("workshop.panel.inside", (a1 - 0.24, sy - 0.08, 0.01), (a1 - 0.22, sy - 0.015, 0.03), P.IRON)]
     jar = item(8, 1, "workshop.panel.jar")
-    parts.append(jar.moved(w.at((a0 + a1) / 2 + 0.04, y0 + 0.03, 0.085)).only("!workshop_jar_taken"))
+    parts.append(jar.moved(w.at((a0 + a1) / 2 + 0.01, sy, 0.11)).only("!workshop_jar_taken"))
     return parts
 
 
@@ -574,9 +637,12 @@ def pegboard():
     return parts
 
 
+TOOLBOX = (3.3, 3.86, 0.18, 0.46, 0.22)      # a0, a1, d0, d1, height (south wall)
+
+
 def toolbox():
     w = SOUTH
-    a0, a1, d0, d1, h = 3.3, 3.86, 0.18, 0.46, 0.22
+    a0, a1, d0, d1, h = TOOLBOX
     lo, hi = w.at(a1, 0, d1), w.at(a0, h, d0)
     lo, hi = tuple(min(p, q) for p, q in zip(lo, hi)), tuple(max(p, q) for p, q in zip(lo, hi))
     parts = [hollow("workshop.toolbox", lo, hi, P.WINE, t=0.015),
@@ -593,8 +659,7 @@ def toolbox():
     parts.append(opened.only("workshop_toolbox_open"))
     parts.append(box("workshop.toolbox.latch", ((lo[0] + hi[0]) / 2 - 0.03, h - 0.06, lo[2] - 0.005),
                      ((lo[0] + hi[0]) / 2 + 0.03, h - 0.01, lo[2]), P.BRASS))
-    magnet = item(10, 1, "workshop.toolbox.magnet").turned(15).moved(((lo[0] + hi[0]) / 2, h - 0.075,
-                                                                       (lo[2] + hi[2]) / 2))
+    magnet = item(10, 1, "workshop.toolbox.magnet").turned(15).moved(w.at(a0 + 0.16, h - 0.075, (d0 + d1) / 2))
     parts.append(magnet.only("workshop_toolbox_open", "!workshop_magnet_taken"))
     for k, c in enumerate((P.STEEL, P.BRASS)):
         parts.append(rod("workshop.toolbox.bits", (lo[0] + 0.05 + 0.1 * k, h - 0.07, lo[2] + 0.05),
@@ -621,7 +686,9 @@ def safe():
     parts = [join("workshop.safe.body", *[w.box("workshop.safe.body", lo, hi, P.IRON) for lo, hi in (
         ((a0, y0, 0), (a1, y0 + 0.04, d)), ((a0, y1 - 0.04, 0), (a1, y1, d)), ((a0, y0, 0), (a0 + 0.04, y1, d)),
         ((a1 - 0.04, y0, 0), (a1, y1, d)), ((a0, y0, 0), (a1, y1, 0.02)))]),
-        w.box("workshop.safe.shelf", (a0 + 0.04, y0 + 0.3, 0.02), (a1 - 0.04, y0 + 0.315, d - 0.02), P.IRON)]
+        w.box("workshop.safe.shelf", (a0 + 0.04, y0 + 0.3, 0.02), (a1 - 0.04, y0 + 0.315, d - 0.02), P.IRON),
+        # Felt on the floor of the lower compartment: what is kept there shows against it.
+        w.box("workshop.safe.felt", (a0 + 0.04, y0 + 0.04, 0.02), (a1 - 0.04, y0 + 0.05, d - 0.01), P.WINE)]
     door = [w.box("workshop.safe.door", (a0, y0, d), (a1, y1, d + 0.045), P.TEAL),
             w.box("workshop.safe.door.trim", (a0 + 0.03, y0 + 0.03, d + 0.045), (a1 - 0.03, y0 + 0.05, d + 0.05),
                   P.BRASS),
@@ -653,7 +720,8 @@ def safe():
     for p in door:
         parts.append(p.only("!" + SAFE_OPEN))
         parts.append(p.turned(-105, about=hinge).only(SAFE_OPEN))
-    card = item(2, 4, "workshop.safe.card").turned(10).moved(w.at(mid, y0 + 0.04, d / 2 + 0.02))
+    # Near the front of the floor, where a hand reaching in finds it.
+    card = item(2, 4, "workshop.safe.card").turned(84).moved(w.at(a0 + 0.2, y0 + 0.05, d - 0.07))
     parts.append(card.only(SAFE_OPEN, "!workshop_card_taken"))
     parts.append(block("workshop.safe.papers", w.at(mid + 0.12, y0 + 0.315, d / 2), (0.18, 0.03, 0.12), P.PAPER)
                  .only(SAFE_OPEN))
@@ -814,7 +882,7 @@ def extras():
 
 def parts():
     out = room_shell() + shaft()
-    for build in (card_door, radio, calendar, tank, outlet, sink, crate, workbench, heavy_door, service_panel,
+    for build in (card_door, radio, calendar, tank, outlet, rush, sink, crate, workbench, heavy_door, service_panel,
                   tool_bench, vice, pegboard, toolbox, safe, drawer_box, lamp, extras):
         out += build()
     return out
@@ -833,12 +901,28 @@ def _east_box(a0, a1, y0, y1, d0, d1):
     return tuple(min(p[i], q[i]) for i in range(3)), tuple(max(p[i], q[i]) for i in range(3))
 
 
-SAFE_BOX = _east_box(SAFE[0] - 0.45, SAFE[1] + 0.05, SAFE[2] - 0.05, SAFE[3] + 0.05, 0.0, 0.35)
-SINK_BOX = ((SINK[0], SINK[4] - 0.05, SINK[2]), (SINK[1], 1.25, SINK[3]))
-TANK_FRONT = ((TX1 - 0.05, WIN[2] - 0.1, WIN[0] - 0.06), (TX1 + 0.02, TY1 + 0.24, WIN[1] + 0.06))
-TANK_LOW = ((TX1 - 0.3, WIN[2] - 0.08, WIN[0] - 0.05), (TX1 + 0.02, WIN[3] - 0.1, WIN[1] + 0.05))
-OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.08, OZ + 0.2))
+# Open, the safe is seen close into its lower compartment: the card on its floor, the shelf above.
+def _south_box(a0, a1, y0, y1, d0, d1):
+    p, q = SOUTH.at(a0, y0, d0), SOUTH.at(a1, y1, d1)
+    return tuple(min(p[i], q[i]) for i in range(3)), tuple(max(p[i], q[i]) for i in range(3))
+
+
+SAFE_BOX = _east_box(SAFE[0] + 0.05, SAFE[0] + 0.33, SAFE[2] + 0.04, SAFE[2] + 0.26, SAFE[4] - 0.1, SAFE[4])
+# The basket in the basin and the tap over it: what the sink's three views are about.
+SINK_BOX = ((SINK[0] + 0.08, SINK[5] - 0.1, (SINK[2] + SINK[3]) / 2 - 0.16),
+            (SINK[0] + 0.4, 1.24, (SINK[2] + SINK[3]) / 2 + 0.16))
+# The tank's top half: the valve of the inlet over the upper part of the window, where the water rises.
+TANK_FRONT = ((TX1 - 0.05, 0.86, WIN[0] - 0.04), (TX1 + 0.02, TY1 + 0.2, WIN[1] + 0.04))
+# Drained, the window is looked down through at the bottom of the tank, where the key lies.
+TANK_LOW = ((KEY_AT[0] - 0.12, TY0, KEY_AT[2] - 0.15), (KEY_AT[0] + 0.12, TY0 + 0.1, KEY_AT[2] + 0.15))
+OUTLET_BOX = ((TX1 - 0.02, 0.0, OZ - 0.05), (OX + 0.16, OY + 0.04, OZ + 0.18))
 CLEARED = {"workshop_clog_cleared"}
+# The service panel edge to edge (a wider margin below, where the back button is): its four screws,
+# and with the cover off the jar on its bracket.
+PANEL_BOX = _south_box(PANEL[0] - 0.01, PANEL[1] + 0.01, PANEL[2] - 0.04, PANEL[3] - 0.01, 0.0, 0.17)
+# Open, the toolbox is looked down into: the tray, the magnet on it, the box's front and sides.
+TOOLBOX_TRAY = _south_box(TOOLBOX[0] + 0.0, TOOLBOX[0] + 0.3, TOOLBOX[4] - 0.08, TOOLBOX[4] - 0.07,
+                          TOOLBOX[2] + 0.03, TOOLBOX[3] - 0.03)
 
 SHOTS = {
     87: Shot(AREA, camera=Camera((A.x0 + 0.5, 1.6, LAMP[1]), (A.x1, 1.5, LAMP[1]), 64.0),
@@ -859,48 +943,46 @@ SHOTS = {
     96: close_shot(AREA, "workshop.pegboard.hooks", 180, 2, fill=0.85),
     97: close_shot(AREA, "workshop.crate", 90, 38, fill=0.7, spots={"Look inside": "workshop.crate.inside"}),
     98: close_shot(AREA, "workshop.crate.nails", 90, 72, fill=0.85),
-    99: close_shot(AREA, "workshop.lamp", 270, -12, fill=0.7, spots={"Bulb": "workshop.lamp.globe"}),
+    99: close_shot(AREA, "workshop.lamp", 270, -12, fill=0.82, spots={"Bulb": "workshop.lamp.globe"}),
     100: close_shot(AREA, "workshop.lamp.globe", 270, -40, fill=0.6),
     101: close_shot(AREA, "workshop.calendar", 0, 2, fill=0.85),
     102: close_shot(AREA, "workshop.vice", 60, 34, fill=0.8, spots={"Jaws": "workshop.vice.jaws"}),
     103: close_shot(AREA, "workshop.vice", 60, 34, fill=0.8, state={"workshop_capsule_flat"}),
-    104: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, spots={"Inlet": "workshop.tank.inlet"}),
-    105: framed(*TANK_FRONT, 80, 18, 0.85, fov=36, state={"workshop_tank_full"}),
-    106: framed(*TANK_LOW, 80, 26, 0.85, fov=36, state={"workshop_tank_drained", "workshop_tank_key"},
+    104: framed(*TANK_FRONT, 80, 12, 0.9, fov=36, spots={"Inlet": "workshop.tank.inlet"}),
+    105: framed(*TANK_FRONT, 80, 12, 0.9, fov=36, state={"workshop_tank_full"}),
+    106: framed(*TANK_LOW, 80, 34, 0.75, fov=36, state={"workshop_tank_drained", "workshop_tank_key"},
                 spots={"Key": "workshop.tank.key"}),
-    107: framed(*TANK_LOW, 80, 26, 0.85, fov=36, state={"workshop_tank_drained"}),
+    107: framed(*TANK_LOW, 80, 34, 0.75, fov=36, state={"workshop_tank_drained"}),
     108: close_shot(AREA, "workshop.tank", 75, 10, fill=0.75, fov=40, spots={"Window": "workshop.tank.window"},
                     overlays={"Kesi24": "workshop.tank.waterline"}),
-    109: framed(*OUTLET_BOX, 0, 22, 0.75, spots={"Outlet": "workshop.outlet"},
+    109: framed(*OUTLET_BOX, 0, 22, 0.82, spots={"Outlet": "workshop.outlet"},
                 overlays={"Kesi23": "workshop.outlet.clog"}),
     110: close_shot(AREA, "workshop.safe.door", 270, 0, fill=0.8,
                     dials=["workshop.safe.door.dial%d" % k for k in range(1, 5)], answer="workshop.safe.door.handle"),
-    111: framed(*SAFE_BOX, 280, 8, 0.85, state={SAFE_OPEN, "workshop_card_taken"}),
-    112: framed(*SAFE_BOX, 280, 8, 0.85, state={SAFE_OPEN}, spots={"Card": "workshop.safe.card"}),
+    111: framed(*SAFE_BOX, 275, 34, 0.96, fov=40, state={SAFE_OPEN, "workshop_card_taken"}),
+    112: framed(*SAFE_BOX, 275, 34, 0.96, fov=40, state={SAFE_OPEN}, spots={"Card": "workshop.safe.card"}),
     # Stepped through the card door and past the ladder: it climbs to the hatch in the ceiling.
     113: Shot(AREA, camera=Camera((SH.x1 - 0.25, 1.4, SH.z0 + 0.12), ((LOFT_HATCH[0] + LOFT_HATCH[1]) / 2, 3.0,
                                                                    LOFT_HATCH[3] - 0.35), 74.0),
               state=frozenset({"workshop_card_door_open"}), spots={"Hatch": "workshop.shaft.hatch"}),
-    114: framed((A.x0 + CARD_DOOR[0] - 0.1, 0.35, A.z0), (A.x0 + CARD_DOOR[1] + 0.4, 1.85, A.z0 + 0.1), 0, 4, 0.82,
+    114: framed((A.x0 + CARD_DOOR[0] - 0.05, 0.55, A.z0), (A.x0 + CARD_DOOR[1] + 0.45, 1.65, A.z0 + 0.1), 0, 4, 0.9,
                 spots={"Reader": "workshop.card_reader"}, overlays={"Kesi12": "workshop.card_door.bar"}),
-    115: close_shot(AREA, "workshop.toolbox", 180, 48, fill=0.75, state={"workshop_toolbox_open"},
-                    spots={"Magnet": "workshop.toolbox.magnet"}),
-    116: close_shot(AREA, "workshop.toolbox", 180, 48, fill=0.75, state={"workshop_toolbox_open",
-                                                                        "workshop_magnet_taken"}),
+    115: framed(*TOOLBOX_TRAY, 180, 56, 0.95, fov=40, state={"workshop_toolbox_open"},
+                spots={"Magnet": "workshop.toolbox.magnet"}),
+    116: framed(*TOOLBOX_TRAY, 180, 56, 0.95, fov=40, state={"workshop_toolbox_open", "workshop_magnet_taken"}),
     117: close_shot(AREA, "workshop.drawerbox", 270, 22, fill=0.65, spots={"Box": "workshop.drawerbox"}),
     118: close_shot(AREA, "workshop.drawerbox.photo", 270, 64, fill=0.86, state={"workshop_drawerbox_open"}),
-    119: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, spots={"Screws": "workshop.panel.cover.screws"}),
-    120: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, state={"workshop_panel_off"},
-                    spots={"Jar": "workshop.panel.jar"}),
-    121: close_shot(AREA, "workshop.panel", 180, 12, fill=0.75, state={"workshop_panel_off", "workshop_jar_taken"}),
-    122: framed(*OUTLET_BOX, 0, 22, 0.75, spots={"Clog": "workshop.outlet.clog"}),
-    123: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED | {"workshop_outlet_rush"},
+    119: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, spots={"Screws": "workshop.panel.cover.screws"}),
+    120: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, state={"workshop_panel_off"}, spots={"Jar": "workshop.panel.jar"}),
+    121: framed(*PANEL_BOX, 180, 8, 1.0, fov=40, state={"workshop_panel_off", "workshop_jar_taken"}),
+    122: framed(*OUTLET_BOX, 0, 22, 0.82, spots={"Clog": "workshop.outlet.clog"}),
+    123: framed(*OUTLET_BOX, 0, 22, 0.82, state=CLEARED | {"workshop_outlet_rush"},
                 overlays={"Furo4_1": "workshop.outlet.rush"}),
-    124: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED | {"workshop_drain_wet"}),
-    125: framed(*OUTLET_BOX, 0, 22, 0.75, state=CLEARED),
-    126: framed(*SINK_BOX, 72, 34, 0.8, fov=36, spots={"Basket": "workshop.sink.basket"}),
-    127: framed(*SINK_BOX, 72, 34, 0.8, fov=36, state={"workshop_basket_jar"},
+    124: framed(*OUTLET_BOX, 0, 22, 0.82, state=CLEARED | {"workshop_drain_wet"}),
+    125: framed(*OUTLET_BOX, 0, 22, 0.82, state=CLEARED),
+    126: framed(*SINK_BOX, 72, 24, 0.9, fov=36, spots={"Basket": "workshop.sink.basket"}),
+    127: framed(*SINK_BOX, 72, 24, 0.9, fov=36, state={"workshop_basket_jar"},
                     spots={"Tap": "workshop.sink.tap"}),
-    128: framed(*SINK_BOX, 72, 34, 0.8, fov=36, state={"workshop_basket_jar", "workshop_tap_running"},
+    128: framed(*SINK_BOX, 72, 24, 0.9, fov=36, state={"workshop_basket_jar", "workshop_tap_running"},
                     spots={"Jar": "workshop.sink.jar"}),
 }
