@@ -5,7 +5,7 @@ west; the stairs, the niche under them, the crate and the floor safe in the nort
 import math
 
 import palette as P
-from render.camera import Camera
+from render.camera import Camera, framing
 from render.model import (Face, bar_uv, block, box, cylinder, decal, disc_uv, join, panel, part, prism, rect_uv,
                           sphere, text_uv)
 
@@ -634,7 +634,12 @@ def _floor_safe():
     out += [closed] + [d.only("!" + SAFE_OPEN) for d in dials] + [handle.only("!" + SAFE_OPEN)]
     opened = join("hall.safe.lid_open", *lid, *dials, handle).turned(-100, about=(0, 0.02, z0), axis="x")
     out.append(opened.named("hall.safe.lid_open").only(SAFE_OPEN))
-    magnet = item(10, 2, "hall.safe.magnet").scaled(1.3).moved((cx, -depth + 0.002, (z0 + z1) / 2)) \
+    # It sits up on a little velvet-topped stand in the middle of the safe, out of the dark.
+    sz = (z0 + z1) / 2
+    out.append(join("hall.safe.stand",
+                    block("s", (cx, -depth, sz), (0.2, 0.2, 0.16), P.WOOD_DARK),
+                    block("s", (cx, -depth + 0.2, sz), (0.18, 0.012, 0.14), P.TEAL)).only(SAFE_OPEN))
+    magnet = item(10, 2, "hall.safe.magnet").scaled(1.3).moved((cx, -depth + 0.213, sz)) \
         .only(SAFE_OPEN, "!" + MAGNET_TAKEN)
     out.append(magnet)
     return out
@@ -729,7 +734,10 @@ def _socket_panel():
             panel("hall.recess.n", [(xb, ry0, rz0), (x, ry0, rz0), (x, ry1, rz0), (xb, ry1, rz0)], P.WOOD_DARK),
             panel("hall.recess.s", [(xb, ry0, rz1), (x, ry0, rz1), (x, ry1, rz1), (xb, ry1, rz1)], P.WOOD_DARK),
             box("hall.recess.lip", (x - 0.02, ry0, rz0), (x + 0.01, ry0 + 0.06, rz1), P.BRASS)]
-    key = item(1, 3, "hall.recess.key").turned(80).moved((x - 0.18, ry0 + 0.002, (rz0 + rz1) / 2)) \
+    # The key lies on a little velvet pad: kept, not dropped, and it shows the gold.
+    kx, kz = x - 0.17, (rz0 + rz1) / 2
+    out.append(block("hall.recess.pad", (kx, ry0, kz), (0.09, 0.012, 0.14), P.WINE).only(PANEL_OPEN))
+    key = item(1, 3, "hall.recess.key").turned(90).moved((kx, ry0 + 0.013, kz)) \
         .only(PANEL_OPEN, "!" + KEY_TAKEN)
     out.append(key.styled(glow=0.2))
     return out
@@ -948,8 +956,19 @@ def cam(eye, target, fov=55.0):
     return Camera(eye, target, fov)
 
 
+def aim(lo, hi, azimuth, elevation, fill=0.9, fov=50.0):
+    """A camera on a box of the room rather than on a part: the views of one place in its
+    several states must share it, whatever each state leaves in the box."""
+    return framing(lo, hi, azimuth, elevation, fill, fov)
+
+
 DOOR_MID = (DOOR_Z[0] + DOOR_Z[1]) / 2
 LB_Z = (LOCKBOX[2] + LOCKBOX[3]) / 2
+# Looking into the open lockbox, and into the recess behind the panel, near enough to see what lies there.
+LOCKBOX_INSIDE = aim((LOCKBOX[0], LOCKBOX[4], LOCKBOX[2]), (LOCKBOX[1], LOCKBOX[4] + 0.06, LOCKBOX[3]), 90, 66, fill=0.95)
+CRATE_INSIDE = aim((17.33, 0.04, -0.82), (18.07, 0.1, -0.28), 0, 70, fill=0.78)
+SAFE_INSIDE = aim((SAFE[0] + 0.07, -0.45, SAFE[2] + 0.04), (SAFE[1] - 0.07, -0.44, SAFE[3] - 0.16), 0, 72, fill=0.9)
+RECESS_INSIDE = cam((14.1, 1.31, 0.7), (13.83, 1.08, 0.7), 46)
 
 SHOTS = {
     160: Shot(AREA, cam((14.3, 1.6, 1.35), (X1, 2.95, 1.25), 75),
@@ -966,7 +985,7 @@ SHOTS = {
     167: Shot(AREA, cam((19.7, 1.6, 1.55), (X0, 1.9, 1.55), 70),
               spots={"Lockbox": "hall.lockbox", "Panel": "hall.panel", "Glass tank": "hall.tank",
                      "Grate": "hall.grate"}),
-    168: close_shot(AREA, "hall.pedestal", 180, 22, fill=0.7, spots={"Socket": "hall.pedestal.socket"}),
+    168: close_shot(AREA, "hall.pedestal.socket", 180, 20, fill=0.26, spots={"Socket": "hall.pedestal.socket"}),
     169: Shot(AREA, cam((17.95, 1.45, 1.75), (18.1, 1.3, Z1), 58), state={CRANKED, CAB_OPEN}),
     170: close_shot(AREA, "hall.window", 180, 0, fill=0.7,
                     spots={"Window": "hall.window.glass"},
@@ -975,13 +994,13 @@ SHOTS = {
     172: close_shot(AREA, "hall.lockbox", 90, 12, fill=0.78,
                     dials=["hall.lockbox.dial1", "hall.lockbox.dial2", "hall.lockbox.dial3"],
                     answer="hall.lockbox.button"),
-    173: close_shot(AREA, "hall.lockbox", 90, 62, fill=0.62, state={BOX_OPEN}, spots={"Crank": "hall.lockbox.crank"}),
-    174: close_shot(AREA, "hall.lockbox", 90, 62, fill=0.62, state={BOX_OPEN, CRANK_TAKEN}),
-    175: Shot(AREA, cam((14.45, 1.62, 0.7), (13.85, 1.1, 0.7), 50), state={PANEL_OPEN},
+    173: Shot(AREA, LOCKBOX_INSIDE, state={BOX_OPEN}, spots={"Crank": "hall.lockbox.crank"}),
+    174: Shot(AREA, LOCKBOX_INSIDE, state={BOX_OPEN, CRANK_TAKEN}),
+    175: Shot(AREA, RECESS_INSIDE, state={PANEL_OPEN},
               spots={"Key": "hall.recess.key"}),
     176: Shot(AREA, cam((15.6, 1.35, 0.8), (X0, 1.3, 0.72), 45), state={PANEL_OPEN},
               spots={"Recess": "hall.recess"}),
-    177: Shot(AREA, cam((14.45, 1.62, 0.7), (13.85, 1.1, 0.7), 50), state={PANEL_OPEN, KEY_TAKEN}),
+    177: Shot(AREA, RECESS_INSIDE, state={PANEL_OPEN, KEY_TAKEN}),
     178: close_shot(AREA, "hall.panel", 90, 0, fill=0.8, state={FILLED},
                     spots={"Left socket": "hall.panel.socket_left", "Middle socket": "hall.panel.socket_middle",
                            "Right socket": "hall.panel.socket_right", "Lever": "hall.panel.lever"},
@@ -992,15 +1011,14 @@ SHOTS = {
     182: Shot(AREA, cam((16.6, 1.7, 3.6), (16.6, 0.9, Z0), 68),
               spots={"Crate": "hall.crate", "Floor safe": "hall.safe.lid", "Hook": "hall.niche.frame",
                      "Coat stand": "hall.coatstand", "Rug": "hall.rug.pattern"}),
-    183: close_shot(AREA, "hall.crate", 0, 66, fill=0.75, spots={"Chain": "hall.crate.chain"}),
-    184: close_shot(AREA, "hall.crate", 0, 66, fill=0.75, state={CHAIN_TAKEN}),
+    183: Shot(AREA, CRATE_INSIDE, spots={"Chain": "hall.crate.chain"}),
+    184: Shot(AREA, CRATE_INSIDE, state={CHAIN_TAKEN}),
     185: close_shot(AREA, "hall.rug", 0, 48, fill=0.85, spots={"Corner": "hall.rug.corner"}),
     186: close_shot(AREA, "hall.flower", 20, 80, fill=0.72),
     187: close_shot(AREA, "hall.safe.lid", 0, 80, fill=0.8,
                     dials=["hall.safe.dial1", "hall.safe.dial2", "hall.safe.dial3"], answer="hall.safe.handle"),
-    188: close_shot(AREA, "hall.safe.pit_floor", 0, 72, fill=0.5, state={SAFE_OPEN},
-                    spots={"Magnet": "hall.safe.magnet"}),
-    189: close_shot(AREA, "hall.safe.pit_floor", 0, 72, fill=0.5, state={SAFE_OPEN, MAGNET_TAKEN}),
+    188: Shot(AREA, SAFE_INSIDE, state={SAFE_OPEN}, spots={"Magnet": "hall.safe.magnet"}),
+    189: Shot(AREA, SAFE_INSIDE, state={SAFE_OPEN, MAGNET_TAKEN}),
     190: Shot(AREA, cam((17.0, 4.35, 2.75), (17.0, 3.85, CHANDELIER[1]), 55)),
     191: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, spots={"Hook": "hall.niche.hook"}),
     192: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, state={LANTERN},
