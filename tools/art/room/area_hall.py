@@ -487,13 +487,13 @@ def _stairs():
     return out
 
 
-NICHE = (15.75, 16.6, 0.25, 1.25)
+NICHE = (15.75, 16.6, 0.3, 1.12)
 
 
 def _niche():
     x0, x1, y0, y1 = NICHE
-    zb = STAIR_Z[0] + 0.04          # in front of the north wall's dado rail
     zf = STAIR_Z[1] - 0.02
+    zb = zf - 0.6                   # a cupboard's depth: what hangs at its back is within reach
     out = []
     for lit, cond in ((False, "!" + LANTERN), (True, LANTERN)):
         back = P.WOOD if lit else P.SHADOW
@@ -515,27 +515,35 @@ def _niche():
                     box("f", (x0 - 0.05, y0, zf), (x0, y1, zf + 0.04), P.WOOD_DARK),
                     box("f", (x1, y0, zf), (x1 + 0.05, y1, zf + 0.04), P.WOOD_DARK)))
     hx = (x0 + x1) / 2
+    hy = y1 - 0.08
+    # A big brass hook, made for a lantern: in the dark it is the one thing that catches the light.
     out.append(join("hall.niche.hook",
-                    box("h", (hx - 0.04, y1 - 0.22, zb), (hx + 0.04, y1 - 0.1, zb + 0.015), P.BRASS),
-                    box("h", (hx - 0.012, y1 - 0.34, zb + 0.01), (hx + 0.012, y1 - 0.14, zb + 0.035), P.BRASS),
-                    box("h", (hx - 0.012, y1 - 0.36, zb + 0.01), (hx + 0.012, y1 - 0.33, zb + 0.1), P.BRASS),
-                    box("h", (hx - 0.012, y1 - 0.36, zb + 0.085), (hx + 0.012, y1 - 0.28, zb + 0.105), P.BRASS))
-               .styled(glow=0.15))
+                    # a J in the wall's plane: a plate, the stem down, the crook the lantern's bail sits in
+                    box("h", (hx - 0.095, hy - 0.17, zb), (hx + 0.025, hy - 0.07, zb + 0.015), P.BRASS),
+                    box("h", (hx - 0.055, hy - 0.38, zb + 0.01), (hx - 0.02, hy - 0.1, zb + 0.045), P.BRASS),
+                    box("h", (hx - 0.055, hy - 0.42, zb + 0.01), (hx + 0.06, hy - 0.38, zb + 0.045), P.BRASS),
+                    box("h", (hx + 0.025, hy - 0.42, zb + 0.01), (hx + 0.06, hy - 0.3, zb + 0.045), P.BRASS),
+                    sphere("h", (hx + 0.0425, hy - 0.3, zb + 0.0275), 0.022, P.BRASS, rings=4, segments=8),
+                    *[sphere("h", (hx - 0.035, yy, zb + 0.015), 0.012, P.GOLD, rings=4, segments=8)
+                      for yy in (hy - 0.15, hy - 0.09)])
+               .styled(glow=0.3))
     # The jar lantern on the hook, and the bit its light finds on the niche floor.
     lz = zb + 0.09
     out.append(join("hall.niche.lantern",
-                    cylinder("l", (hx, y1 - 0.62, lz), 0.075, 0.22, P.GLOW, segments=12),
-                    cylinder("l", (hx, y1 - 0.4, lz), 0.055, 0.03, P.BRASS, segments=12),
-                    box("l", (hx - 0.005, y1 - 0.37, lz - 0.005), (hx + 0.005, y1 - 0.31, lz + 0.005), P.BRASS))
+                    cylinder("l", (hx, hy - 0.66, lz), 0.075, 0.18, P.GLOW, segments=12),
+                    cylinder("l", (hx, hy - 0.48, lz), 0.055, 0.03, P.BRASS, segments=12),
+                    # its bail, up from the lid and back into the hook's crook
+                    box("l", (hx - 0.006, hy - 0.45, lz - 0.006), (hx + 0.006, hy - 0.4, lz + 0.006), P.BRASS),
+                    box("l", (hx - 0.006, hy - 0.412, zb + 0.02), (hx + 0.006, hy - 0.4, lz + 0.006), P.BRASS))
                .styled(glow=0.8).only(LANTERN))
     for i, (r, alpha) in enumerate(((0.16, 0.35), (0.26, 0.2))):
-        out.append(decal("hall.niche.halo%d" % i, (hx, y1 - 0.51, zb + 0.005), (1, 0, 0), (0, 1, 0),
+        out.append(decal("hall.niche.halo%d" % i, (hx, hy - 0.57, zb + 0.005), (1, 0, 0), (0, 1, 0),
                          [disc_uv(0, 0, r, 18)], P.GLOW, lift=0.002 * (i + 1), glow=1.0).styled(alpha=alpha)
                    .only(LANTERN))
     out.append(panel("hall.niche.pool", [(x0 + 0.05, y0 + 0.003, zb + 0.05), (x1 - 0.05, y0 + 0.003, zb + 0.05),
                                          (x1 - 0.02, y0 + 0.003, zf - 0.05), (x0 + 0.02, y0 + 0.003, zf - 0.05)],
                      P.GLOW, alpha=0.35, glow=1.0, outline=False, when=[LANTERN]))
-    bit = item(4, 2, "hall.niche.bit").turned(25).moved((hx + 0.1, y0 + 0.006, zf - 0.3)).only(LANTERN, "!" + BIT_TAKEN)
+    bit = item(4, 2, "hall.niche.bit").turned(6).moved((hx + 0.02, y0 + 0.006, zf - 0.19)).only(LANTERN, "!" + BIT_TAKEN)
     out.append(bit)
     return out
 
@@ -968,6 +976,7 @@ LB_Z = (LOCKBOX[2] + LOCKBOX[3]) / 2
 LOCKBOX_INSIDE = aim((LOCKBOX[0], LOCKBOX[4], LOCKBOX[2]), (LOCKBOX[1], LOCKBOX[4] + 0.06, LOCKBOX[3]), 90, 66, fill=0.95)
 CRATE_INSIDE = aim((17.33, 0.04, -0.82), (18.07, 0.1, -0.28), 0, 70, fill=0.78)
 SAFE_INSIDE = aim((SAFE[0] + 0.07, -0.45, SAFE[2] + 0.04), (SAFE[1] - 0.07, -0.44, SAFE[3] - 0.16), 0, 72, fill=0.9)
+NICHE_INSIDE = cam(((NICHE[0] + NICHE[1]) / 2, 1.04, -0.42), ((NICHE[0] + NICHE[1]) / 2, 0.58, -1.3), 50)
 RECESS_INSIDE = cam((14.1, 1.31, 0.7), (13.83, 1.08, 0.7), 46)
 
 SHOTS = {
@@ -1020,10 +1029,9 @@ SHOTS = {
     188: Shot(AREA, SAFE_INSIDE, state={SAFE_OPEN}, spots={"Magnet": "hall.safe.magnet"}),
     189: Shot(AREA, SAFE_INSIDE, state={SAFE_OPEN, MAGNET_TAKEN}),
     190: Shot(AREA, cam((17.0, 4.35, 2.75), (17.0, 3.85, CHANDELIER[1]), 55)),
-    191: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, spots={"Hook": "hall.niche.hook"}),
-    192: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, state={LANTERN},
-                    spots={"Bit": "hall.niche.bit"}),
-    193: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, state={LANTERN, BIT_TAKEN}),
+    191: Shot(AREA, NICHE_INSIDE, spots={"Hook": "hall.niche.hook"}),
+    192: Shot(AREA, NICHE_INSIDE, state={LANTERN}, spots={"Bit": "hall.niche.bit"}),
+    193: Shot(AREA, NICHE_INSIDE, state={LANTERN, BIT_TAKEN}),
     194: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, spots={"Tank": "hall.tank.water_full"}),
     195: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, state={IN_TANK},
                     spots={"Drain": "hall.tank.drain", "Magnet": "hall.tank.magnet"}),
