@@ -814,26 +814,36 @@ def _tank():
                   box("f", (x0 - 0.015, yy, z0), (x0 + 0.015, yy + 0.02, z1), P.BRASS),
                   box("f", (x1 - 0.015, yy, z0), (x1 + 0.015, yy + 0.02, z1), P.BRASS)]
     out.append(join("hall.tank", *glass, *frame))
+    # A pale tiled bottom: the water reads as water over it, and what lies there shows.
+    out.append(panel("hall.tank.bottom", [(x0, y0 + 0.001, z0), (x1, y0 + 0.001, z0), (x1, y0 + 0.001, z1),
+                                          (x0, y0 + 0.001, z1)], P.GLASS))
+    tiles = [rect_uv(0.0, v - 0.002, z1 - z0, v + 0.002) for v in (0.15, 0.3, 0.45)] + \
+        [rect_uv(u - 0.002, 0.0, u + 0.002, x1 - x0) for u in (0.15, 0.3, 0.45, 0.6)]
+    out.append(decal("hall.tank.tiles", (x1, y0 + 0.001, z1), (0, 0, -1), (-1, 0, 0), tiles, P.TEAL_LIGHT,
+                     lift=0.001, outline=False))
     # The drain in the tank's floor: a brass plug with a ring to lift it by.
-    dx, dz = x1 - 0.16, z1 - 0.18
+    # The drain and the magnet near the front, side by side: one look down finds both.
+    zc = (z0 + z1) / 2
+    dx, dz = x1 - 0.2, zc + 0.11
     out.append(join("hall.tank.drain",
-                    cylinder("d", (dx, y0, dz), 0.06, 0.015, P.IRON, segments=14),
-                    cylinder("d", (dx, y0 + 0.015, dz), 0.04, 0.02, P.BRASS, segments=12),
-                    box("d", (dx - 0.004, y0 + 0.035, dz - 0.03), (dx + 0.004, y0 + 0.09, dz + 0.03), P.BRASS)))
+                    cylinder("d", (dx, y0, dz), 0.07, 0.015, P.IRON, segments=14),
+                    cylinder("d", (dx, y0 + 0.015, dz), 0.048, 0.022, P.BRASS, segments=12),
+                    box("d", (dx - 0.006, y0 + 0.037, dz - 0.035), (dx + 0.006, y0 + 0.1, dz + 0.035), P.BRASS)))
     out.append(cylinder("hall.tank.pipe", (dx, 0.24, dz), 0.025, y0 - 0.24, P.IRON, segments=10))
-    magnet = item(10, 2, "hall.tank.magnet").scaled(1.3).turned(30).moved((x0 + 0.2, y0 + 0.003, z0 + 0.25)) \
+    magnet = item(10, 2, "hall.tank.magnet").scaled(1.3).turned(90).moved((x1 - 0.2, y0 + 0.003, zc - 0.13)) \
         .only(IN_TANK)
     out.append(magnet)
     # While it drains the water is three slabs, one on another; the view of the draining is shot
     # from below their tops, so no slab stands in front of another and each overlay is whole.
     e = 0.012
     full, half, low = y1 - 0.1, y0 + 0.27, y0 + 0.09
+    # Still water is clearer than stirred: what lies at the bottom must be seen through it.
     for name, bottom, top, cond in (("hall.tank.water_full", y0 + 0.004, full, ["!" + DRAINING]),
                                     ("hall.tank.water_full", half, full, [DRAINING]),
                                     ("hall.tank.water_half", low, half, [DRAINING]),
                                     ("hall.tank.water_low", y0 + 0.004, low, [DRAINING])):
         w = box(name, (x0 + e, bottom, z0 + e), (x1 - e, top, z1 - e), P.WATER,
-                colours={"top": P.TEAL_LIGHT}).styled(alpha=0.7)
+                colours={"top": P.TEAL_LIGHT}).styled(alpha=0.7 if DRAINING in cond else 0.5)
         out.append(w.only(*cond))
     return out
 
@@ -977,6 +987,8 @@ LOCKBOX_INSIDE = aim((LOCKBOX[0], LOCKBOX[4], LOCKBOX[2]), (LOCKBOX[1], LOCKBOX[
 CRATE_INSIDE = aim((17.33, 0.04, -0.82), (18.07, 0.1, -0.28), 0, 70, fill=0.78)
 SAFE_INSIDE = aim((SAFE[0] + 0.07, -0.45, SAFE[2] + 0.04), (SAFE[1] - 0.07, -0.44, SAFE[3] - 0.16), 0, 72, fill=0.9)
 NICHE_INSIDE = cam(((NICHE[0] + NICHE[1]) / 2, 1.04, -0.42), ((NICHE[0] + NICHE[1]) / 2, 0.58, -1.3), 50)
+TANK_Z = (TANK[2] + TANK[3]) / 2
+TANK_BOTTOM = cam((TANK[1] + 0.25, TANK[4] + 0.3, TANK_Z), (TANK[1] - 0.22, TANK[4] + 0.03, TANK_Z), 50)
 RECESS_INSIDE = cam((14.1, 1.31, 0.7), (13.83, 1.08, 0.7), 46)
 
 SHOTS = {
@@ -1032,8 +1044,8 @@ SHOTS = {
     191: Shot(AREA, NICHE_INSIDE, spots={"Hook": "hall.niche.hook"}),
     192: Shot(AREA, NICHE_INSIDE, state={LANTERN}, spots={"Bit": "hall.niche.bit"}),
     193: Shot(AREA, NICHE_INSIDE, state={LANTERN, BIT_TAKEN}),
-    194: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, spots={"Tank": "hall.tank.water_full"}),
-    195: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, state={IN_TANK},
+    194: Shot(AREA, TANK_BOTTOM, spots={"Tank": "hall.tank.water_full"}),
+    195: Shot(AREA, TANK_BOTTOM, state={IN_TANK},
                     spots={"Drain": "hall.tank.drain", "Magnet": "hall.tank.magnet"}),
     196: Shot(AREA, cam((16.05, TANK[4] + 0.06, (TANK[2] + TANK[3]) / 2), (14.4, 0.98, (TANK[2] + TANK[3]) / 2), 42),
               state={IN_TANK, DRAINING},
