@@ -848,15 +848,54 @@ def _tank():
     return out
 
 
+DUCT = (14.0, 14.92, 0.62, 1.72, -1.05)     # x0, x1, z0, z1, floor: the pipe run under the grate
+
+
+def _brick_wall(name, origin, right, width, height, colour=P.WOOD_LIGHT):
+    """A brick face (its mortar as marks) from `origin`, `right` along it and up."""
+    up = (0, 1, 0)
+    n = (-right[2], 0, right[0])           # the face looks into the duct, its right to the viewer's right
+    inward = (origin[0] + n[0] * 0.0, origin[1], origin[2] + n[2] * 0.0)
+    corners = [inward, (inward[0] + right[0] * width, inward[1], inward[2] + right[2] * width),
+               (inward[0] + right[0] * width, inward[1] + height, inward[2] + right[2] * width),
+               (inward[0], inward[1] + height, inward[2])]
+    out = [panel(name, corners, colour, outline=False)]
+    joints = []
+    course = 0.09
+    for k in range(1, int(height / course) + 1):
+        v = k * course
+        joints.append(rect_uv(0, v - 0.006, width, v + 0.006))
+        shift = 0.12 if k % 2 else 0.0
+        u = shift + 0.02
+        while u < width:
+            joints.append(rect_uv(u - 0.006, v - course + 0.006, u + 0.006, v - 0.006))
+            u += 0.24
+    out.append(decal(name + ".mortar", inward, right, up, joints, P.PLASTER_SHADE, lift=0.002))
+    return out
+
+
+def _wheel(name, centre, radius, colour=P.WINE, spokes=4):
+    """A valve's hand wheel lying flat (its axle up): a rim of short bars and its spokes."""
+    cx, cy, cz = centre
+    parts = [cylinder(name, (cx, cy - 0.01, cz), 0.018, 0.03, P.BRASS, segments=8)]
+    n = 12
+    for k in range(n):
+        a0, a1 = 2 * math.pi * k / n, 2 * math.pi * (k + 1) / n
+        p0 = (cx + radius * math.cos(a0), cz + radius * math.sin(a0))
+        p1 = (cx + radius * math.cos(a1), cz + radius * math.sin(a1))
+        seg = math.hypot(p1[0] - p0[0], p1[1] - p0[1])
+        bar = box(name, (p0[0], cy - 0.008, p0[1] - 0.009), (p0[0] + seg * 1.05, cy + 0.008, p0[1] + 0.009), colour)
+        parts.append(bar.turned(-math.degrees(math.atan2(p1[1] - p0[1], p1[0] - p0[0])), about=(p0[0], 0, p0[1])))
+    for k in range(spokes):
+        a = math.pi * k / spokes
+        bar = box(name, (cx - radius, cy - 0.005, cz - 0.006), (cx + radius, cy + 0.005, cz + 0.006), colour)
+        parts.append(bar.turned(math.degrees(a), about=(cx, 0, cz)))
+    return join(name, *parts)
+
+
 def _grate():
     x0, x1, z0, z1 = GRATE
-    depth = 1.1
-    out = [panel("hall.pit.n", [(x0, -depth, z0), (x1, -depth, z0), (x1, 0, z0), (x0, 0, z0)], P.PLASTER_SHADE),
-           panel("hall.pit.s", [(x0, -depth, z1), (x1, -depth, z1), (x1, 0, z1), (x0, 0, z1)], P.PLASTER_SHADE),
-           panel("hall.pit.w", [(x0, -depth, z0), (x0, -depth, z1), (x0, 0, z1), (x0, 0, z0)], P.PLASTER),
-           panel("hall.pit.e", [(x1, -depth, z0), (x1, -depth, z1), (x1, 0, z1), (x1, 0, z0)], P.PLASTER),
-           panel("hall.pit.floor", [(x0, -depth, z0), (x1, -depth, z0), (x1, -depth, z1), (x0, -depth, z1)],
-                 P.SHADOW)]
+    out = []
     bars = [box("b", (x0 - 0.03, -0.01, z0 - 0.03), (x1 + 0.03, 0.01, z0), P.IRON),
             box("b", (x0 - 0.03, -0.01, z1), (x1 + 0.03, 0.01, z1 + 0.03), P.IRON),
             box("b", (x0 - 0.03, -0.01, z0), (x0, 0.01, z1), P.IRON),
@@ -865,15 +904,59 @@ def _grate():
         z = z0 + i * (z1 - z0) / 7
         bars.append(box("b", (x0, -0.01, z - 0.012), (x1, 0.008, z + 0.012), P.IRON))
     out.append(join("hall.grate", *bars))
-    # The pipes under it: one hot (copper), one cold (iron), a valve.
-    out += [cylinder("hall.pipes.a", (x0, -0.8, z0 + 0.16), 0.05, x1 - x0, P.COPPER, axis="x", segments=12),
-            cylinder("hall.pipes.b", (x0, -0.92, z1 - 0.16), 0.06, x1 - x0, P.IRON, axis="x", segments=12),
-            cylinder("hall.pipes.c", (x0 + 0.38, -depth + 0.04, z0), 0.035, z1 - z0, P.BRASS, axis="z", segments=10),
-            cylinder("hall.pipes.valve", (x0 + 0.38, -depth + 0.07, (z0 + z1) / 2), 0.012, 0.14, P.IRON, segments=8),
-            cylinder("hall.pipes.wheel", (x0 + 0.38, -depth + 0.21, (z0 + z1) / 2), 0.05, 0.015, P.WINE, segments=12),
-            panel("hall.pipes.puddle", [(x0 + 0.08 + 0.1 * math.cos(2 * math.pi * i / 12), -depth + 0.002,
-                                         z0 + 0.3 + 0.06 * math.sin(2 * math.pi * i / 12)) for i in range(12)],
-                  P.WATER_DEEP, outline=False)]
+    # Under it a brick duct wider than the grate, the house's pipes running through it.
+    dx0, dx1, dz0, dz1, fy = DUCT
+    top = -0.05
+    hgt = top - fy
+    out += _brick_wall("hall.pit.n", (dx0, fy, dz0), (1, 0, 0), dx1 - dx0, hgt)
+    out += _brick_wall("hall.pit.e", (dx1, fy, dz0), (0, 0, 1), dz1 - dz0, hgt, colour=P.WOOD)
+    out += _brick_wall("hall.pit.s", (dx1, fy, dz1), (-1, 0, 0), dx1 - dx0, hgt)
+    out += _brick_wall("hall.pit.w", (dx0, fy, dz1), (0, 0, -1), dz1 - dz0, hgt, colour=P.WOOD)
+    out.append(panel("hall.pit.floor", [(dx0, fy, dz0), (dx1, fy, dz0), (dx1, fy, dz1), (dx0, fy, dz1)], P.IRON,
+                     outline=False))
+    out.append(floor_mark("hall.pit.flags", (dx0, fy, dz1),
+                          [rect_uv(0, v - 0.006, dx1 - dx0, v + 0.006) for v in (0.36, 0.72)] +
+                          [rect_uv(u - 0.006, 0, u + 0.006, dz1 - dz0) for u in (0.3, 0.62)], P.SHADOW, lift=0.001))
+    out.append(panel("hall.pit.puddle", [(14.62 + 0.13 * math.cos(2 * math.pi * i / 14), fy + 0.002,
+                                          1.48 + 0.07 * math.sin(2 * math.pi * i / 14)) for i in range(14)],
+                     P.WATER_DEEP, glow=0.15, outline=False))
+    # Hot water in copper north to south, cold in iron east to west; a riser with its valve and gauge.
+    hx, hy = 14.2, -0.62
+    cz, cy = 1.42, -0.86
+    out += [cylinder("hall.pipes.a", (hx, hy, dz0), 0.055, dz1 - dz0, P.COPPER, axis="z", segments=14),
+            cylinder("hall.pipes.b", (dx0, cy, cz), 0.065, dx1 - dx0, P.IRON, axis="x", segments=14)]
+    flanges = []
+    for z in (dz0 + 0.08, dz1 - 0.08):
+        flanges.append(cylinder("f", (hx, hy, z - 0.015), 0.08, 0.03, P.BRASS, axis="z", segments=14))
+    for x in (dx0 + 0.08, dx1 - 0.1):
+        flanges.append(cylinder("f", (x - 0.015, cy, cz), 0.09, 0.03, P.STEEL, axis="x", segments=14))
+    out.append(join("hall.pipes.flanges", *flanges))
+    # The riser comes up out of the floor by the north wall and goes on up under the boards.
+    rx, rz = 14.62, 0.76
+    out.append(join("hall.pipes.riser",
+                    cylinder("r", (rx, fy, rz), 0.08, 0.035, P.STEEL, segments=14),
+                    cylinder("r", (rx, fy, rz), 0.04, -0.3 - fy, P.BRASS, segments=12),
+                    cylinder("r", (rx, -0.3, rz), 0.05, 0.06, P.BRASS, segments=12),
+                    cylinder("r", (rx, -0.24, rz), 0.04, 0.19, P.BRASS, segments=12),
+                    cylinder("r", (rx, -0.6, rz), 0.065, 0.12, P.IRON, segments=12),
+                    box("r", (rx - 0.06, -0.16, dz0), (rx + 0.06, -0.13, rz + 0.02), P.IRON)))
+    out.append(_wheel("hall.pipes.wheel", (rx, -0.44, rz), 0.1))
+    out.append(cylinder("hall.pipes.stem", (rx, -0.48, rz), 0.012, 0.05, P.IRON, segments=8))
+    # A pressure gauge on the riser, its face turned up to the grate.
+    gx, gz = rx - 0.14, rz + 0.04
+    out += [box("hall.pipes.gauge_arm", (gx, -0.29, gz - 0.012), (rx, -0.27, gz + 0.012), P.BRASS),
+            cylinder("hall.pipes.gauge", (gx, -0.32, gz), 0.065, 0.04, P.BRASS, segments=16),
+            floor_mark("hall.pipes.gauge.face", (gx, -0.28, gz), [disc_uv(0, 0, 0.052, 16)], P.CERAMIC, lift=0.002),
+            floor_mark("hall.pipes.gauge.marks", (gx, -0.28, gz),
+                       [bar_uv((0.04 * math.cos(a), 0.04 * math.sin(a)), (0.05 * math.cos(a), 0.05 * math.sin(a)), 0.004)
+                        for a in [math.radians(d) for d in range(-30, 211, 30)]] +
+                       [bar_uv((0, 0), (0.035 * math.cos(2.2), 0.035 * math.sin(2.2)), 0.006)], P.INK, lift=0.003),
+            floor_mark("hall.pipes.gauge.red", (gx, -0.28, gz),
+                       [bar_uv((0.04 * math.cos(a), 0.04 * math.sin(a)), (0.05 * math.cos(a), 0.05 * math.sin(a)), 0.006)
+                        for a in (math.radians(-30), math.radians(-15))], P.RED_LAMP, lift=0.004)]
+    # Joists under the boards, across the top of the duct.
+    for k, z in enumerate((0.7, 1.65)):
+        out.append(box("hall.pit.joist%d" % k, (dx0, -0.2, z - 0.05), (dx1, -0.05, z + 0.05), P.WOOD_DARK))
     return out
 
 
@@ -1052,8 +1135,7 @@ SHOTS = {
                     overlays={"Furo5_1": "hall.tank.water_full", "Furo5_2": "hall.tank.water_half",
                               "Furo5_3": "hall.tank.water_low"}),
     197: close_shot(AREA, "hall.grate", 90, 60, fill=0.6, spots={"Look down": "hall.grate"}),
-    198: Shot(AREA, cam(((GRATE[0] + GRATE[1]) / 2, -0.02, (GRATE[2] + GRATE[3]) / 2),
-                        ((GRATE[0] + GRATE[1]) / 2, -0.7, (GRATE[2] + GRATE[3]) / 2 - 0.01), 52)),
+    198: Shot(AREA, cam((14.5, -0.06, 1.6), (14.45, -0.85, 0.9), 75)),
     199: Shot(AREA, cam((17.0, 4.6, 2.9), (17.0, 7.0, 2.9), 52)),
     200: Shot(AREA, cam((17.0, 1.4, 3.2), (17.0, 5.0, 1.5), 72),
               spots={"Skylight": "hall.skylight.glass", "Chandelier": "hall.chandelier"}),
