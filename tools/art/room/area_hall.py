@@ -403,8 +403,11 @@ def _gate_and_landing():
     z0, z1 = GATE_Z
     y0, y1 = GATE_Y
     out = [box("hall.loft.floor", (X0 - 1.5, y0 - 0.05, z0 - 0.3), (X0 - 0.12, y0, z1 + 0.3), P.FLOOR),
-           panel("hall.loft.dark", [(X0 - 1.4, y0, z0 - 0.3), (X0 - 1.4, y0, z1 + 0.3), (X0 - 1.4, y1, z1 + 0.3),
-                                    (X0 - 1.4, y1, z0 - 0.3)], P.SHADOW, outline=False),
+           panel("hall.loft.dark", [(X0 - 1.4, y0, z0 - 0.3), (X0 - 1.4, y0, z1 + 0.3), (X0 - 1.4, y1 + 0.2, z1 + 0.3),
+                                    (X0 - 1.4, y1 + 0.2, z0 - 0.3)], P.SHADOW, outline=False),
+           panel("hall.loft.ceiling", [(X0 - 1.45, y1 + 0.2, z0 - 0.3), (X0 - 0.1, y1 + 0.2, z0 - 0.3),
+                                       (X0 - 0.1, y1 + 0.2, z1 + 0.3), (X0 - 1.45, y1 + 0.2, z1 + 0.3)], P.BEAM,
+                 outline=False),
            panel("hall.loft.beam", [(X0 - 1.39, y1 - 0.5, z0 - 0.3), (X0 - 1.39, y1 - 0.5, z1 + 0.3),
                                     (X0 - 1.39, y1 - 0.35, z1 + 0.3), (X0 - 1.39, y1 - 0.35, z0 - 0.3)], P.BEAM,
                  outline=False),
@@ -412,9 +415,18 @@ def _gate_and_landing():
                 box("g", (X0, y0, z0 - 0.12), (X0 + 0.05, y1 + 0.12, z0), P.WOOD_DARK),
                 box("g", (X0, y0, z1), (X0 + 0.05, y1 + 0.12, z1 + 0.12), P.WOOD_DARK),
                 box("g", (X0, y1, z0 - 0.12), (X0 + 0.05, y1 + 0.12, z1 + 0.12), P.WOOD_DARK))]
-    # The gate itself stands open against the loft's side of the wall.
-    bars = [box("b", (X0 - 0.5, y0 + 0.1, z0 + 0.02), (X0 - 0.46, y1 - 0.1, z0 + 0.06), P.IRON)]
-    out.append(join("hall.gate.leaf", *bars))
+    # The gate itself, the loft's plank door, stands swung back into the loft on its north hinges:
+    # built as it hangs shut (planks, ledges and straps as the loft has them), then turned open.
+    leaf = [box("l", (X0 + 0.02, y0, z0 + k * (z1 - z0) / 5 + 0.004), (X0 + 0.07, y1 - 0.01,
+                                                                     z0 + (k + 1) * (z1 - z0) / 5 - 0.004),
+                (P.WOOD, P.WOOD_DARK)[k % 2]) for k in range(5)]
+    for y in (y0 + 0.3, y1 - 0.3):
+        leaf += [box("l", (X0, y - 0.06, z0 + 0.03), (X0 + 0.02, y + 0.06, z1 - 0.03), P.WOOD),
+                 box("l", (X0 - 0.008, y - 0.03, z0 + 0.02), (X0, y + 0.03, z0 + 0.55), P.IRON),
+                 # the straps are bolted through: their ends show on the face toward the hall
+                 box("l", (X0 + 0.07, y - 0.03, z0 + 0.02), (X0 + 0.078, y + 0.03, z0 + 0.55), P.IRON),
+                 cylinder("l", (X0 - 0.02, y - 0.09, z0 + 0.005), 0.022, 0.18, P.IRON, segments=10)]
+    out.append(join("hall.gate.leaf", *leaf).turned(-90, about=(X0, 0, z0)))
     # The landing the gate opens on, its posts and rails.
     lz = -0.2
     out += [box("hall.landing", (X0, 3.05, Z0), (STAIR_TOP_X, 3.2, lz), P.WOOD),
