@@ -555,7 +555,8 @@ def _niche():
     out.append(panel("hall.niche.pool", [(x0 + 0.05, y0 + 0.003, zb + 0.05), (x1 - 0.05, y0 + 0.003, zb + 0.05),
                                          (x1 - 0.02, y0 + 0.003, zf - 0.05), (x0 + 0.02, y0 + 0.003, zf - 0.05)],
                      P.GLOW, alpha=0.35, glow=1.0, outline=False, when=[LANTERN]))
-    bit = item(4, 2, "hall.niche.bit").turned(6).moved((hx + 0.02, y0 + 0.006, zf - 0.19)).only(LANTERN, "!" + BIT_TAKEN)
+    bit = item(4, 2, "hall.niche.bit").turned(6).moved((hx + 0.02, y0 + 0.006, zf - 0.19)) \
+        .only(LANTERN, "!" + BIT_TAKEN)
     out.append(bit)
     return out
 
@@ -866,8 +867,7 @@ DUCT = (14.0, 14.92, 0.62, 1.72, -1.05)     # x0, x1, z0, z1, floor: the pipe ru
 def _brick_wall(name, origin, right, width, height, colour=P.WOOD_LIGHT):
     """A brick face (its mortar as marks) from `origin`, `right` along it and up."""
     up = (0, 1, 0)
-    n = (-right[2], 0, right[0])           # the face looks into the duct, its right to the viewer's right
-    inward = (origin[0] + n[0] * 0.0, origin[1], origin[2] + n[2] * 0.0)
+    inward = origin
     corners = [inward, (inward[0] + right[0] * width, inward[1], inward[2] + right[2] * width),
                (inward[0] + right[0] * width, inward[1] + height, inward[2] + right[2] * width),
                (inward[0], inward[1] + height, inward[2])]
@@ -956,16 +956,18 @@ def _grate():
     out.append(cylinder("hall.pipes.stem", (rx, -0.48, rz), 0.012, 0.05, P.IRON, segments=8))
     # A pressure gauge on the riser, its face turned up to the grate.
     gx, gz = rx - 0.14, rz + 0.04
+
+    def ticks(angles, width):
+        return [bar_uv((0.04 * math.cos(a), 0.04 * math.sin(a)), (0.05 * math.cos(a), 0.05 * math.sin(a)), width)
+                for a in angles]
     out += [box("hall.pipes.gauge_arm", (gx, -0.29, gz - 0.012), (rx, -0.27, gz + 0.012), P.BRASS),
             cylinder("hall.pipes.gauge", (gx, -0.32, gz), 0.065, 0.04, P.BRASS, segments=16),
             floor_mark("hall.pipes.gauge.face", (gx, -0.28, gz), [disc_uv(0, 0, 0.052, 16)], P.CERAMIC, lift=0.002),
             floor_mark("hall.pipes.gauge.marks", (gx, -0.28, gz),
-                       [bar_uv((0.04 * math.cos(a), 0.04 * math.sin(a)), (0.05 * math.cos(a), 0.05 * math.sin(a)), 0.004)
-                        for a in [math.radians(d) for d in range(-30, 211, 30)]] +
+                       ticks([math.radians(d) for d in range(-30, 211, 30)], 0.004) +
                        [bar_uv((0, 0), (0.035 * math.cos(2.2), 0.035 * math.sin(2.2)), 0.006)], P.INK, lift=0.003),
             floor_mark("hall.pipes.gauge.red", (gx, -0.28, gz),
-                       [bar_uv((0.04 * math.cos(a), 0.04 * math.sin(a)), (0.05 * math.cos(a), 0.05 * math.sin(a)), 0.006)
-                        for a in (math.radians(-30), math.radians(-15))], P.RED_LAMP, lift=0.004)]
+                       ticks((math.radians(-30), math.radians(-15)), 0.006), P.RED_LAMP, lift=0.004)]
     # Joists under the boards, across the top of the duct.
     for k, z in enumerate((0.7, 1.65)):
         out.append(box("hall.pit.joist%d" % k, (dx0, -0.2, z - 0.05), (dx1, -0.05, z + 0.05), P.WOOD_DARK))
@@ -1078,7 +1080,8 @@ def aim(lo, hi, azimuth, elevation, fill=0.9, fov=50.0):
 DOOR_MID = (DOOR_Z[0] + DOOR_Z[1]) / 2
 LB_Z = (LOCKBOX[2] + LOCKBOX[3]) / 2
 # Looking into the open lockbox, and into the recess behind the panel, near enough to see what lies there.
-LOCKBOX_INSIDE = aim((LOCKBOX[0], LOCKBOX[4], LOCKBOX[2]), (LOCKBOX[1], LOCKBOX[4] + 0.06, LOCKBOX[3]), 90, 66, fill=0.95)
+LOCKBOX_INSIDE = aim((LOCKBOX[0], LOCKBOX[4], LOCKBOX[2]), (LOCKBOX[1], LOCKBOX[4] + 0.06, LOCKBOX[3]), 90, 66,
+                     fill=0.95)
 CRATE_INSIDE = aim((17.33, 0.04, -0.82), (18.07, 0.1, -0.28), 0, 70, fill=0.78)
 SAFE_INSIDE = aim((SAFE[0] + 0.07, -0.45, SAFE[2] + 0.04), (SAFE[1] - 0.07, -0.44, SAFE[3] - 0.16), 0, 72, fill=0.9)
 NICHE_INSIDE = cam(((NICHE[0] + NICHE[1]) / 2, 1.04, -0.42), ((NICHE[0] + NICHE[1]) / 2, 0.58, -1.3), 50)
