@@ -5,7 +5,7 @@ west; the stairs, the niche under them, the crate and the floor safe in the nort
 import math
 
 import palette as P
-from render.camera import Camera
+from render.camera import Camera, framing
 from render.model import (Face, bar_uv, block, box, cylinder, decal, disc_uv, join, panel, part, prism, rect_uv,
                           sphere, text_uv)
 
@@ -403,8 +403,11 @@ def _gate_and_landing():
     z0, z1 = GATE_Z
     y0, y1 = GATE_Y
     out = [box("hall.loft.floor", (X0 - 1.5, y0 - 0.05, z0 - 0.3), (X0 - 0.12, y0, z1 + 0.3), P.FLOOR),
-           panel("hall.loft.dark", [(X0 - 1.4, y0, z0 - 0.3), (X0 - 1.4, y0, z1 + 0.3), (X0 - 1.4, y1, z1 + 0.3),
-                                    (X0 - 1.4, y1, z0 - 0.3)], P.SHADOW, outline=False),
+           panel("hall.loft.dark", [(X0 - 1.4, y0, z0 - 0.3), (X0 - 1.4, y0, z1 + 0.3), (X0 - 1.4, y1 + 0.2, z1 + 0.3),
+                                    (X0 - 1.4, y1 + 0.2, z0 - 0.3)], P.SHADOW, outline=False),
+           panel("hall.loft.ceiling", [(X0 - 1.45, y1 + 0.2, z0 - 0.3), (X0 - 0.1, y1 + 0.2, z0 - 0.3),
+                                       (X0 - 0.1, y1 + 0.2, z1 + 0.3), (X0 - 1.45, y1 + 0.2, z1 + 0.3)], P.BEAM,
+                 outline=False),
            panel("hall.loft.beam", [(X0 - 1.39, y1 - 0.5, z0 - 0.3), (X0 - 1.39, y1 - 0.5, z1 + 0.3),
                                     (X0 - 1.39, y1 - 0.35, z1 + 0.3), (X0 - 1.39, y1 - 0.35, z0 - 0.3)], P.BEAM,
                  outline=False),
@@ -412,9 +415,18 @@ def _gate_and_landing():
                 box("g", (X0, y0, z0 - 0.12), (X0 + 0.05, y1 + 0.12, z0), P.WOOD_DARK),
                 box("g", (X0, y0, z1), (X0 + 0.05, y1 + 0.12, z1 + 0.12), P.WOOD_DARK),
                 box("g", (X0, y1, z0 - 0.12), (X0 + 0.05, y1 + 0.12, z1 + 0.12), P.WOOD_DARK))]
-    # The gate itself stands open against the loft's side of the wall.
-    bars = [box("b", (X0 - 0.5, y0 + 0.1, z0 + 0.02), (X0 - 0.46, y1 - 0.1, z0 + 0.06), P.IRON)]
-    out.append(join("hall.gate.leaf", *bars))
+    # The gate itself, the loft's plank door, stands swung back into the loft on its north hinges:
+    # built as it hangs shut (planks, ledges and straps as the loft has them), then turned open.
+    leaf = [box("l", (X0 + 0.02, y0, z0 + k * (z1 - z0) / 5 + 0.004), (X0 + 0.07, y1 - 0.01,
+                                                                     z0 + (k + 1) * (z1 - z0) / 5 - 0.004),
+                (P.WOOD, P.WOOD_DARK)[k % 2]) for k in range(5)]
+    for y in (y0 + 0.3, y1 - 0.3):
+        leaf += [box("l", (X0, y - 0.06, z0 + 0.03), (X0 + 0.02, y + 0.06, z1 - 0.03), P.WOOD),
+                 box("l", (X0 - 0.008, y - 0.03, z0 + 0.02), (X0, y + 0.03, z0 + 0.55), P.IRON),
+                 # the straps are bolted through: their ends show on the face toward the hall
+                 box("l", (X0 + 0.07, y - 0.03, z0 + 0.02), (X0 + 0.078, y + 0.03, z0 + 0.55), P.IRON),
+                 cylinder("l", (X0 - 0.02, y - 0.09, z0 + 0.005), 0.022, 0.18, P.IRON, segments=10)]
+    out.append(join("hall.gate.leaf", *leaf).turned(-90, about=(X0, 0, z0)))
     # The landing the gate opens on, its posts and rails.
     lz = -0.2
     out += [box("hall.landing", (X0, 3.05, Z0), (STAIR_TOP_X, 3.2, lz), P.WOOD),
@@ -487,13 +499,13 @@ def _stairs():
     return out
 
 
-NICHE = (15.75, 16.6, 0.25, 1.25)
+NICHE = (15.75, 16.6, 0.3, 1.12)
 
 
 def _niche():
     x0, x1, y0, y1 = NICHE
-    zb = STAIR_Z[0] + 0.04          # in front of the north wall's dado rail
     zf = STAIR_Z[1] - 0.02
+    zb = zf - 0.6                   # a cupboard's depth: what hangs at its back is within reach
     out = []
     for lit, cond in ((False, "!" + LANTERN), (True, LANTERN)):
         back = P.WOOD if lit else P.SHADOW
@@ -515,27 +527,36 @@ def _niche():
                     box("f", (x0 - 0.05, y0, zf), (x0, y1, zf + 0.04), P.WOOD_DARK),
                     box("f", (x1, y0, zf), (x1 + 0.05, y1, zf + 0.04), P.WOOD_DARK)))
     hx = (x0 + x1) / 2
+    hy = y1 - 0.08
+    # A big brass hook, made for a lantern: in the dark it is the one thing that catches the light.
     out.append(join("hall.niche.hook",
-                    box("h", (hx - 0.04, y1 - 0.22, zb), (hx + 0.04, y1 - 0.1, zb + 0.015), P.BRASS),
-                    box("h", (hx - 0.012, y1 - 0.34, zb + 0.01), (hx + 0.012, y1 - 0.14, zb + 0.035), P.BRASS),
-                    box("h", (hx - 0.012, y1 - 0.36, zb + 0.01), (hx + 0.012, y1 - 0.33, zb + 0.1), P.BRASS),
-                    box("h", (hx - 0.012, y1 - 0.36, zb + 0.085), (hx + 0.012, y1 - 0.28, zb + 0.105), P.BRASS))
-               .styled(glow=0.15))
+                    # a J in the wall's plane: a plate, the stem down, the crook the lantern's bail sits in
+                    box("h", (hx - 0.095, hy - 0.17, zb), (hx + 0.025, hy - 0.07, zb + 0.015), P.BRASS),
+                    box("h", (hx - 0.055, hy - 0.38, zb + 0.01), (hx - 0.02, hy - 0.1, zb + 0.045), P.BRASS),
+                    box("h", (hx - 0.055, hy - 0.42, zb + 0.01), (hx + 0.06, hy - 0.38, zb + 0.045), P.BRASS),
+                    box("h", (hx + 0.025, hy - 0.42, zb + 0.01), (hx + 0.06, hy - 0.3, zb + 0.045), P.BRASS),
+                    sphere("h", (hx + 0.0425, hy - 0.3, zb + 0.0275), 0.022, P.BRASS, rings=4, segments=8),
+                    *[sphere("h", (hx - 0.035, yy, zb + 0.015), 0.012, P.GOLD, rings=4, segments=8)
+                      for yy in (hy - 0.15, hy - 0.09)])
+               .styled(glow=0.3))
     # The jar lantern on the hook, and the bit its light finds on the niche floor.
     lz = zb + 0.09
     out.append(join("hall.niche.lantern",
-                    cylinder("l", (hx, y1 - 0.62, lz), 0.075, 0.22, P.GLOW, segments=12),
-                    cylinder("l", (hx, y1 - 0.4, lz), 0.055, 0.03, P.BRASS, segments=12),
-                    box("l", (hx - 0.005, y1 - 0.37, lz - 0.005), (hx + 0.005, y1 - 0.31, lz + 0.005), P.BRASS))
+                    cylinder("l", (hx, hy - 0.66, lz), 0.075, 0.18, P.GLOW, segments=12),
+                    cylinder("l", (hx, hy - 0.48, lz), 0.055, 0.03, P.BRASS, segments=12),
+                    # its bail, up from the lid and back into the hook's crook
+                    box("l", (hx - 0.006, hy - 0.45, lz - 0.006), (hx + 0.006, hy - 0.4, lz + 0.006), P.BRASS),
+                    box("l", (hx - 0.006, hy - 0.412, zb + 0.02), (hx + 0.006, hy - 0.4, lz + 0.006), P.BRASS))
                .styled(glow=0.8).only(LANTERN))
     for i, (r, alpha) in enumerate(((0.16, 0.35), (0.26, 0.2))):
-        out.append(decal("hall.niche.halo%d" % i, (hx, y1 - 0.51, zb + 0.005), (1, 0, 0), (0, 1, 0),
+        out.append(decal("hall.niche.halo%d" % i, (hx, hy - 0.57, zb + 0.005), (1, 0, 0), (0, 1, 0),
                          [disc_uv(0, 0, r, 18)], P.GLOW, lift=0.002 * (i + 1), glow=1.0).styled(alpha=alpha)
                    .only(LANTERN))
     out.append(panel("hall.niche.pool", [(x0 + 0.05, y0 + 0.003, zb + 0.05), (x1 - 0.05, y0 + 0.003, zb + 0.05),
                                          (x1 - 0.02, y0 + 0.003, zf - 0.05), (x0 + 0.02, y0 + 0.003, zf - 0.05)],
                      P.GLOW, alpha=0.35, glow=1.0, outline=False, when=[LANTERN]))
-    bit = item(4, 2, "hall.niche.bit").turned(25).moved((hx + 0.1, y0 + 0.006, zf - 0.3)).only(LANTERN, "!" + BIT_TAKEN)
+    bit = item(4, 2, "hall.niche.bit").turned(6).moved((hx + 0.02, y0 + 0.006, zf - 0.19)) \
+        .only(LANTERN, "!" + BIT_TAKEN)
     out.append(bit)
     return out
 
@@ -634,7 +655,12 @@ def _floor_safe():
     out += [closed] + [d.only("!" + SAFE_OPEN) for d in dials] + [handle.only("!" + SAFE_OPEN)]
     opened = join("hall.safe.lid_open", *lid, *dials, handle).turned(-100, about=(0, 0.02, z0), axis="x")
     out.append(opened.named("hall.safe.lid_open").only(SAFE_OPEN))
-    magnet = item(10, 2, "hall.safe.magnet").scaled(1.3).moved((cx, -depth + 0.002, (z0 + z1) / 2)) \
+    # It sits up on a little velvet-topped stand in the middle of the safe, out of the dark.
+    sz = (z0 + z1) / 2
+    out.append(join("hall.safe.stand",
+                    block("s", (cx, -depth, sz), (0.2, 0.2, 0.16), P.WOOD_DARK),
+                    block("s", (cx, -depth + 0.2, sz), (0.18, 0.012, 0.14), P.TEAL)).only(SAFE_OPEN))
+    magnet = item(10, 2, "hall.safe.magnet").scaled(1.3).moved((cx, -depth + 0.213, sz)) \
         .only(SAFE_OPEN, "!" + MAGNET_TAKEN)
     out.append(magnet)
     return out
@@ -729,7 +755,10 @@ def _socket_panel():
             panel("hall.recess.n", [(xb, ry0, rz0), (x, ry0, rz0), (x, ry1, rz0), (xb, ry1, rz0)], P.WOOD_DARK),
             panel("hall.recess.s", [(xb, ry0, rz1), (x, ry0, rz1), (x, ry1, rz1), (xb, ry1, rz1)], P.WOOD_DARK),
             box("hall.recess.lip", (x - 0.02, ry0, rz0), (x + 0.01, ry0 + 0.06, rz1), P.BRASS)]
-    key = item(1, 3, "hall.recess.key").turned(80).moved((x - 0.18, ry0 + 0.002, (rz0 + rz1) / 2)) \
+    # The key lies on a little velvet pad: kept, not dropped, and it shows the gold.
+    kx, kz = x - 0.17, (rz0 + rz1) / 2
+    out.append(block("hall.recess.pad", (kx, ry0, kz), (0.09, 0.012, 0.14), P.WINE).only(PANEL_OPEN))
+    key = item(1, 3, "hall.recess.key").turned(90).moved((kx, ry0 + 0.013, kz)) \
         .only(PANEL_OPEN, "!" + KEY_TAKEN)
     out.append(key.styled(glow=0.2))
     return out
@@ -798,39 +827,87 @@ def _tank():
                   box("f", (x0 - 0.015, yy, z0), (x0 + 0.015, yy + 0.02, z1), P.BRASS),
                   box("f", (x1 - 0.015, yy, z0), (x1 + 0.015, yy + 0.02, z1), P.BRASS)]
     out.append(join("hall.tank", *glass, *frame))
+    # A pale tiled bottom: the water reads as water over it, and what lies there shows.
+    out.append(panel("hall.tank.bottom", [(x0, y0 + 0.001, z0), (x1, y0 + 0.001, z0), (x1, y0 + 0.001, z1),
+                                          (x0, y0 + 0.001, z1)], P.GLASS))
+    tiles = [rect_uv(0.0, v - 0.002, z1 - z0, v + 0.002) for v in (0.15, 0.3, 0.45)] + \
+        [rect_uv(u - 0.002, 0.0, u + 0.002, x1 - x0) for u in (0.15, 0.3, 0.45, 0.6)]
+    out.append(decal("hall.tank.tiles", (x1, y0 + 0.001, z1), (0, 0, -1), (-1, 0, 0), tiles, P.TEAL_LIGHT,
+                     lift=0.001, outline=False))
     # The drain in the tank's floor: a brass plug with a ring to lift it by.
-    dx, dz = x1 - 0.16, z1 - 0.18
+    # The drain and the magnet near the front, side by side: one look down finds both.
+    zc = (z0 + z1) / 2
+    dx, dz = x1 - 0.2, zc + 0.11
     out.append(join("hall.tank.drain",
-                    cylinder("d", (dx, y0, dz), 0.06, 0.015, P.IRON, segments=14),
-                    cylinder("d", (dx, y0 + 0.015, dz), 0.04, 0.02, P.BRASS, segments=12),
-                    box("d", (dx - 0.004, y0 + 0.035, dz - 0.03), (dx + 0.004, y0 + 0.09, dz + 0.03), P.BRASS)))
+                    cylinder("d", (dx, y0, dz), 0.07, 0.015, P.IRON, segments=14),
+                    cylinder("d", (dx, y0 + 0.015, dz), 0.048, 0.022, P.BRASS, segments=12),
+                    box("d", (dx - 0.006, y0 + 0.037, dz - 0.035), (dx + 0.006, y0 + 0.1, dz + 0.035), P.BRASS)))
     out.append(cylinder("hall.tank.pipe", (dx, 0.24, dz), 0.025, y0 - 0.24, P.IRON, segments=10))
-    magnet = item(10, 2, "hall.tank.magnet").scaled(1.3).turned(30).moved((x0 + 0.2, y0 + 0.003, z0 + 0.25)) \
+    magnet = item(10, 2, "hall.tank.magnet").scaled(1.3).turned(90).moved((x1 - 0.2, y0 + 0.003, zc - 0.13)) \
         .only(IN_TANK)
     out.append(magnet)
     # While it drains the water is three slabs, one on another; the view of the draining is shot
     # from below their tops, so no slab stands in front of another and each overlay is whole.
     e = 0.012
     full, half, low = y1 - 0.1, y0 + 0.27, y0 + 0.09
+    # Still water is clearer than stirred: what lies at the bottom must be seen through it.
     for name, bottom, top, cond in (("hall.tank.water_full", y0 + 0.004, full, ["!" + DRAINING]),
                                     ("hall.tank.water_full", half, full, [DRAINING]),
                                     ("hall.tank.water_half", low, half, [DRAINING]),
                                     ("hall.tank.water_low", y0 + 0.004, low, [DRAINING])):
         w = box(name, (x0 + e, bottom, z0 + e), (x1 - e, top, z1 - e), P.WATER,
-                colours={"top": P.TEAL_LIGHT}).styled(alpha=0.7)
+                colours={"top": P.TEAL_LIGHT}).styled(alpha=0.7 if DRAINING in cond else 0.5)
         out.append(w.only(*cond))
     return out
 
 
+DUCT = (14.0, 14.92, 0.62, 1.72, -1.05)     # x0, x1, z0, z1, floor: the pipe run under the grate
+
+
+def _brick_wall(name, origin, right, width, height, colour=P.WOOD_LIGHT):
+    """A brick face (its mortar as marks) from `origin`, `right` along it and up."""
+    up = (0, 1, 0)
+    inward = origin
+    corners = [inward, (inward[0] + right[0] * width, inward[1], inward[2] + right[2] * width),
+               (inward[0] + right[0] * width, inward[1] + height, inward[2] + right[2] * width),
+               (inward[0], inward[1] + height, inward[2])]
+    out = [panel(name, corners, colour, outline=False)]
+    joints = []
+    course = 0.09
+    for k in range(1, int(height / course) + 1):
+        v = k * course
+        joints.append(rect_uv(0, v - 0.006, width, v + 0.006))
+        shift = 0.12 if k % 2 else 0.0
+        u = shift + 0.02
+        while u < width:
+            joints.append(rect_uv(u - 0.006, v - course + 0.006, u + 0.006, v - 0.006))
+            u += 0.24
+    out.append(decal(name + ".mortar", inward, right, up, joints, P.PLASTER_SHADE, lift=0.002))
+    return out
+
+
+def _wheel(name, centre, radius, colour=P.WINE, spokes=4):
+    """A valve's hand wheel lying flat (its axle up): a rim of short bars and its spokes."""
+    cx, cy, cz = centre
+    parts = [cylinder(name, (cx, cy - 0.01, cz), 0.018, 0.03, P.BRASS, segments=8)]
+    n = 12
+    for k in range(n):
+        a0, a1 = 2 * math.pi * k / n, 2 * math.pi * (k + 1) / n
+        p0 = (cx + radius * math.cos(a0), cz + radius * math.sin(a0))
+        p1 = (cx + radius * math.cos(a1), cz + radius * math.sin(a1))
+        seg = math.hypot(p1[0] - p0[0], p1[1] - p0[1])
+        bar = box(name, (p0[0], cy - 0.008, p0[1] - 0.009), (p0[0] + seg * 1.05, cy + 0.008, p0[1] + 0.009), colour)
+        parts.append(bar.turned(-math.degrees(math.atan2(p1[1] - p0[1], p1[0] - p0[0])), about=(p0[0], 0, p0[1])))
+    for k in range(spokes):
+        a = math.pi * k / spokes
+        bar = box(name, (cx - radius, cy - 0.005, cz - 0.006), (cx + radius, cy + 0.005, cz + 0.006), colour)
+        parts.append(bar.turned(math.degrees(a), about=(cx, 0, cz)))
+    return join(name, *parts)
+
+
 def _grate():
     x0, x1, z0, z1 = GRATE
-    depth = 1.1
-    out = [panel("hall.pit.n", [(x0, -depth, z0), (x1, -depth, z0), (x1, 0, z0), (x0, 0, z0)], P.PLASTER_SHADE),
-           panel("hall.pit.s", [(x0, -depth, z1), (x1, -depth, z1), (x1, 0, z1), (x0, 0, z1)], P.PLASTER_SHADE),
-           panel("hall.pit.w", [(x0, -depth, z0), (x0, -depth, z1), (x0, 0, z1), (x0, 0, z0)], P.PLASTER),
-           panel("hall.pit.e", [(x1, -depth, z0), (x1, -depth, z1), (x1, 0, z1), (x1, 0, z0)], P.PLASTER),
-           panel("hall.pit.floor", [(x0, -depth, z0), (x1, -depth, z0), (x1, -depth, z1), (x0, -depth, z1)],
-                 P.SHADOW)]
+    out = []
     bars = [box("b", (x0 - 0.03, -0.01, z0 - 0.03), (x1 + 0.03, 0.01, z0), P.IRON),
             box("b", (x0 - 0.03, -0.01, z1), (x1 + 0.03, 0.01, z1 + 0.03), P.IRON),
             box("b", (x0 - 0.03, -0.01, z0), (x0, 0.01, z1), P.IRON),
@@ -839,15 +916,61 @@ def _grate():
         z = z0 + i * (z1 - z0) / 7
         bars.append(box("b", (x0, -0.01, z - 0.012), (x1, 0.008, z + 0.012), P.IRON))
     out.append(join("hall.grate", *bars))
-    # The pipes under it: one hot (copper), one cold (iron), a valve.
-    out += [cylinder("hall.pipes.a", (x0, -0.8, z0 + 0.16), 0.05, x1 - x0, P.COPPER, axis="x", segments=12),
-            cylinder("hall.pipes.b", (x0, -0.92, z1 - 0.16), 0.06, x1 - x0, P.IRON, axis="x", segments=12),
-            cylinder("hall.pipes.c", (x0 + 0.38, -depth + 0.04, z0), 0.035, z1 - z0, P.BRASS, axis="z", segments=10),
-            cylinder("hall.pipes.valve", (x0 + 0.38, -depth + 0.07, (z0 + z1) / 2), 0.012, 0.14, P.IRON, segments=8),
-            cylinder("hall.pipes.wheel", (x0 + 0.38, -depth + 0.21, (z0 + z1) / 2), 0.05, 0.015, P.WINE, segments=12),
-            panel("hall.pipes.puddle", [(x0 + 0.08 + 0.1 * math.cos(2 * math.pi * i / 12), -depth + 0.002,
-                                         z0 + 0.3 + 0.06 * math.sin(2 * math.pi * i / 12)) for i in range(12)],
-                  P.WATER_DEEP, outline=False)]
+    # Under it a brick duct wider than the grate, the house's pipes running through it.
+    dx0, dx1, dz0, dz1, fy = DUCT
+    top = -0.05
+    hgt = top - fy
+    out += _brick_wall("hall.pit.n", (dx0, fy, dz0), (1, 0, 0), dx1 - dx0, hgt)
+    out += _brick_wall("hall.pit.e", (dx1, fy, dz0), (0, 0, 1), dz1 - dz0, hgt, colour=P.WOOD)
+    out += _brick_wall("hall.pit.s", (dx1, fy, dz1), (-1, 0, 0), dx1 - dx0, hgt)
+    out += _brick_wall("hall.pit.w", (dx0, fy, dz1), (0, 0, -1), dz1 - dz0, hgt, colour=P.WOOD)
+    out.append(panel("hall.pit.floor", [(dx0, fy, dz0), (dx1, fy, dz0), (dx1, fy, dz1), (dx0, fy, dz1)], P.IRON,
+                     outline=False))
+    out.append(floor_mark("hall.pit.flags", (dx0, fy, dz1),
+                          [rect_uv(0, v - 0.006, dx1 - dx0, v + 0.006) for v in (0.36, 0.72)] +
+                          [rect_uv(u - 0.006, 0, u + 0.006, dz1 - dz0) for u in (0.3, 0.62)], P.SHADOW, lift=0.001))
+    out.append(panel("hall.pit.puddle", [(14.62 + 0.13 * math.cos(2 * math.pi * i / 14), fy + 0.002,
+                                          1.48 + 0.07 * math.sin(2 * math.pi * i / 14)) for i in range(14)],
+                     P.WATER_DEEP, glow=0.15, outline=False))
+    # Hot water in copper north to south, cold in iron east to west; a riser with its valve and gauge.
+    hx, hy = 14.2, -0.62
+    cz, cy = 1.42, -0.86
+    out += [cylinder("hall.pipes.a", (hx, hy, dz0), 0.055, dz1 - dz0, P.COPPER, axis="z", segments=14),
+            cylinder("hall.pipes.b", (dx0, cy, cz), 0.065, dx1 - dx0, P.IRON, axis="x", segments=14)]
+    flanges = []
+    for z in (dz0 + 0.08, dz1 - 0.08):
+        flanges.append(cylinder("f", (hx, hy, z - 0.015), 0.08, 0.03, P.BRASS, axis="z", segments=14))
+    for x in (dx0 + 0.08, dx1 - 0.1):
+        flanges.append(cylinder("f", (x - 0.015, cy, cz), 0.09, 0.03, P.STEEL, axis="x", segments=14))
+    out.append(join("hall.pipes.flanges", *flanges))
+    # The riser comes up out of the floor by the north wall and goes on up under the boards.
+    rx, rz = 14.62, 0.76
+    out.append(join("hall.pipes.riser",
+                    cylinder("r", (rx, fy, rz), 0.08, 0.035, P.STEEL, segments=14),
+                    cylinder("r", (rx, fy, rz), 0.04, -0.3 - fy, P.BRASS, segments=12),
+                    cylinder("r", (rx, -0.3, rz), 0.05, 0.06, P.BRASS, segments=12),
+                    cylinder("r", (rx, -0.24, rz), 0.04, 0.19, P.BRASS, segments=12),
+                    cylinder("r", (rx, -0.6, rz), 0.065, 0.12, P.IRON, segments=12),
+                    box("r", (rx - 0.06, -0.16, dz0), (rx + 0.06, -0.13, rz + 0.02), P.IRON)))
+    out.append(_wheel("hall.pipes.wheel", (rx, -0.44, rz), 0.1))
+    out.append(cylinder("hall.pipes.stem", (rx, -0.48, rz), 0.012, 0.05, P.IRON, segments=8))
+    # A pressure gauge on the riser, its face turned up to the grate.
+    gx, gz = rx - 0.14, rz + 0.04
+
+    def ticks(angles, width):
+        return [bar_uv((0.04 * math.cos(a), 0.04 * math.sin(a)), (0.05 * math.cos(a), 0.05 * math.sin(a)), width)
+                for a in angles]
+    out += [box("hall.pipes.gauge_arm", (gx, -0.29, gz - 0.012), (rx, -0.27, gz + 0.012), P.BRASS),
+            cylinder("hall.pipes.gauge", (gx, -0.32, gz), 0.065, 0.04, P.BRASS, segments=16),
+            floor_mark("hall.pipes.gauge.face", (gx, -0.28, gz), [disc_uv(0, 0, 0.052, 16)], P.CERAMIC, lift=0.002),
+            floor_mark("hall.pipes.gauge.marks", (gx, -0.28, gz),
+                       ticks([math.radians(d) for d in range(-30, 211, 30)], 0.004) +
+                       [bar_uv((0, 0), (0.035 * math.cos(2.2), 0.035 * math.sin(2.2)), 0.006)], P.INK, lift=0.003),
+            floor_mark("hall.pipes.gauge.red", (gx, -0.28, gz),
+                       ticks((math.radians(-30), math.radians(-15)), 0.006), P.RED_LAMP, lift=0.004)]
+    # Joists under the boards, across the top of the duct.
+    for k, z in enumerate((0.7, 1.65)):
+        out.append(box("hall.pit.joist%d" % k, (dx0, -0.2, z - 0.05), (dx1, -0.05, z + 0.05), P.WOOD_DARK))
     return out
 
 
@@ -948,8 +1071,23 @@ def cam(eye, target, fov=55.0):
     return Camera(eye, target, fov)
 
 
+def aim(lo, hi, azimuth, elevation, fill=0.9, fov=50.0):
+    """A camera on a box of the room rather than on a part: the views of one place in its
+    several states must share it, whatever each state leaves in the box."""
+    return framing(lo, hi, azimuth, elevation, fill, fov)
+
+
 DOOR_MID = (DOOR_Z[0] + DOOR_Z[1]) / 2
 LB_Z = (LOCKBOX[2] + LOCKBOX[3]) / 2
+# Looking into the open lockbox, and into the recess behind the panel, near enough to see what lies there.
+LOCKBOX_INSIDE = aim((LOCKBOX[0], LOCKBOX[4], LOCKBOX[2]), (LOCKBOX[1], LOCKBOX[4] + 0.06, LOCKBOX[3]), 90, 66,
+                     fill=0.95)
+CRATE_INSIDE = aim((17.33, 0.04, -0.82), (18.07, 0.1, -0.28), 0, 70, fill=0.78)
+SAFE_INSIDE = aim((SAFE[0] + 0.07, -0.45, SAFE[2] + 0.04), (SAFE[1] - 0.07, -0.44, SAFE[3] - 0.16), 0, 72, fill=0.9)
+NICHE_INSIDE = cam(((NICHE[0] + NICHE[1]) / 2, 1.04, -0.42), ((NICHE[0] + NICHE[1]) / 2, 0.58, -1.3), 50)
+TANK_Z = (TANK[2] + TANK[3]) / 2
+TANK_BOTTOM = cam((TANK[1] + 0.25, TANK[4] + 0.3, TANK_Z), (TANK[1] - 0.22, TANK[4] + 0.03, TANK_Z), 50)
+RECESS_INSIDE = cam((14.1, 1.31, 0.7), (13.83, 1.08, 0.7), 46)
 
 SHOTS = {
     160: Shot(AREA, cam((14.3, 1.6, 1.35), (X1, 2.95, 1.25), 75),
@@ -966,7 +1104,7 @@ SHOTS = {
     167: Shot(AREA, cam((19.7, 1.6, 1.55), (X0, 1.9, 1.55), 70),
               spots={"Lockbox": "hall.lockbox", "Panel": "hall.panel", "Glass tank": "hall.tank",
                      "Grate": "hall.grate"}),
-    168: close_shot(AREA, "hall.pedestal", 180, 22, fill=0.7, spots={"Socket": "hall.pedestal.socket"}),
+    168: close_shot(AREA, "hall.pedestal.socket", 180, 20, fill=0.26, spots={"Socket": "hall.pedestal.socket"}),
     169: Shot(AREA, cam((17.95, 1.45, 1.75), (18.1, 1.3, Z1), 58), state={CRANKED, CAB_OPEN}),
     170: close_shot(AREA, "hall.window", 180, 0, fill=0.7,
                     spots={"Window": "hall.window.glass"},
@@ -975,13 +1113,13 @@ SHOTS = {
     172: close_shot(AREA, "hall.lockbox", 90, 12, fill=0.78,
                     dials=["hall.lockbox.dial1", "hall.lockbox.dial2", "hall.lockbox.dial3"],
                     answer="hall.lockbox.button"),
-    173: close_shot(AREA, "hall.lockbox", 90, 62, fill=0.62, state={BOX_OPEN}, spots={"Crank": "hall.lockbox.crank"}),
-    174: close_shot(AREA, "hall.lockbox", 90, 62, fill=0.62, state={BOX_OPEN, CRANK_TAKEN}),
-    175: Shot(AREA, cam((14.45, 1.62, 0.7), (13.85, 1.1, 0.7), 50), state={PANEL_OPEN},
+    173: Shot(AREA, LOCKBOX_INSIDE, state={BOX_OPEN}, spots={"Crank": "hall.lockbox.crank"}),
+    174: Shot(AREA, LOCKBOX_INSIDE, state={BOX_OPEN, CRANK_TAKEN}),
+    175: Shot(AREA, RECESS_INSIDE, state={PANEL_OPEN},
               spots={"Key": "hall.recess.key"}),
     176: Shot(AREA, cam((15.6, 1.35, 0.8), (X0, 1.3, 0.72), 45), state={PANEL_OPEN},
               spots={"Recess": "hall.recess"}),
-    177: Shot(AREA, cam((14.45, 1.62, 0.7), (13.85, 1.1, 0.7), 50), state={PANEL_OPEN, KEY_TAKEN}),
+    177: Shot(AREA, RECESS_INSIDE, state={PANEL_OPEN, KEY_TAKEN}),
     178: close_shot(AREA, "hall.panel", 90, 0, fill=0.8, state={FILLED},
                     spots={"Left socket": "hall.panel.socket_left", "Middle socket": "hall.panel.socket_middle",
                            "Right socket": "hall.panel.socket_right", "Lever": "hall.panel.lever"},
@@ -992,30 +1130,27 @@ SHOTS = {
     182: Shot(AREA, cam((16.6, 1.7, 3.6), (16.6, 0.9, Z0), 68),
               spots={"Crate": "hall.crate", "Floor safe": "hall.safe.lid", "Hook": "hall.niche.frame",
                      "Coat stand": "hall.coatstand", "Rug": "hall.rug.pattern"}),
-    183: close_shot(AREA, "hall.crate", 0, 66, fill=0.75, spots={"Chain": "hall.crate.chain"}),
-    184: close_shot(AREA, "hall.crate", 0, 66, fill=0.75, state={CHAIN_TAKEN}),
+    183: Shot(AREA, CRATE_INSIDE, spots={"Chain": "hall.crate.chain"}),
+    184: Shot(AREA, CRATE_INSIDE, state={CHAIN_TAKEN}),
     185: close_shot(AREA, "hall.rug", 0, 48, fill=0.85, spots={"Corner": "hall.rug.corner"}),
     186: close_shot(AREA, "hall.flower", 20, 80, fill=0.72),
     187: close_shot(AREA, "hall.safe.lid", 0, 80, fill=0.8,
                     dials=["hall.safe.dial1", "hall.safe.dial2", "hall.safe.dial3"], answer="hall.safe.handle"),
-    188: close_shot(AREA, "hall.safe.pit_floor", 0, 72, fill=0.5, state={SAFE_OPEN},
-                    spots={"Magnet": "hall.safe.magnet"}),
-    189: close_shot(AREA, "hall.safe.pit_floor", 0, 72, fill=0.5, state={SAFE_OPEN, MAGNET_TAKEN}),
+    188: Shot(AREA, SAFE_INSIDE, state={SAFE_OPEN}, spots={"Magnet": "hall.safe.magnet"}),
+    189: Shot(AREA, SAFE_INSIDE, state={SAFE_OPEN, MAGNET_TAKEN}),
     190: Shot(AREA, cam((17.0, 4.35, 2.75), (17.0, 3.85, CHANDELIER[1]), 55)),
-    191: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, spots={"Hook": "hall.niche.hook"}),
-    192: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, state={LANTERN},
-                    spots={"Bit": "hall.niche.bit"}),
-    193: close_shot(AREA, "hall.niche.frame", 0, 8, fill=0.8, state={LANTERN, BIT_TAKEN}),
-    194: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, spots={"Tank": "hall.tank.water_full"}),
-    195: close_shot(AREA, "hall.tank", 90, 22, fill=0.72, state={IN_TANK},
+    191: Shot(AREA, NICHE_INSIDE, spots={"Hook": "hall.niche.hook"}),
+    192: Shot(AREA, NICHE_INSIDE, state={LANTERN}, spots={"Bit": "hall.niche.bit"}),
+    193: Shot(AREA, NICHE_INSIDE, state={LANTERN, BIT_TAKEN}),
+    194: Shot(AREA, TANK_BOTTOM, spots={"Tank": "hall.tank.water_full"}),
+    195: Shot(AREA, TANK_BOTTOM, state={IN_TANK},
                     spots={"Drain": "hall.tank.drain", "Magnet": "hall.tank.magnet"}),
     196: Shot(AREA, cam((16.05, TANK[4] + 0.06, (TANK[2] + TANK[3]) / 2), (14.4, 0.98, (TANK[2] + TANK[3]) / 2), 42),
               state={IN_TANK, DRAINING},
                     overlays={"Furo5_1": "hall.tank.water_full", "Furo5_2": "hall.tank.water_half",
                               "Furo5_3": "hall.tank.water_low"}),
     197: close_shot(AREA, "hall.grate", 90, 60, fill=0.6, spots={"Look down": "hall.grate"}),
-    198: Shot(AREA, cam(((GRATE[0] + GRATE[1]) / 2, -0.02, (GRATE[2] + GRATE[3]) / 2),
-                        ((GRATE[0] + GRATE[1]) / 2, -0.7, (GRATE[2] + GRATE[3]) / 2 - 0.01), 52)),
+    198: Shot(AREA, cam((14.5, -0.06, 1.6), (14.45, -0.85, 0.9), 75)),
     199: Shot(AREA, cam((17.0, 4.6, 2.9), (17.0, 7.0, 2.9), 52)),
     200: Shot(AREA, cam((17.0, 1.4, 3.2), (17.0, 5.0, 1.5), 72),
               spots={"Skylight": "hall.skylight.glass", "Chandelier": "hall.chandelier"}),
