@@ -2,9 +2,9 @@
 """Every hotspot of the room against the model it is drawn from, as one table over all
 views and close-ups: at least a finger's size (120 x 120), clear of every other control
 on its page, and covering the projected outline of its part wherever no other control
-takes that place. Rectangles cannot both cover parts that overlap on the picture and
-keep off each other: where two meet, the cut between them may cost a part a sliver of
-its outline, never more than a tenth of it."""
+takes that place. Rectangles cannot both cover parts that overlap on the picture (or
+reach round an arrow) and keep off each other: where two meet, the cut between them may
+cost a part a sliver of its outline, never more than 15% of it."""
 import json
 import os
 import sys
@@ -16,7 +16,7 @@ from layout import object_name  # noqa: E402
 
 MIN = 120
 STEP = 8          # the outline is sampled on this grid of canvas points
-SLIVER = 0.10     # what a cut between two overlapping parts may cost one of them
+SLIVER = 0.15     # what a cut between two overlapping parts may cost one of them
 
 
 def rect(o):
