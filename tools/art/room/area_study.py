@@ -6,7 +6,7 @@ import math
 import palette as P
 from render.model import block, box, cylinder, decal, disc_uv, join, panel, rect_uv, sphere
 
-from render.camera import Camera
+from render.camera import Camera, framing
 
 from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
@@ -264,6 +264,17 @@ def parts():
             _south_wall())
 
 
+def _drawer_camera():
+    """Down into the open drawer at the small box, its front edge in the picture; the same
+    camera once the box is taken."""
+    pts = [p for part in parts() if part.name == "study.box" for f in part.faces for p in f.points]
+    lo = tuple(min(p[i] for p in pts) for i in range(3))
+    hi = tuple(max(p[i] for p in pts) for i in range(3))
+    return framing((lo[0] - 0.12, lo[1], lo[2] - 0.11), (hi[0] + 0.04, hi[1], hi[2] + 0.11), 255, 62, 0.95, 40.0)
+
+
+DRAWER_CAMERA = _drawer_camera()
+
 SHOTS = {
     50: wall_shot(AREA, "N", back=0.7, fov=66, spots={"Desk": "study.desk", "Cabinet": "study.cabinet"}),
     51: wall_shot(AREA, "E", spots={"Drawers": "study.drawers", "Window": "study.window"}),
@@ -271,9 +282,8 @@ SHOTS = {
     53: wall_shot(AREA, "W", spots={"Painting": "study.painting"}),
     54: close_shot(AREA, "study.desk.inkwell", 0, 40, 0.14),
     55: close_shot(AREA, "study.cabinet", 0, 8, 0.85),
-    56: close_shot(AREA, "study.drawers.top", 270, 55, 0.85, state={"study_drawer_open"},
-                   spots={"Box": "study.box"}),
-    57: close_shot(AREA, "study.drawers.top", 270, 55, 0.85, state={"study_drawer_open", "study_box_taken"}),
+    56: Shot(AREA, DRAWER_CAMERA, state=frozenset({"study_drawer_open"}), spots={"Box": "study.box"}),
+    57: Shot(AREA, DRAWER_CAMERA, state=frozenset({"study_drawer_open", "study_box_taken"})),
     58: close_shot(AREA, "study.window", 270, 5, 0.8),
     59: Shot("bath", Camera((6.2, 1.6, 0.25), (5.75, 0.7, 2.6), 60.0),
                    spots={"Bath": "bath.tub", "Storeroom": "bath.store_door"}),
