@@ -141,9 +141,18 @@ def _drawers():
                                  (xa + 0.5, top[1] - 0.03, z1 - 0.07), 0.015, P.WOOD_LIGHT, floor=P.WINE)]
                           if pull else []),
                         when=[state]))
-    box_item = item(6, 1, "study.box").turned(20).moved((x0 - 0.12, top[0] + 0.025, (z0 + z1) / 2)).only(
+    floor = top[0] + 0.025
+    box_item = item(6, 1, "study.box").turned(20).moved((x0 - 0.14, floor, z1 - 0.22)).only(
         "study_drawer_open", "!study_box_taken")
     out.append(box_item)
+    # what else lies in the drawer: letters and a pencil
+    out += [box("study.drawers.letter", (x0 - 0.3, floor, z1 - 0.5), (x0 - 0.1, floor + 0.004, z1 - 0.34),
+                P.WOOD_PALE, when=["study_drawer_open"]).turned(-8, (x0 - 0.2, floor, z1 - 0.42)),
+            box("study.drawers.letter", (x0 - 0.28, floor + 0.004, z1 - 0.48), (x0 - 0.12, floor + 0.008,
+                                                                                 z1 - 0.36), P.LINEN,
+                when=["study_drawer_open"]).turned(6, (x0 - 0.2, floor, z1 - 0.42)),
+            box("study.drawers.pencil", (x0 - 0.31, floor, z1 - 0.2), (x0 - 0.3, floor + 0.01, z1 - 0.09), P.OCHRE,
+                when=["study_drawer_open"])]
     # on top: a clock and a vase
     out += [block("study.drawers.clock", (8.75, h + 0.04, z0 + 0.3), (0.14, 0.22, 0.24), P.WOOD_DARK),
             decal("study.drawers.clock.face", (8.68, h + 0.16, z0 + 0.3), (0, 0, 1), (0, 1, 0), [disc_uv(0, 0, 0.075)],
@@ -270,7 +279,7 @@ def _drawer_camera():
     pts = [p for part in parts() if part.name == "study.box" for f in part.faces for p in f.points]
     lo = tuple(min(p[i] for p in pts) for i in range(3))
     hi = tuple(max(p[i] for p in pts) for i in range(3))
-    return framing((lo[0] - 0.12, lo[1], lo[2] - 0.11), (hi[0] + 0.04, hi[1], hi[2] + 0.11), 255, 62, 0.95, 40.0)
+    return framing((lo[0] - 0.12, lo[1], lo[2] - 0.12), (hi[0] + 0.04, hi[1], hi[2] + 0.1), 255, 62, 0.95, 40.0)
 
 
 DRAWER_CAMERA = _drawer_camera()
