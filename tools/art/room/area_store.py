@@ -4,7 +4,7 @@ north wall, the workbench and the heavy door to the workshop on the east wall.""
 import palette as P
 from render.model import bar_uv, block, box, cylinder, decal, disc_uv, join, rect_uv, sphere
 
-from render.camera import framing
+from render.camera import Camera, framing
 
 from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
@@ -359,7 +359,9 @@ TRAP_CAMERA = framing((WASTE_X - 0.17, 0.25, A.z0 + 0.03), (WASTE_X + 0.17, 0.6,
 SHOTS = {
     70: wall_shot(AREA, "S", spots={"Light box": "store.light_box"}),
     71: wall_shot(AREA, "W", spots={"Alcove": "store.alcove.arch", "Floor hatch": "store.hatch"}),
-    72: wall_shot(AREA, "N", spots={"Pipe trap": "store.trap", "Crate": "store.crate"}),
+    # nearer and lower than the other walls: the trap is what this wall is about
+    72: Shot(AREA, Camera((6.95, 1.4, 5.9), (6.95, 0.8, A.z0), 60.0), spots={"Pipe trap": "store.trap",
+                                                                          "Crate": "store.crate"}),
     73: wall_shot(AREA, "E", spots={"Workbench": "store.bench", "Door": "store.door"}),
     74: close_shot(AREA, "store.light_box", 180, 25, 0.55, spots={"Light box": "store.light_box"}),
     75: close_shot(AREA, "store.light_box", 180, 25, 0.55, state={"store_box_open"}),
