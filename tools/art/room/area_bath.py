@@ -17,7 +17,7 @@ STUDY_DOOR = (5.7, 6.6)           # the doorway from the study (x span, north wa
 STORE_DOOR = (6.6, 7.4)           # the doorway to the storeroom (x span, south wall)
 TUB = (4.62, 2.2, 6.42, 2.97)     # x0, z0, x1, z1
 TUB_FLOOR = 0.24                  # the inside bottom of the tub
-DRAIN = (4.95, 2.72)             # x, z of the drain hole
+DRAIN = (4.95, 2.8)              # x, z of the drain hole
 WATER = {"full": 0.58, "half": 0.42, "low": 0.3}
 WATER_DRAIN = "#4f88a0"           # self-lit, so a shade darker than the water it stands for
 WASTE_X = 5.8                     # where the waste pipe leaves through the south wall
@@ -106,11 +106,11 @@ def _fittings():
     dx, dz = DRAIN
     out = [_water("bath.water", WATER["full"], ["bath_water"], alpha=0.5)]
     # the capsule fizzing in the water beside the drain, and its bubbles
-    cx, cz = dx + 0.2, dz - 0.12
+    cx, cz = dx + 0.13, dz - 0.12
     out.append(item(9, 1, "bath.capsule").moved((cx, WATER["full"] - 0.01, cz)).only("bath_fizz"))
     for k, (x, z, r) in enumerate(((-0.1, -0.1, 0.03), (0.1, 0.07, 0.025), (0.02, -0.15, 0.02), (-0.15, 0.08, 0.022),
                                    (0.17, -0.05, 0.018), (-0.2, -0.03, 0.015), (0.22, 0.1, 0.016))):
-        out.append(sphere("bath.fizz", (cx + x, WATER["full"], cz + z), r, P.LINEN, rings=5, segments=8,
+        out.append(sphere("bath.fizz", (cx + 0.6 * x, WATER["full"], cz + 0.6 * z), 0.7 * r, P.LINEN, rings=5, segments=8,
                           squash=0.5, when=["bath_fizz"]))
     # the stopper in the drain (a bath plug, half as big again as a basin's), and the chain from it
     # over the tub's end rim
@@ -172,7 +172,7 @@ def _tub_camera():
     """Every view of the tub is from one camera (the draining water is cut to it): close over
     the drain end, with the tap above the drain and the plug chain's rim in the picture."""
     dx, dz = DRAIN
-    return looking((dx - 0.07, 0.6, dz + 0.1), 196, 50, 1.15, 38.0)
+    return looking((dx - 0.05, 0.6, dz + 0.1), 190, 60, 0.98, 38.0)
 
 
 TUB_CAMERA = _tub_camera()
