@@ -244,7 +244,10 @@ def _pipes():
                       for dx, dz in ((0.155, 0.0), (-0.155, 0.0), (0.0, 0.155), (0.0, -0.155))]))
     out.append(cylinder("store.trap.water", (x, bowl[0] + 0.006, z), 0.15, bowl[1] - bowl[0] - 0.03, P.WATER_DEEP,
                         segments=18, when=["!store_trap_drained"]).styled(alpha=0.93))
-    out.append(item(1, 1, "store.key").turned(8).moved((x + 0.06, bowl[0] + 0.006, z + 0.05)).styled(glow=0.25)
+    # grime settled on the bowl's floor: the key shows against it
+    out.append(decal("store.trap.silt", (x, bowl[0] + 0.003, z), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.15, 18)],
+                     P.WOOD_DARK))
+    out.append(item(1, 1, "store.key").turned(8).moved((x + 0.06, bowl[0] + 0.006, z + 0.05)).styled(glow=0.5)
                .only("!store_key_taken"))
     return out
 
