@@ -4,7 +4,7 @@ runs through the wall into the storeroom, where its trap hangs."""
 import palette as P
 from render.model import block, box, cylinder, decal, disc_uv, join, panel, sphere
 
-from render.camera import framing
+from render.camera import looking
 
 from .house import AREAS, Shot, shell
 from .items3d import item
@@ -17,7 +17,7 @@ STUDY_DOOR = (5.7, 6.6)           # the doorway from the study (x span, north wa
 STORE_DOOR = (6.6, 7.4)           # the doorway to the storeroom (x span, south wall)
 TUB = (4.62, 2.2, 6.42, 2.97)     # x0, z0, x1, z1
 TUB_FLOOR = 0.24                  # the inside bottom of the tub
-DRAIN = (4.95, 2.72)             # x, z of the drain hole
+DRAIN = (4.95, 2.8)              # x, z of the drain hole
 WATER = {"full": 0.58, "half": 0.42, "low": 0.3}
 WATER_DRAIN = "#4f88a0"           # self-lit, so a shade darker than the water it stands for
 WASTE_X = 5.8                     # where the waste pipe leaves through the south wall
@@ -73,22 +73,23 @@ def _tub():
                   for x in (x0 + 0.15, x1 - 0.15) for z in (z0 + 0.12, z1 - 0.12)]),
            box("bath.tub.floor", (x0 + 0.07, y0, z0 + 0.07), (x1 - 0.07, TUB_FLOOR, z1 - 0.07), P.CERAMIC)]
     dx, dz = DRAIN
+    # a strainer plate round a hole the plug fits
     out.append(join("bath.drain",
                     decal("bath.drain", (dx, TUB_FLOOR, dz), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.06, 16)],
                           P.STEEL),
-                    decal("bath.drain", (dx, TUB_FLOOR, dz), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.04, 16)],
+                    decal("bath.drain", (dx, TUB_FLOOR, dz), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.021, 14)],
                           P.SHADOW, lift=0.004)))
     # the tap on the wall above the tub's west end
-    tz = A.z1
+    tz, ty = A.z1, -0.12      # ty: the tap lowered from its old 0.95 m to just over the rim
     out.append(join("bath.tap",
-                    cylinder("bath.tap", (dx, 0.95, tz), 0.035, 0.05, P.BRASS, axis="z", segments=12).moved(
+                    cylinder("bath.tap", (dx, 0.95 + ty, tz), 0.035, 0.05, P.BRASS, axis="z", segments=12).moved(
                         (0, 0, -0.05)),
-                    box("bath.tap", (dx - 0.025, 0.93, tz - 0.22), (dx + 0.025, 0.97, tz - 0.04), P.BRASS),
-                    box("bath.tap", (dx - 0.022, 0.87, tz - 0.22), (dx + 0.022, 0.93, tz - 0.18), P.BRASS),
-                    cylinder("bath.tap", (dx, 0.97, tz - 0.08), 0.012, 0.07, P.BRASS, segments=8),
-                    box("bath.tap", (dx - 0.07, 1.04, tz - 0.09), (dx + 0.07, 1.06, tz - 0.07), P.WINE),
-                    sphere("bath.tap", (dx - 0.07, 1.05, tz - 0.08), 0.018, P.CERAMIC),
-                    sphere("bath.tap", (dx + 0.07, 1.05, tz - 0.08), 0.018, P.CERAMIC)))
+                    box("bath.tap", (dx - 0.025, 0.93 + ty, tz - 0.22), (dx + 0.025, 0.97 + ty, tz - 0.04), P.BRASS),
+                    box("bath.tap", (dx - 0.022, 0.87 + ty, tz - 0.22), (dx + 0.022, 0.93 + ty, tz - 0.18), P.BRASS),
+                    cylinder("bath.tap", (dx, 0.97 + ty, tz - 0.08), 0.012, 0.07, P.BRASS, segments=8),
+                    box("bath.tap", (dx - 0.07, 1.04 + ty, tz - 0.09), (dx + 0.07, 1.06 + ty, tz - 0.07), P.WINE),
+                    sphere("bath.tap", (dx - 0.07, 1.05 + ty, tz - 0.08), 0.018, P.CERAMIC),
+                    sphere("bath.tap", (dx + 0.07, 1.05 + ty, tz - 0.08), 0.018, P.CERAMIC)))
     # the waste pipe leaves under the tub and through the south wall
     out.append(cylinder("bath.waste", (WASTE_X, 0.1, 2.6), 0.04, 0.4, P.COPPER, axis="z", segments=10))
     return out
@@ -104,22 +105,25 @@ def _water(name, level, when, alpha=0.78):
 def _fittings():
     dx, dz = DRAIN
     out = [_water("bath.water", WATER["full"], ["bath_water"], alpha=0.5)]
-    # the capsule fizzing in the water, and its bubbles
-    out.append(item(9, 1, "bath.capsule").moved((5.6, WATER["full"] - 0.01, 2.55)).only("bath_fizz"))
-    for k, (x, z, r) in enumerate(((5.5, 2.45, 0.03), (5.7, 2.62, 0.025), (5.62, 2.4, 0.02), (5.45, 2.66, 0.022),
-                                   (5.8, 2.5, 0.018), (5.35, 2.52, 0.015), (5.9, 2.68, 0.016))):
-        out.append(sphere("bath.fizz", (x, WATER["full"], z), r, P.LINEN, rings=5, segments=8, squash=0.5,
-                          when=["bath_fizz"]))
-    # the stopper in the drain, and the chain from it over the rim
+    # the capsule fizzing in the water beside the drain, and its bubbles
+    cx, cz = dx + 0.13, dz - 0.12
+    out.append(item(9, 1, "bath.capsule").moved((cx, WATER["full"] - 0.01, cz)).only("bath_fizz"))
+    for k, (x, z, r) in enumerate(((-0.1, -0.1, 0.03), (0.1, 0.07, 0.025), (0.02, -0.15, 0.02), (-0.15, 0.08, 0.022),
+                                   (0.17, -0.05, 0.018), (-0.2, -0.03, 0.015), (0.22, 0.1, 0.016))):
+        out.append(sphere("bath.fizz", (cx + 0.6 * x, WATER["full"], cz + 0.6 * z), 0.7 * r, P.LINEN, rings=5, segments=8,
+                          squash=0.5, when=["bath_fizz"]))
+    # the stopper in the drain (a bath plug, half as big again as a basin's), and the chain from it
+    # over the tub's end rim
+    x0 = TUB[0]
     plugged = ["bath_stopper", "!bath_pulled"]
-    out.append(item(6, 2, "bath.stopper").moved((dx, TUB_FLOOR, dz)).only(*plugged))
-    out.append(chain("bath.chain", [(dx, TUB_FLOOR + 0.05, dz), (dx + 0.05, TUB_FLOOR + 0.25, TUB[1] + 0.25),
-                                     (dx + 0.08, 0.7, TUB[1] + 0.035), (dx + 0.08, 0.45, TUB[1] - 0.03)],
+    out.append(item(6, 2, "bath.stopper").scaled(1.5).moved((dx, TUB_FLOOR, dz)).only(*plugged))
+    out.append(chain("bath.chain", [(dx, TUB_FLOOR + 0.03, dz), (dx - 0.12, TUB_FLOOR + 0.2, dz),
+                                     (x0 + 0.035, 0.7, dz), (x0 - 0.03, 0.45, dz)],
                      ["bath_chain", "!bath_pulled"]))
-    # pulled: stopper and chain hang over the tub's front rim
+    # pulled: stopper and chain laid on the end rim
     pulled = ["bath_pulled"]
-    out.append(item(6, 2, "bath.stopper").turned(90, axis="x").moved((dx + 0.1, 0.6, TUB[1] - 0.04)).only(*pulled))
-    out.append(item(7, 1, "bath.chain").turned(90, axis="z").moved((dx + 0.1, 0.62, TUB[1] - 0.04)).only(*pulled))
+    out.append(item(6, 2, "bath.stopper").scaled(1.5).moved((x0 + 0.02, 0.68, dz - 0.16)).only(*pulled))
+    out.append(item(7, 1, "bath.chain").turned(90).moved((x0 + 0.02, 0.68, dz - 0.02)).only(*pulled))
     out += _draining()
     return out
 
@@ -165,11 +169,10 @@ def parts():
 
 
 def _tub_camera():
-    """Every view of the tub is from one camera: the draining water is cut to it."""
-    pts = [p for part in _tub() if part.name.startswith("bath.tub") for f in part.faces for p in f.points]
-    lo = tuple(min(p[i] for p in pts) for i in range(3))
-    hi = tuple(max(p[i] for p in pts) for i in range(3))
-    return framing(lo, hi, 180, 52, 0.8, 50.0)
+    """Every view of the tub is from one camera (the draining water is cut to it): close over
+    the drain end, with the tap above the drain and the plug chain's rim in the picture."""
+    dx, dz = DRAIN
+    return looking((dx - 0.05, 0.6, dz + 0.1), 190, 60, 0.98, 38.0)
 
 
 TUB_CAMERA = _tub_camera()

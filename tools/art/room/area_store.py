@@ -4,7 +4,9 @@ north wall, the workbench and the heavy door to the workshop on the east wall.""
 import palette as P
 from render.model import bar_uv, block, box, cylinder, decal, disc_uv, join, rect_uv, sphere
 
-from .house import AREAS, close_shot, shell, wall_shot
+from render.camera import Camera, framing
+
+from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
 from .kit_wash import basin, frame_x, frame_z, panel_door_z, slab
 
@@ -149,9 +151,20 @@ def _alcove():
                  lift=0.003)]
     out.append(item(9, 1, "store.capsule").turned(30).moved((x0 + 0.25, 0.0, (z0 + z1) / 2)).styled(glow=0.9)
                .only("store_capsule"))
-    glow = [disc_uv(0, 0, 0.2, 18)]
-    out.append(decal("store.capsule.halo", (x0 + 0.25, 0.001, (z0 + z1) / 2), (1, 0, 0), (0, 0, -1), glow,
-                     P.GREEN, glow=0.6, when=["store_capsule"]))
+    # the alcove's floor boards, grit and a dead match, so the empty floor still reads as a floor
+    zc = (z0 + z1) / 2
+    out += [box("store.alcove.board", (x0, 0.0, z), (x1, 0.002, z + 0.005), P.SHADOW)
+            for z in (zc - 0.21, zc - 0.07, zc + 0.07, zc + 0.21)]
+    out += [sphere("store.alcove.grit", (x0 + dx, 0.004, zc + dz), r, P.PLASTER_SHADE, rings=3, segments=6,
+                   squash=0.5)
+            for dx, dz, r in ((0.12, -0.1, 0.008), (0.33, 0.05, 0.006), (0.18, 0.11, 0.007), (0.38, -0.06, 0.005),
+                              (0.08, 0.03, 0.005))]
+    out.append(box("store.alcove.match", (x0 + 0.3, 0.0, zc - 0.13), (x0 + 0.345, 0.004, zc - 0.126),
+                   P.WOOD_PALE).turned(25, (x0 + 0.32, 0.0, zc - 0.128)))
+    # its glow on the floor: a faint wide ring, a brighter one close round it
+    for r, lift, strength in ((0.085, 0.001, 0.1), (0.05, 0.002, 0.35)):
+        out.append(decal("store.glow", (x0 + 0.25, lift, (z0 + z1) / 2), (1, 0, 0), (0, 0, -1),
+                         [disc_uv(0, 0, r, 18)], P.GREEN, glow=strength, when=["store_capsule"]))
     # a broom and a bucket left in the corner by it
     out += [cylinder("store.bucket", (4.8, 0, 6.95), 0.16, 0.3, P.IRON, top_radius=0.19, segments=14,
                      cap_colour=P.SHADOW),
@@ -231,7 +244,10 @@ def _pipes():
                       for dx, dz in ((0.155, 0.0), (-0.155, 0.0), (0.0, 0.155), (0.0, -0.155))]))
     out.append(cylinder("store.trap.water", (x, bowl[0] + 0.006, z), 0.15, bowl[1] - bowl[0] - 0.03, P.WATER_DEEP,
                         segments=18, when=["!store_trap_drained"]).styled(alpha=0.93))
-    out.append(item(1, 1, "store.key").turned(35).moved((x, bowl[0] + 0.006, z)).styled(glow=0.25)
+    # grime settled on the bowl's floor: the key shows against it
+    out.append(decal("store.trap.silt", (x, bowl[0] + 0.003, z), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.15, 18)],
+                     P.WOOD_DARK))
+    out.append(item(1, 1, "store.key").turned(8).moved((x + 0.06, bowl[0] + 0.006, z + 0.05)).styled(glow=0.5)
                .only("!store_key_taken"))
     return out
 
@@ -298,10 +314,10 @@ def _heavy_door():
                 *[sphere("store.door", (x - 0.078, y + 0.045, z), 0.014, P.STEEL)
                   for y in (0.25, 1.0, 1.75) for z in (z0 + 0.08, zc, z1 - 0.08)]),
            frame_x("store.door.frame", x, z0 - 0.1, z1 + 0.1, 0.0, 2.2, 0.1, 0.04, P.BEAM, facing=-1),
-           box("store.door.handle", (x - 0.12, 1.0, z0 + 0.1), (x - 0.075, 1.04, z0 + 0.25), P.IRON)]
+           box("store.door.handle", (x - 0.12, 1.0, z0 + 0.1), (x - 0.075, 1.04, z0 + 0.25), P.BRASS)]
     out.append(join("store.door.keyhole",
                     box("store.door.keyhole", (x - 0.08, 1.15, z0 + 0.1), (x - 0.065, 1.39, z0 + 0.24), P.BRASS),
-                    decal("store.door.keyhole", (x - 0.08, 1.28, z0 + 0.17), (0, 0, -1), (0, 1, 0),
+                    decal("store.door.keyhole", (x - 0.08, 1.28, z0 + 0.17), (0, 0, 1), (0, 1, 0),
                           [disc_uv(0, 0, 0.022, 12), [(-0.012, 0), (0.012, 0), (0.02, -0.07), (-0.02, -0.07)]],
                           P.SHADOW)))
     return out
@@ -334,10 +350,21 @@ def parts():
 
 
 _BULBS_LIT = {"Hikari%d" % (k + 1): "store.light_box.lit%d" % (k + 1) for k in range(BULBS)}
+# Close cameras shared by a fixture's state views, each on the small thing the player is after.
+# the heavy door's lock: the keyhole plate, the handle and an iron band, the frame's edge
+DOOR_LOCK_CAMERA = framing((A.x1 - 0.1, 0.85, HEAVY_DOOR[0] + 0.02), (A.x1 - 0.06, 1.5, HEAVY_DOOR[0] + 0.45), 270, 5,
+                           0.95, 40.0)
+# the alcove's floor where the capsule lies
+ALCOVE_FLOOR_CAMERA = framing((A.x0 - 0.38, 0.0, 5.97), (A.x0 - 0.22, 0.04, 6.13), 90, 32, 0.95, 40.0)
+# the glass bowl of the trap, low enough to see through to its bottom
+TRAP_CAMERA = framing((WASTE_X - 0.17, 0.25, A.z0 + 0.03), (WASTE_X + 0.17, 0.6, A.z0 + 0.37), 0, 22, 1.0, 40.0)
+
 SHOTS = {
     70: wall_shot(AREA, "S", spots={"Light box": "store.light_box"}),
     71: wall_shot(AREA, "W", spots={"Alcove": "store.alcove.arch", "Floor hatch": "store.hatch"}),
-    72: wall_shot(AREA, "N", spots={"Pipe trap": "store.trap", "Crate": "store.crate"}),
+    # nearer and lower than the other walls: the trap is what this wall is about
+    72: Shot(AREA, Camera((6.95, 1.4, 5.9), (6.95, 0.8, A.z0), 60.0), spots={"Pipe trap": "store.trap",
+                                                                          "Crate": "store.crate"}),
     73: wall_shot(AREA, "E", spots={"Workbench": "store.bench", "Door": "store.door"}),
     74: close_shot(AREA, "store.light_box", 180, 25, 0.55, spots={"Light box": "store.light_box"}),
     75: close_shot(AREA, "store.light_box", 180, 25, 0.55, state={"store_box_open"}),
@@ -346,12 +373,12 @@ SHOTS = {
     77: close_shot(AREA, "store.pit", 90, 70, 0.8, state={"store_hatch_open"}),
     78: close_shot(AREA, "store.crate", 0, 35, 0.75),
     79: close_shot(AREA, "store.bench", 270, 42, 0.8),
-    80: close_shot(AREA, "store.door", 270, 5, 0.85, spots={"Keyhole": "store.door.keyhole"}),
+    80: Shot(AREA, DOOR_LOCK_CAMERA, spots={"Keyhole": "store.door.keyhole"}),
     81: close_shot(AREA, "store.light_box", 180, 25, 0.55, state={"store_box_open", "store_bulbs_lit"},
                    overlays=_BULBS_LIT),
-    82: close_shot(AREA, "store.alcove", 90, 15, 0.8),
-    83: close_shot(AREA, "store.alcove", 90, 15, 0.8, state={"store_capsule"}, spots={"Capsule": "store.capsule"}),
-    84: close_shot(AREA, "store.trap", 0, 12, 0.7),
-    85: close_shot(AREA, "store.trap", 0, 12, 0.7, state={"store_trap_drained"}, spots={"Key": "store.key"}),
-    86: close_shot(AREA, "store.trap", 0, 12, 0.7, state={"store_trap_drained", "store_key_taken"}),
+    82: Shot(AREA, ALCOVE_FLOOR_CAMERA),
+    83: Shot(AREA, ALCOVE_FLOOR_CAMERA, state=frozenset({"store_capsule"}), spots={"Capsule": "store.capsule"}),
+    84: Shot(AREA, TRAP_CAMERA),
+    85: Shot(AREA, TRAP_CAMERA, state=frozenset({"store_trap_drained"}), spots={"Key": "store.key"}),
+    86: Shot(AREA, TRAP_CAMERA, state=frozenset({"store_trap_drained", "store_key_taken"})),
 }

@@ -6,7 +6,7 @@ import math
 import palette as P
 from render.model import block, box, cylinder, decal, disc_uv, join, panel, rect_uv, sphere
 
-from render.camera import Camera
+from render.camera import Camera, framing
 
 from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
@@ -141,9 +141,18 @@ def _drawers():
                                  (xa + 0.5, top[1] - 0.03, z1 - 0.07), 0.015, P.WOOD_LIGHT, floor=P.WINE)]
                           if pull else []),
                         when=[state]))
-    box_item = item(6, 1, "study.box").turned(20).moved((x0 - 0.12, top[0] + 0.025, (z0 + z1) / 2)).only(
+    floor = top[0] + 0.025
+    box_item = item(6, 1, "study.box").turned(20).moved((x0 - 0.14, floor, z1 - 0.22)).only(
         "study_drawer_open", "!study_box_taken")
     out.append(box_item)
+    # what else lies in the drawer: letters and a pencil
+    out += [box("study.drawers.letter", (x0 - 0.3, floor, z1 - 0.5), (x0 - 0.1, floor + 0.004, z1 - 0.34),
+                P.WOOD_PALE, when=["study_drawer_open"]).turned(-8, (x0 - 0.2, floor, z1 - 0.42)),
+            box("study.drawers.letter", (x0 - 0.28, floor + 0.004, z1 - 0.48), (x0 - 0.12, floor + 0.008,
+                                                                                 z1 - 0.36), P.LINEN,
+                when=["study_drawer_open"]).turned(6, (x0 - 0.2, floor, z1 - 0.42)),
+            box("study.drawers.pencil", (x0 - 0.31, floor, z1 - 0.2), (x0 - 0.3, floor + 0.01, z1 - 0.09), P.OCHRE,
+                when=["study_drawer_open"])]
     # on top: a clock and a vase
     out += [block("study.drawers.clock", (8.75, h + 0.04, z0 + 0.3), (0.14, 0.22, 0.24), P.WOOD_DARK),
             decal("study.drawers.clock.face", (8.68, h + 0.16, z0 + 0.3), (0, 0, 1), (0, 1, 0), [disc_uv(0, 0, 0.075)],
@@ -264,6 +273,17 @@ def parts():
             _south_wall())
 
 
+def _drawer_camera():
+    """Down into the open drawer at the small box, its front edge in the picture; the same
+    camera once the box is taken."""
+    pts = [p for part in parts() if part.name == "study.box" for f in part.faces for p in f.points]
+    lo = tuple(min(p[i] for p in pts) for i in range(3))
+    hi = tuple(max(p[i] for p in pts) for i in range(3))
+    return framing((lo[0] - 0.12, lo[1], lo[2] - 0.12), (hi[0] + 0.04, hi[1], hi[2] + 0.1), 255, 62, 0.95, 40.0)
+
+
+DRAWER_CAMERA = _drawer_camera()
+
 SHOTS = {
     50: wall_shot(AREA, "N", back=0.7, fov=66, spots={"Desk": "study.desk", "Cabinet": "study.cabinet"}),
     51: wall_shot(AREA, "E", spots={"Drawers": "study.drawers", "Window": "study.window"}),
@@ -271,9 +291,8 @@ SHOTS = {
     53: wall_shot(AREA, "W", spots={"Painting": "study.painting"}),
     54: close_shot(AREA, "study.desk.inkwell", 0, 40, 0.14),
     55: close_shot(AREA, "study.cabinet", 0, 8, 0.85),
-    56: close_shot(AREA, "study.drawers.top", 270, 55, 0.85, state={"study_drawer_open"},
-                   spots={"Box": "study.box"}),
-    57: close_shot(AREA, "study.drawers.top", 270, 55, 0.85, state={"study_drawer_open", "study_box_taken"}),
+    56: Shot(AREA, DRAWER_CAMERA, state=frozenset({"study_drawer_open"}), spots={"Box": "study.box"}),
+    57: Shot(AREA, DRAWER_CAMERA, state=frozenset({"study_drawer_open", "study_box_taken"})),
     58: close_shot(AREA, "study.window", 270, 5, 0.8),
     59: Shot("bath", Camera((6.2, 1.6, 0.25), (5.75, 0.7, 2.6), 60.0),
                    spots={"Bath": "bath.tub", "Storeroom": "bath.store_door"}),

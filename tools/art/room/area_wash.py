@@ -6,7 +6,7 @@ import math
 import palette as P
 from render.model import block, box, cylinder, decal, disc_uv, join, panel, sphere
 
-from render.camera import Camera
+from render.camera import Camera, framing
 
 from .house import AREAS, Shot, close_shot, shell, wall_shot
 from .items3d import item
@@ -93,7 +93,7 @@ def _beam_parts(tilt, when):
     """The beam and its two pans at a tilt (radians, + lowers the right-hand pan)."""
     px, pz = SCALES
     top = 1.42
-    half = 0.3
+    half = 0.24
     dy = math.sin(tilt) * half
     ends = ((px - half, top + dy), (px + half, top - dy))
     parts = [join("wash.scales.beam",
@@ -106,9 +106,9 @@ def _beam_parts(tilt, when):
                          when=when))
     # the left pan is a square tray, the right one a round pan
     ty = ly - drop
-    parts.append(basin("wash.scales.tray", (lx - 0.16, ty - 0.04, pz - 0.13), (lx + 0.16, ty + 0.04, pz + 0.13),
+    parts.append(basin("wash.scales.tray", (lx - 0.13, ty - 0.04, pz - 0.11), (lx + 0.13, ty + 0.04, pz + 0.11),
                        0.015, P.BRASS, inner=P.GOLD, when=when))
-    parts.append(cylinder("wash.scales.pan", (rx, ry - drop - 0.02, pz), 0.13, 0.035, P.BRASS, segments=16,
+    parts.append(cylinder("wash.scales.pan", (rx, ry - drop - 0.02, pz), 0.11, 0.035, P.BRASS, segments=16,
                           cap_colour=P.GOLD, when=when))
     return parts, ty, ry - drop
 
@@ -124,19 +124,20 @@ def _scales():
         cylinder("wash.scales.post", (px, 0.99, pz), 0.022, 0.43, P.BRASS, segments=10),
         sphere("wash.scales.finial", (px, 1.45, pz), 0.03, P.GOLD),
         # the well the right-hand pan sinks into: it hides what lies on that pan
-        basin("wash.scales.well", (px + 0.13, 0.94, pz - 0.16), (px + 0.47, 1.08, pz + 0.16), 0.02, P.WOOD_DARK,
+        basin("wash.scales.well", (px + 0.1, 0.94, pz - 0.14), (px + 0.37, 1.08, pz + 0.14), 0.02, P.WOOD_DARK,
               inner=P.SHADOW),
     ]
     low, _, _ = _beam_parts(0.22, ["!wash_cloth"])
     tipped, tray_y, pan_y = _beam_parts(-0.2, ["wash_cloth"])
     out += low + tipped
-    lx = px - 0.3 * math.cos(0.2)
+    lx = px - 0.24 * math.cos(0.2)
     cloth = item(3, 1, "wash.cloth").scaled(1.0).moved((lx, tray_y - 0.025, pz)).only("wash_cloth")
-    card = item(2, 3, "wash.card").turned(25).moved((px + 0.3 * math.cos(0.2), pan_y + 0.016, pz)).only(
+    # the card lies to the front of the pan, clear of the rod the pan hangs from
+    card = item(2, 3, "wash.card").turned(8).moved((px + 0.24 * math.cos(0.2), pan_y + 0.016, pz + 0.05)).only(
         "wash_cloth", "!wash_card_taken")
     # Kesi5: the bare tray laid over the cloth (shown while the cloth is not on it)
-    bare = box("wash.scales.bare", (lx - 0.145, tray_y + 0.042, pz - 0.115),
-               (lx + 0.145, tray_y + 0.046, pz + 0.115),
+    bare = box("wash.scales.bare", (lx - 0.115, tray_y + 0.042, pz - 0.095),
+               (lx + 0.115, tray_y + 0.046, pz + 0.095),
                P.GOLD, when=["wash_card_taken"])
     return out + [cloth, card, bare]
 
@@ -323,12 +324,16 @@ def parts():
 
 _TIPPED = {"wash_cloth"}
 _TAKEN = {"wash_cloth", "wash_card_taken"}
+# the scales' two pans from above, close: what lies on them is what the player is after
+PANS_CAMERA = framing((SCALES[0] - 0.38, 1.0, SCALES[1] - 0.11), (SCALES[0] + 0.36, 1.15, SCALES[1] + 0.11), 0, 55,
+                      1.0, 30.0)
+
 SHOTS = {
     38: wall_shot(AREA, "N", back=0.3, fov=62, spots={"Scales": "wash.scales"}),
     39: close_shot(AREA, "wash.scales", 0, 14, 0.7, spots={"Scales": "wash.scales"}),
-    40: close_shot(AREA, "wash.scales", 0, 30, 0.82, spots={"Tray": "wash.scales.tray"}),
-    41: close_shot(AREA, "wash.scales", 0, 30, 0.82, state=_TIPPED, spots={"Card": "wash.card"}),
-    42: close_shot(AREA, "wash.scales", 0, 30, 0.82, state=_TAKEN, spots={"Cloth": "wash.cloth"},
+    40: Shot(AREA, PANS_CAMERA, spots={"Tray": "wash.scales.tray"}),
+    41: Shot(AREA, PANS_CAMERA, state=frozenset(_TIPPED), spots={"Card": "wash.card"}),
+    42: Shot(AREA, PANS_CAMERA, state=frozenset(_TAKEN), spots={"Cloth": "wash.cloth"},
                    overlays={"Kesi5": "wash.scales.bare"}),
     43: wall_shot(AREA, "W", spots={"Coat": "wash.coat", "Locker": "wash.locker"}),
     44: close_shot(AREA, "wash.coat.pocket", 90, 15, 0.5, spots={"Chain": "wash.chain"}),
