@@ -172,7 +172,7 @@ def _tub_camera():
     """Every view of the tub is from one camera (the draining water is cut to it): close over
     the drain end, with the tap above the drain and the plug chain's rim in the picture."""
     dx, dz = DRAIN
-    return looking((dx - 0.05, 0.6, dz + 0.1), 190, 60, 0.98, 38.0)
+    return looking((dx - 0.05, 0.6, dz + 0.05), 190, 60, 0.98, 38.0)
 
 
 TUB_CAMERA = _tub_camera()
