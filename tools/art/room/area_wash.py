@@ -238,7 +238,7 @@ def _locker():
                .turned(80, (x1, 0, z0)))
     plate_z0, plate_z1 = z0 + 0.1, z1 - 0.1
     out.append(box("wash.locker.plate", (0.03, 0.8, plate_z0), (0.05, 1.6, plate_z1), P.WOOD_DARK, when=opened))
-    cols, rows = 4, 3
+    cols = 4
     dz = (plate_z1 - plate_z0 - 0.08) / cols
     for i in range(SWITCHES):
         r, c = divmod(i, cols)

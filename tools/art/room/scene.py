@@ -12,7 +12,6 @@ from render.draw import Light, bounds, fragments
 from render.svg import picture
 
 from layout import ARROWS, CLOSE_BUTTON
-from map_types import View
 from views import VIEWS
 from items import CLOSEUPS
 from locks import LOCKS
@@ -313,4 +312,4 @@ def draw_all(wanted=lambda name: True):
     return [p for p in pictures if wanted(p["name"])], drawn
 
 
-__all__ = ["ModelError", "Model", "View", "draw_all", "draw_shot", "lay_out"]
+__all__ = ["ModelError", "Model", "draw_all", "draw_shot", "lay_out"]
