@@ -3,7 +3,7 @@
 from map_types import ALWAYS, OTHERWISE, row
 
 ANIMATIONS = [
-    # (component type, view it plays on, [(field, object, placeholder label)])
+    # (component type, view it plays on, [(field, object, what the frame shows)])
     ("ZarnAmime1", 20, [("bed1", "Bed1", "Quilt"), ("bed2", "Bed2", "Blanket"),
                         ("bed3", "Bed3", "Sheet"), ("bed4", "Bed4", "Dust cover")]),
     ("ZarnAnime2", 69, [("furo1", "Furo2_1", "Water, full"), ("furo2", "Furo2_2", "Water, half"),

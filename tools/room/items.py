@@ -1,5 +1,5 @@
-"""The ten items: the placeholder name of each form (the inventory icons), the 35
-close-ups in strip order, and the hotspots inside close-ups."""
+"""The ten items: the name of each form (the inventory icons), the 35 close-ups in
+strip order, and the hotspots inside close-ups."""
 from map_types import spot
 
 # Item n: its forms in order; the slot's own picture is the last form, the icon
@@ -16,12 +16,6 @@ ITEM_FORMS = {
     9: ["Capsule", "Washed capsule", "Open capsule", "Flat capsule"],
     10: ["Magnet", "Strong magnet", "Magnet core"],
 }
-
-ITEM_NAMES = {1: "Key", 2: "Card", 3: "Cloth", 4: "Screwdriver", 5: "Torch",
-              6: "Box", 7: "Chain", 8: "Jar", 9: "Capsule", 10: "Magnet"}
-
-ITEM_COLOURS = {1: "#c8a040", 2: "#4080c0", 3: "#c0c0b0", 4: "#c05040", 5: "#8040c0",
-                6: "#a07040", 7: "#808890", 8: "#60b0a0", 9: "#d0d040", 10: "#b04080"}
 
 # The close-ups in strip order (c = 0 … 34): show-operation name, what it shows,
 # and the hotspots on it.

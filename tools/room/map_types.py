@@ -4,7 +4,7 @@ from dataclasses import dataclass, field
 
 @dataclass
 class Spot:
-    label: str          # short placeholder text; also names the button object
+    label: str          # what the player taps; also names the button object
     calls: list         # handlers in the order one tap runs them ("Idou05zarn" means Moves.Idou05zarn)
 
 

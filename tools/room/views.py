@@ -5,19 +5,6 @@ open, item there, item taken) is entered only through the handler that chooses
 it; plain arrows lead to overview and detail views and to passage views."""
 from map_types import View, go, pic, spot
 
-# Parts of the room, by view range: the placeholder colour of their views.
-AREAS = [
-    (1, 37, "Bed corner", "#8a6a4a"),
-    (38, 49, "Wash corner", "#4a7a8a"),
-    (50, 60, "Study corner", "#6a5a8a"),
-    (61, 63, "Cupboard nook", "#5a5a5a"),
-    (64, 69, "Bath", "#3a6aa0"),
-    (70, 86, "Store corner", "#7a7a4a"),
-    (87, 128, "Workshop corner", "#8a4a3a"),
-    (129, 159, "Loft", "#5a8a4a"),
-    (160, 200, "Exit hall", "#8a7a3a"),
-]
-
 VIEWS = [
     # Bed corner: four walls around the bed, the washstand and the desk.
     View(1, "Bed corner: the sliding-door wall", left=4, right=2,
