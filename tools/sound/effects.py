@@ -9,6 +9,7 @@ RATE, starts and ends at silence and peaks at PEAK; the pipeline sets loudness.
     ambient() -> {"water": [...]}      # repeats without a seam
 
 Run directly to write WAVs for listening: python3 tools/sound/effects.py DIR
+(or --check: the clip count, peaks, silent edges and the loop's seam).
 """
 import math
 import os
@@ -58,15 +59,19 @@ def hiss(seconds, centre, q, points, rng):
     return shape(bandpass(noise(seconds, rng), centre, q), points)
 
 
-def stick_slip(seconds, rate, rng, jitter=0.25, amps=None):
-    """Tick times of a creak: friction that grips and lets go at about rate Hz
-    (rate may be a function of time)."""
+def slip_times(seconds, rate, rng, jitter=0.25):
+    """When friction grips and lets go, at about rate Hz (rate may be a
+    function of time): the tick times of a creak, a ratchet, a squeak."""
     fn = rate if callable(rate) else (lambda t: rate)
     times, t = [], 0.002
     while t < seconds - 0.002:
         times.append(t)
         t += (1 + rng.uniform(-jitter, jitter)) / max(1.0, fn(t))
-    return impulses(seconds, times, 0.0006, rng, [amps(x) for x in times] if amps else None)
+    return times
+
+
+def stick_slip(seconds, rate, rng, jitter=0.25):
+    return impulses(seconds, slip_times(seconds, rate, rng, jitter), 0.0006, rng)
 
 
 def creak(seconds, rate, bodies, rng, points):
@@ -75,7 +80,7 @@ def creak(seconds, rate, bodies, rng, points):
     out = silence(seconds)
     for f, q, g in bodies:
         mix(out, bandpass(src, f, q), 0, g)
-    return shape(out, points)
+    return shape(lowpass(out, 5000), points)   # the ticks' own edges are harsher than wood
 
 
 def bubbles(seconds, count, low, high, rng, size=0.05, rise=1.6, amp=1.0, at=None, wrap=False):
@@ -138,12 +143,13 @@ def latch_opens(rng):                     # 4: a lock or latch gives
     return out
 
 
-def wrong_code(rng):                      # 5: a wrong answer: two soft low bonks
-    out = silence(0.45)
+def wrong_code(rng):                      # 5: a wrong answer: a muffled two-step buzzer
+    out = silence(0.5)
+    odd = ((1, 1.0), (3, 0.3), (5, 0.15), (7, 0.08))            # a soft square: buzzy, not shrill
     for k, p in enumerate([-9, -11]):
-        v = tone(0.16, note(p), note(p) * 0.97, ((1, 1.0), (2, 0.3), (3, 0.12)))
-        mix(out, shape(v, [(0, 0), (0.01, 1), (0.12, 0.5), (0.16, 0)]), 0.17 * k)
-    return lowpass(out, 1500)
+        v = tone(0.18, note(p), note(p) * 0.98, odd, (11, 0.004))
+        mix(out, shape(v, [(0, 0), (0.012, 1), (0.13, 0.6), (0.18, 0)]), 0.2 * k)
+    return lowpass(out, 1200, 2)
 
 
 def card_in_slot(rng):                    # 6: a card slides into its slot and seats
@@ -217,18 +223,13 @@ def door_opens(rng):                      # 14: a door swings open on its hinges
 
 def screw_turning(rng):                   # 15: a screwdriver backs out a screw
     out = silence(0.95)
+    head = modes(0.02, [(4100, 0.5, 0.015), (6300, 0.3, 0.01)])
     for k in range(3):
         at = 0.3 * k
-        ratchet = stick_slip(0.22, 45, rng, 0.2)
-        ring = modes(0.25, [(4100, 0.5, 0.015), (6300, 0.3, 0.01)])
-        # Each tick rings the screw's head: convolve the ticks by summing shifted rings.
-        voice = silence(0.26)
-        for i, v in enumerate(ratchet):
-            if v and abs(v) > 0.3:
-                mix(voice, ring[:n_of(0.02)], i / RATE, v * 0.5)
+        for t in slip_times(0.22, 45, rng, 0.2):                # the thread's ratchet
+            mix(out, head, at + t, rng.uniform(0.4, 1.0))
         squeak = shape(tone(0.2, 1750, 1900, ((1, 1.0), (2, 0.25)), (31, 0.01)),
                        [(0, 0), (0.03, 0.25), (0.17, 0.2), (0.2, 0)])
-        mix(out, voice, at)
         mix(out, squeak, at + 0.01)
     return out
 
@@ -558,7 +559,44 @@ def write_wav(path, samples):
                                for v in samples))
 
 
+def check(clips, loops):
+    """The promises the pipeline relies on; returns the faults found."""
+    faults = []
+    if sorted(clips) != list(range(len(EFFECTS))) or len(EFFECTS) != 46:
+        faults.append("effects must be numbered 0..45")
+    ceiling = 10 ** (-3 / 20)
+    edge = n_of(0.003)
+    for n, x in sorted(clips.items()) + sorted(loops.items()):
+        top = max(abs(v) for v in x)
+        if not 0 < top < ceiling:
+            faults.append("%s: peak %.3f is not under -3 dBFS" % (n, top))
+        if isinstance(n, int):
+            if not 0.02 <= len(x) / RATE <= 3.5:
+                faults.append("%s: %.2f s long" % (n, len(x) / RATE))
+            # The fades: the outer tenth of a millisecond is near silence.
+            for part in (x[:edge // 30], x[-(edge // 30):]):
+                if max(abs(v) for v in part) > 0.05 * top:
+                    faults.append("%s: does not start and end at silence" % n)
+        else:
+            # Repeated, the seam must be no bigger a step than the loop takes anywhere else.
+            steps = sorted(abs(x[i] - x[i - 1]) for i in range(1, len(x)))
+            if abs(x[0] - x[-1]) > steps[int(len(steps) * 0.999)]:
+                faults.append("%s: the loop steps at its seam" % n)
+    # What makes the loop seamless: filtering round the ring is filtering an
+    # endless repetition of it.
+    rng = random.Random(1)
+    ring = [rng.uniform(-1, 1) for _ in range(4000)]
+    endless = bandpass(ring * 3, 700, 0.6)[4000:8000]
+    if max(abs(a - b) for a, b in zip(bandpass(ring, 700, 0.6, ring=True), endless)) > 1e-6:
+        faults.append("the ring filter does not wrap")
+    return faults
+
+
 def main():
+    if sys.argv[1:] == ["--check"]:
+        faults = check(effects(), ambient())
+        print("\n".join(faults) or "effects: 46 clips and the water loop as promised")
+        sys.exit(1 if faults else 0)
     out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/sfx"
     os.makedirs(out, exist_ok=True)
     for n, clip in effects().items():
