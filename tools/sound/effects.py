@@ -21,7 +21,7 @@ import wave
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from synth import (BELL, GLASS, METAL, PLATE, RATE, TAU, WOOD, bandpass, bubble, decay,  # noqa: E402
                    fade, highpass, impulses, lowpass, mix, modes, n_of, noise, normalise,
-                   scale, shape, silence, strike, tone, trim)
+                   shape, silence, strike, tone, trim)
 
 PEAK = 10 ** (-4 / 20)   # -4 dBFS: a margin under the -3 dBFS ceiling
 SEED = 20261224
@@ -132,7 +132,7 @@ def play_start(rng):                      # 2: the room begins, from the title
 
 def lock_button(rng):                     # 3: a dial of a lock is pressed round
     out = tick(0.1, 2300, rng, 0.8, 0.015)
-    return mix(out, thud(0.08, 420, 0.03, rng, 0.5), 0.002)
+    return mix(out, thud(0.1, 420, 0.05, rng, 0.5), 0.002)
 
 
 def latch_opens(rng):                     # 4: a lock or latch gives
@@ -171,7 +171,7 @@ def box_lid(rng):                         # 7: a wooden lid or cover is lifted
 
 def ui_click(rng):                        # 8: a window or an inventory slot
     out = tick(0.07, 1700, rng, 0.7, 0.012)
-    return mix(out, thud(0.05, 650, 0.015, rng, 0.4), 0)
+    return mix(out, thud(0.08, 650, 0.035, rng, 0.4), 0)
 
 
 def casing_slide(rng):                    # 9: a metal casing scrapes along the magnet

@@ -29,10 +29,6 @@ def mix(dst, src, at=0.0, gain=1.0, wrap=False):
     return dst
 
 
-def scale(x, gain):
-    return [v * gain for v in x]
-
-
 # ---------------------------------------------------------------- resonators
 
 def modes(seconds, parts, amp=1.0):
