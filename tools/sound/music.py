@@ -105,7 +105,7 @@ def voice_lead(chords, low, high, size):
 # chords: one per `chord_beats`; melody: one string per phrase, in order.
 
 TITLE = {
-    "bpm": 75, "beats": 4, "chord_beats": 4,
+    "bpm": 80, "beats": 4, "chord_beats": 4,
     "chords": "Am F C G  Am F Dm E  F G Em Am  Dm G C E",
     "melody": [
         # A: the theme rises and settles on the dominant
@@ -141,7 +141,7 @@ ROOM = {
 }
 
 ENDING = {
-    "bpm": 90, "beats": 4, "chord_beats": 4,
+    "bpm": 96, "beats": 4, "chord_beats": 4,
     "chords": "C G Am F  C G F G  Am F C G  F G Am G",
     "melody": [
         # A: the flute climbs out
@@ -175,6 +175,11 @@ def check(score, name):
         raise ValueError(f"{name}: melody is {total} beats, chords are {want}")
     if want % score["beats"]:
         raise ValueError(f"{name}: loop of {want} beats is not whole bars")
+    # FluidSynth's reverb is modulated at a whole number of cycles a second:
+    # only a loop of whole seconds finds it in the same phase when it repeats.
+    seconds = want * 60 / score["bpm"]
+    if abs(seconds - round(seconds)) > 1e-9:
+        raise ValueError(f"{name}: loop of {seconds:.3f} s is not whole seconds")
 
 
 def accent(beat, beats_per_bar):
@@ -280,22 +285,28 @@ def write_wav(path, frames):
         w.writeframes(frames)
 
 
-def render_piece(name, score, workdir):
+def synthesise(name, score, workdir, repetitions):
+    """The piece played `repetitions` times in a row plus its tail, as frames."""
     check(score, name)
     mid = os.path.join(workdir, f"{name}.mid")
     raw = os.path.join(workdir, f"{name}.raw.wav")
-    write_midi(score, mid, repetitions=2)
+    write_midi(score, mid, repetitions)
     subprocess.run(["fluidsynth", "-ni", "-q", *SYNTH, "-F", raw, "-r", str(RATE),
                     "-g", "0.6", SOUNDFONT, mid],
                    check=True, stdout=subprocess.DEVNULL)
     frames = read_wav(raw)
+    os.remove(raw)
+    os.remove(mid)
+    return frames
+
+
+def render_piece(name, score, workdir):
+    frames = synthesise(name, score, workdir, 2)
     n = loop_samples(score)
     if len(frames) < 8 * n:
         raise RuntimeError(f"{name}: render is shorter than two loops")
     out = os.path.join(workdir, f"{name}.wav")
     write_wav(out, frames[4 * n: 8 * n])
-    os.remove(raw)
-    os.remove(mid)
     return out
 
 
@@ -306,9 +317,11 @@ def render(workdir):
 
 # ------------------------------------------------------------------ seam check
 
-def seam_report(path):
+def seam_report(path, score):
     """Compares the seam (end joined to start) with the rest of the loop:
-    the sample jump across it and the level of 50 ms windows either side."""
+    the sample jump across it, and the level step between the 50 ms windows
+    either side against the same step at every other chord change (the seam
+    is a chord change too, so notes strike there)."""
     data = read_wav(path)
     s = struct.unpack(f"<{len(data) // 2}h", data)
     left = s[0::2]
@@ -324,19 +337,41 @@ def seam_report(path):
         return 20 * math.log10(max(x, 1e-9) / 32768)
 
     before, after = rms(left[n - win:]), rms(left[:win])
+    chord_len = round(score["chord_beats"] * 60 / score["bpm"] * RATE)
     steps = [abs(db(rms(left[i - win:i])) - db(rms(left[i:i + win])))
-             for i in range(win, n - win, win)]
+             for i in range(chord_len, n - win, chord_len)]
     steps.sort()
     peak = max(abs(x) for x in s)
     return (f"{os.path.basename(path)}: {n / RATE:.1f} s  peak {db(peak):.1f} dBFS  "
             f"seam jump {seam_jump} (median {jumps[len(jumps) // 2]}, 99% {jumps[len(jumps) * 99 // 100]})  "
             f"50 ms level before/after {db(before):.1f}/{db(after):.1f} dB "
-            f"(step {abs(db(before) - db(after)):.1f} dB; elsewhere median "
-            f"{steps[len(steps) // 2]:.1f}, 95% {steps[len(steps) * 95 // 100]:.1f})")
+            f"(step {abs(db(before) - db(after)):.1f} dB; at other chord changes median "
+            f"{steps[len(steps) // 2]:.1f}, max {steps[-1]:.1f})")
+
+
+def continuity_report(name, loop_path, workdir):
+    """Plays the piece three times in a row and compares the third run with
+    the cut loop: a seamless loop is the same sound as the continuous run
+    that follows it, so the difference should be tiny next to the signal."""
+    score = PIECES[name]
+    n = loop_samples(score)
+    three = read_wav_frames(synthesise(name, score, workdir, 3))
+    loop = read_wav_frames(read_wav(loop_path))
+    third = three[4 * n: 6 * n]  # 2 shorts per frame: frames 2n..3n
+    diff = max(abs(a - b) for a, b in zip(loop, third))
+    peak = max(abs(x) for x in loop)
+    head = max(abs(a - b) for a, b in zip(loop[:RATE // 5], third[:RATE // 5]))
+    return (f"{name}: loop vs the continuous third run: max difference {diff} "
+            f"(first 100 ms {head}), loop peak {peak}")
+
+
+def read_wav_frames(frames):
+    return struct.unpack(f"<{len(frames) // 2}h", frames)
 
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: music.py OUTDIR")
-    for path in render(sys.argv[1]).values():
-        print(seam_report(path))
+    for name, path in render(sys.argv[1]).items():
+        print(seam_report(path, PIECES[name]))
+        print(continuity_report(name, path, sys.argv[1]))
