@@ -88,9 +88,9 @@ def voice_lead(chords, low, high, size):
         best = None
         for start in range(len(candidates) - size + 1):
             v = candidates[start:start + size]
-            if not {p % 12 for p in v} >= set(classes[:size]) and size >= len(classes):
-                continue
-            if root not in {p % 12 for p in v} and size < len(classes):
+            # Every chord tone when there is room for them all, else at least the root.
+            needed = set(classes) if size >= len(classes) else {root}
+            if not needed <= {p % 12 for p in v}:
                 continue
             target = last or [(low + high) // 2] * size
             cost = sum(abs(a - b) for a, b in zip(v, target))
