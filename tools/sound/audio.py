@@ -98,9 +98,12 @@ def have(tool):
 
 def tool_versions():
     def first(cmd):
-        return _run(cmd, "version").stdout.strip().splitlines()[0] if True else ""
-    return {"ffmpeg": first(["ffmpeg", "-version"]).split(" Copyright")[0],
-            "opusenc": first(["opusenc", "--version"])}
+        return _run(cmd, "version").stdout.strip().splitlines()[0]
+    versions = {"ffmpeg": first(["ffmpeg", "-version"]).split(" Copyright")[0],
+                "opusenc": first(["opusenc", "--version"])}
+    if have("fluidsynth"):  # the music's synthesiser, when music.py renders with it
+        versions["fluidsynth"] = first(["fluidsynth", "--version"])
+    return versions
 
 
 _MOMENTARY = re.compile(r"\bM:\s*(-?[\d.]+|-inf)")

@@ -4,7 +4,7 @@ effects.py and the music from music.py, brings each to its loudness, encodes
 it to assets/sound/<name>.opus (Opus in Ogg, opusenc) and records the result in
 tools/sound/manifest.json, then prints the loudness table.
 
-    python3 tools/sound/build_sounds.py
+    python3 tools/sound/build_sounds.py [--jobs N]
     python3 tools/sound/build_sounds.py --verify
     python3 tools/sound/build_sounds.py --webm DIR
 
@@ -13,18 +13,17 @@ current inputs make and that they fit the budget. --webm copies every shipped
 .opus into DIR/<name>.webm for the browser, without encoding again.
 """
 import argparse
+import concurrent.futures
 import importlib
 import os
-import shutil
 import sys
 import tempfile
 
 import audio
 from audio import Fault
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import picture_index as pi  # noqa: E402  (the manifest's layout and the budget table are the pictures')
-from budget import table  # noqa: E402
+import picture_index as pi  # (on the path through audio) the manifest's layout and the budget table are the pictures'
+from budget import table
 
 KB = 1000
 BUDGET = 1000 * KB  # everything under assets/sound
@@ -115,20 +114,24 @@ def target(name, kind):
     return "momentary", ROLE_LUFS[ROLES.get(int(name[-2:]), "cue")]
 
 
-def level(clips, workdir):
+def _levelled(item, workdir):
+    name, (kind, frames) = item
+    wav = os.path.join(workdir, name.replace("/", "_") + ".wav")
+    audio.write_wav(wav, frames)
+    key, goal = target(name, kind)
+    before = audio.loudness(wav)
+    if before[key] <= -70:
+        raise Fault("%s: silent (%.1f LUFS), nothing to bring to %.1f" % (name, before[key], goal))
+    gain_db = goal - before[key]
+    gain_db = min(gain_db, MAX_TRUE_PEAK - 0.3 - before["true_peak"])  # the encoder's overshoot
+    return name, (kind, audio.scaled(frames, 10 ** (gain_db / 20)))
+
+
+def level(clips, workdir, jobs=2):
     """Each clip scaled to its target loudness, then down again wherever its true peak or a pair's
-    sum would pass MAX_TRUE_PEAK. Returns {name: (kind, frames, measured)}."""
-    out = {}
-    for name, (kind, frames) in sorted(clips.items()):
-        wav = os.path.join(workdir, name.replace("/", "_") + ".wav")
-        audio.write_wav(wav, frames)
-        key, goal = target(name, kind)
-        before = audio.loudness(wav)
-        if before[key] <= -70:
-            raise Fault("%s: silent (%.1f LUFS), nothing to bring to %.1f" % (name, before[key], goal))
-        gain_db = goal - before[key]
-        gain_db = min(gain_db, MAX_TRUE_PEAK - 0.3 - before["true_peak"])  # the encoder's overshoot
-        out[name] = (kind, audio.scaled(frames, 10 ** (gain_db / 20)))
+    sum would pass MAX_TRUE_PEAK. Returns {name: (kind, frames)}."""
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:  # the meter is a process of its own
+        out = dict(pool.map(lambda item: _levelled(item, workdir), sorted(clips.items())))
     ceiling = 10 ** ((MAX_TRUE_PEAK - 0.3) / 20)
     for a, b in PAIRS:
         na, nb = "se/se%02d" % a, "se/se%02d" % b
@@ -176,32 +179,40 @@ def print_table(entries):
     print(table(rows))
 
 
-def build(repo):
+def _encoded(repo, item, tmp):
+    name, (kind, frames) = item
+    wav = os.path.join(tmp, name.replace("/", "_") + ".lev.wav")
+    if kind != "music":
+        frames = [f[:1] for f in frames]  # effects and water ship mono
+    dest = repo.opus(name)
+    os.makedirs(os.path.dirname(dest), exist_ok=True)
+    try:
+        for _ in range(4):  # the encoder can overshoot a peak; step down until the file itself is under
+            if kind == "effect":
+                audio.write_wav(wav, frames)
+                audio.encode_opus(wav, dest + ".tmp", KBPS[kind])
+            else:
+                audio.encode_loop(frames, wav, dest + ".tmp", KBPS[kind])
+            m = audio.loudness(dest + ".tmp")
+            if m["true_peak"] <= MAX_TRUE_PEAK:
+                break
+            frames = audio.scaled(frames, 10 ** ((MAX_TRUE_PEAK - 0.2 - m["true_peak"]) / 20))
+        os.replace(dest + ".tmp", dest)
+    finally:
+        if os.path.exists(dest + ".tmp"):
+            os.remove(dest + ".tmp")
+    return name, {"kind": kind, "kbps": KBPS[kind], "seconds": round(len(frames) / audio.RATE, 3),
+                  "bytes": os.path.getsize(dest), "sha256": pi.sha256_file(dest),
+                  "lufs": m["lufs"], "momentary": m["momentary"], "true_peak": m["true_peak"]}
+
+
+def build(repo, jobs=2):
     versions = audio.tool_versions()
     with tempfile.TemporaryDirectory() as tmp:
         clips, inputs = collect(repo, tmp)
-        levelled = level(clips, tmp)
-        entries = {}
-        for name, (kind, frames) in sorted(levelled.items()):
-            wav = os.path.join(tmp, name.replace("/", "_") + ".lev.wav")
-            if kind != "music":
-                frames = [f[:1] for f in frames]  # effects and water ship mono
-            dest = repo.opus(name)
-            os.makedirs(os.path.dirname(dest), exist_ok=True)
-            for _ in range(4):  # the encoder can overshoot a peak; step down until the file itself is under
-                if kind == "effect":
-                    audio.write_wav(wav, frames)
-                    audio.encode_opus(wav, dest + ".tmp", KBPS[kind])
-                else:
-                    audio.encode_loop(frames, wav, dest + ".tmp", KBPS[kind])
-                m = audio.loudness(dest + ".tmp")
-                if m["true_peak"] <= MAX_TRUE_PEAK:
-                    break
-                frames = audio.scaled(frames, 10 ** ((MAX_TRUE_PEAK - 0.2 - m["true_peak"]) / 20))
-            os.replace(dest + ".tmp", dest)
-            entries[name] = {"kind": kind, "kbps": KBPS[kind], "seconds": round(len(frames) / audio.RATE, 3),
-                             "bytes": os.path.getsize(dest), "sha256": pi.sha256_file(dest),
-                             "lufs": m["lufs"], "momentary": m["momentary"], "true_peak": m["true_peak"]}
+        levelled = level(clips, tmp, jobs)
+        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+            entries = dict(pool.map(lambda item: _encoded(repo, item, tmp), sorted(levelled.items())))
         pairs = pair_peaks(levelled)
     for path in shipped(repo):
         name = os.path.relpath(path, repo.sound).replace(os.sep, "/").rsplit(".", 1)[0]
@@ -271,6 +282,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--verify", action="store_true", help="check the committed sounds, encode nothing")
     parser.add_argument("--webm", metavar="DIR", help="repackage every shipped .opus as DIR/<name>.webm")
+    parser.add_argument("--jobs", type=int, default=2, help="clips measured and encoded at once (default 2)")
     parser.add_argument("--root", help=argparse.SUPPRESS)  # a scratch checkout, for the tools' tests
     args = parser.parse_args(argv)
     repo = Repo(args.root)
@@ -283,7 +295,7 @@ def main(argv=None):
         elif args.webm:
             to_webm(repo, args.webm)
         else:
-            build(repo)
+            build(repo, max(1, args.jobs))
     except Fault as fault:
         print("build_sounds: %s" % fault, file=sys.stderr)
         return 1
