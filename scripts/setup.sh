@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libwebp-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum iso-flags-svg xvfb xauth
   librsvg2-bin webp  # rebuilding the pictures (tools/art/build_pictures.py); playing and testing need neither
+  fluidsynth fluid-soundfont-gm ffmpeg  # rebuilding the sound (tools/sound/build_sounds.py)
+  opus-tools  # the sound build's encoder, and the decoder the loops' seam test reads them with
 )
 
 missing=()

@@ -41,7 +41,9 @@ std::optional<std::string> resolvePicture(const std::string& assetRoot, const st
 
 std::optional<std::string> resolveClip(const std::string& assetRoot, const std::string& name) {
     if (!safeName(name)) return std::nullopt;
-    return firstExisting({assetRoot + "/sound/" + name + ".ogg", assetRoot + "/sound/" + name + ".wav"});
+    // The shipped sound is Opus; .ogg and .wav still play so a clip can be tried without encoding it.
+    const std::string stem = assetRoot + "/sound/" + name;
+    return firstExisting({stem + ".opus", stem + ".ogg", stem + ".wav"});
 }
 
 std::optional<std::string> readAssetFile(const std::string& assetRoot, const std::string& name) {

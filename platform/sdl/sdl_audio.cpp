@@ -71,9 +71,11 @@ void SdlAudio::preloadEffects() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(assetRoot_ + "/sound/se", ec)) {
         const auto& p = entry.path();
-        if (p.extension() == ".wav" || p.extension() == ".ogg") names.push_back("se/" + p.stem().string());
+        const auto ext = p.extension();
+        if (ext == ".opus" || ext == ".ogg" || ext == ".wav") names.push_back("se/" + p.stem().string());
     }
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());  // se07.opus beside se07.wav is one clip
     for (const std::string& name : names)
         if (!effects_->preload(name)) break;
 }

@@ -25,6 +25,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n1 "$work/display")
 # A save of the tester's own is never touched.
 export XDG_DATA_HOME=$work/data
+# Sound plays into SDL's dummy device, so every clip is opened and decoded even on a machine without one.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # Under the leak checker: the system's display and sound libraries keep
 # one-time allocations to the end of the process; ours may not.
 printf 'leak:libdbus\nleak:libX11\nleak:libxcb\nleak:libasound\nleak:libpulse\n' >"$work/lsan.supp"
@@ -68,6 +70,10 @@ SCRIPT
 if ! "$oneroom" --script "$work/smoke.script" >"$work/out.txt" 2>"$work/err.txt"; then
   echo "window_smoke: the scripted window run failed" >&2
   cat "$work/err.txt" >&2
+  exit 1
+fi
+if grep -E "^(sound |no audio device)" "$work/err.txt" >&2; then
+  echo "window_smoke: the sound did not play" >&2
   exit 1
 fi
 
