@@ -58,13 +58,10 @@ def main(argv=None):
                 [(what, pi.size_kb(n), pi.size_kb(limit), "ok" if n < limit else "OVER") for what, n, limit in lines]))
     if pictures >= PICTURES_MAX:
         faults.append("all pictures are %s KB, over %s KB" % (pi.size_kb(pictures), pi.size_kb(PICTURES_MAX)))
+    if sound >= SOUND_MAX:
+        faults.append("all sound is %s KB, over %s KB" % (pi.size_kb(sound), pi.size_kb(SOUND_MAX)))
     if assets >= ASSETS_MAX:
-        if sound >= SOUND_MAX:
-            # The sound's placeholders are replaced by their own build; until then its excess is not the art's.
-            print("all assets are over, but not failing: sound is %s KB, over its own %s KB budget"
-                  % (pi.size_kb(sound), pi.size_kb(SOUND_MAX)))
-        else:
-            faults.append("all assets are %s KB, over %s KB" % (pi.size_kb(assets), pi.size_kb(ASSETS_MAX)))
+        faults.append("all assets are %s KB, over %s KB" % (pi.size_kb(assets), pi.size_kb(ASSETS_MAX)))
     for fault in faults:
         print("budget: %s" % fault, file=sys.stderr)
     return 1 if faults else 0

@@ -13,7 +13,7 @@ import sys
 import wave
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-from picture_index import Fault, sha256_file  # noqa: E402  (one error type and hash for all content tools)
+from picture_index import Fault  # noqa: E402  (one error type for all content tools)
 
 RATE = 48000
 

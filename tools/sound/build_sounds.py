@@ -37,7 +37,7 @@ ROLES = {0: "fanfare", 2: "fanfare", 4: "fanfare", 39: "fanfare", 1: "alert", 5:
 # Effects the game plays in the same frame (an unlock's clunk and its jingle, a pick-up on a move,
 # a window closing on another's click); together they must stay under the peak limit.
 PAIRS = [(7, 4), (33, 1), (8, 8), (1, 4), (3, 4), (3, 5), (12, 1), (14, 1), (27, 3), (28, 27), (31, 30)]
-KBPS = {"music": 48, "effect": 24, "ambient": 96}
+KBPS = {"music": 24, "effect": 24, "ambient": 64}
 
 
 class Repo(pi.Repo):
@@ -53,32 +53,12 @@ class Repo(pi.Repo):
 
 # ---- the clips ---------------------------------------------------------------------------
 
-def _placeholders(repo):
-    """Until effects.py and music.py land: the old generator's clips at the new rate."""
-    sys.path.insert(0, repo.tools)
-    gen = importlib.import_module("gen_sounds")
-    import random
-    rng = random.Random(20240601)
-    specials = gen.special_effects(rng)
-
-    def up(track, loop):
-        return audio.resample(audio.frames(track.buf), gen.RATE, loop)
-    effects = {n: up(specials.get(n) or gen.numbered_effect(n, rng), False) for n in range(46)}
-    music = {"title": gen.title_music(), "room": gen.room_music(), "ending": gen.ending_music()}
-    water = gen.water(rng)
-    return ({"se/se%02d" % n: ("effect", c) for n, c in effects.items()},
-            {"bgm/" + k: ("music", [(s, s) for (s,) in up(t, True)]) for k, t in music.items()},
-            {"ambient/water": ("ambient", up(water, True))},
-            ["tools/sound/gen_sounds.py"])
-
-
 def collect(repo, workdir):
     """{name: (kind, frames)} for every sound, and the input files they come from."""
     sys.path.insert(0, repo.tools)
-    if not (os.path.isfile(os.path.join(repo.tools, "effects.py"))
-            and os.path.isfile(os.path.join(repo.tools, "music.py"))):
-        effects, music, ambient, inputs = _placeholders(repo)
-        return {**effects, **music, **ambient}, inputs
+    for module in ("effects.py", "music.py"):
+        if not os.path.isfile(os.path.join(repo.tools, module)):
+            raise Fault("tools/sound/%s is missing" % module)
     fx, mu = importlib.import_module("effects"), importlib.import_module("music")
     if getattr(fx, "RATE", audio.RATE) != audio.RATE:
         raise Fault("effects.py: RATE must be %d" % audio.RATE)
@@ -100,7 +80,7 @@ def collect(repo, workdir):
         if not c:
             raise Fault("%s: the clip is empty" % name)
     inputs = sorted("tools/sound/" + f for f in os.listdir(repo.tools)
-                    if f.endswith(".py") and f not in ("build_sounds.py", "seam.py", "audio.py", "gen_sounds.py"))
+                    if f.endswith(".py") and f not in ("build_sounds.py", "seam.py", "audio.py"))
     return clips, inputs
 
 
@@ -219,7 +199,6 @@ def build(repo, jobs=2):
         if not path.endswith(".opus") or name not in entries:
             os.remove(path)  # the clips the Opus files replace, and sounds no generator makes
     hashes, beside = pi.input_record(repo, inputs + ["tools/sound/build_sounds.py", "tools/sound/audio.py"])
-    versions["clips"] = "placeholder" if inputs == ["tools/sound/gen_sounds.py"] else "effects.py, music.py"
     pi_manifest = {"inputs": hashes, "beside_inputs": beside, "tools": versions, "sounds": entries,
                    "pairs_dbfs": pairs}
     with open(repo.manifest + ".tmp", "w", encoding="utf-8") as f:

@@ -102,7 +102,7 @@ def main(argv=None):
     if not (audio.have("opusdec") or audio.have("ffmpeg")):
         print("seam: skipped, no decoder (Debian: opus-tools)")
         return SKIP
-    failed, placeholder = False, argv is None and _placeholder()
+    failed = False
     for path in paths:
         try:
             ok, lines = check_file(path)
@@ -113,23 +113,9 @@ def main(argv=None):
         for line in lines:
             print("  " + line)
         failed = failed or not ok
-    if failed and placeholder:
-        # The old generator's loops are replaced by effects.py and music.py; until then their seams are theirs.
-        print("seam: a loop does not repeat cleanly, but not failing: the shipped sounds are still placeholders")
-        return 0
     if failed:
         print("seam: a loop does not repeat cleanly", file=sys.stderr)
     return 1 if failed else 0
-
-
-def _placeholder():
-    import json
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "manifest.json")
-    try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f).get("tools", {}).get("clips") == "placeholder"
-    except (OSError, ValueError):
-        return False
 
 
 if __name__ == "__main__":

@@ -214,8 +214,7 @@ class Budget(Checkout):
             ("all within", {"room/v001": 39.9, "ui/button": 5}, 0, 0, "ok"),
             ("a view over 40 KB", {"room/v001": 40.1, "ui/button": 5}, 0, 1, "room/v001"),
             ("all pictures over 2.5 MB", {"room/v%03d" % n: 39 for n in range(1, 66)}, 0, 1, "all pictures"),
-            ("all assets over, sound over its own budget", {"room/v001": 30}, 3500, 0,
-             "sound is 3500.0 KB, over its own 1000.0 KB budget"),
+            ("sound over its own budget", {"room/v001": 30}, 1200, 1, "all sound is 1200.0 KB, over 1000.0 KB"),
             ("all assets over, sound within", {"ui/big": 2490}, 990, 1, "all assets"),
         ]
         for what, pictures, sound_kb, code, said in cases:

@@ -1,7 +1,6 @@
 """The sound build on a scratch checkout with small stand-ins for effects.py and music.py:
 what it ships, how loud, what it deletes, and what --verify catches."""
 import json
-import math
 import os
 import shutil
 import subprocess
