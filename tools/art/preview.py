@@ -17,9 +17,9 @@ from render.svg import picture  # noqa: E402
 from items import CLOSEUPS      # noqa: E402
 
 
-def numbers(spec):
+def numbers(ranges):
     out = []
-    for part in filter(None, spec.split(",")):
+    for part in filter(None, ranges.split(",")):
         a, _, b = part.partition("-")
         out += range(int(a), int(b or a) + 1)
     return out
