@@ -2,158 +2,38 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 #include <unistd.h>
 
-#include <climits>
 #include <filesystem>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
+
+#include "platform/sqlite/prefs_inspection.h"
+#include "platform/sqlite/sqlite_handles.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using sqlite_store::Database;
+using sqlite_store::Inspection;
+using sqlite_store::Statement;
+using sqlite_store::Values;
+using sqlite_store::Verdict;
 
-// Commits run inside a frame, so waiting long for another connection's lock
-// would stall the game; a failed commit is retried at the next one anyway.
-constexpr int kBusyTimeoutMs = 200;
+// How long another program's lock is waited for at start and at close: once a
+// run, long enough for its save to finish.
+constexpr int kOpenWaitMs = 1000;
+// The first write of a save in play waits a few frames at most; once it has
+// failed, every later commit retries without waiting, so a lock held for long
+// stalls no frame but that first one.
+constexpr int kFirstWriteWaitMs = 50;
 
 // The files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-using Values = std::unordered_map<std::string, int>;
-
-// SQLite's own messages may span lines; the log takes one.
-std::string oneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    return text;
-}
-
-// An open database with every stored value read into memory, or why not.
-struct OpenedDatabase {
-    Database db;  // declared before upsert so that the statement is finalized first
-    Statement upsert;
-    Values values;
-    int errorCode = SQLITE_OK;
-    std::string error;
-
-    bool ok() const { return errorCode == SQLITE_OK; }
-    bool fail(int code, std::string why) {
-        errorCode = code;
-        error = oneLine(std::move(why));
-        return false;
-    }
-    bool failWithDatabaseError(int code) {
-        return fail(code, db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code));
-    }
-};
-
-// Another process holding a lock, or a lack of memory, says nothing about the
-// file; only other failures mean the file itself cannot be used.
-bool meansFileIsUnusable(int code) {
-    int primary = code & 0xff;
-    return primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM;
-}
-
-bool prepare(OpenedDatabase& opened, const char* sql, Statement& out) {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(opened.db.get(), sql, -1, &raw, nullptr);
-    out.reset(raw);
-    return code == SQLITE_OK || opened.failWithDatabaseError(code);
-}
-
-bool checkIntegrity(OpenedDatabase& opened) {
-    Statement check;
-    if (!prepare(opened, "PRAGMA quick_check", check)) return false;
-    int code = sqlite3_step(check.get());
-    if (code != SQLITE_ROW) return opened.failWithDatabaseError(code);
-    const unsigned char* text = sqlite3_column_text(check.get(), 0);
-    std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
-    return verdict == "ok" || opened.fail(SQLITE_CORRUPT, "integrity check: " + verdict);
-}
-
-bool hasPrefsTable(OpenedDatabase& opened, bool& found) {
-    Statement lookup;
-    if (!prepare(opened, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", lookup)) return false;
-    int code = sqlite3_step(lookup.get());
-    found = code == SQLITE_ROW;
-    return code == SQLITE_ROW || code == SQLITE_DONE || opened.failWithDatabaseError(code);
-}
-
-bool readAllValues(OpenedDatabase& opened) {
-    bool found = false;
-    if (!hasPrefsTable(opened, found)) return false;
-    if (!found) return true;
-    Statement select;
-    if (!prepare(opened, "SELECT key, value FROM prefs", select)) return false;
-    int code;
-    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        sqlite3_stmt* row = select.get();
-        // A row we did not write cannot be read back faithfully; keep the file rather than guess.
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER)
-            return opened.fail(SQLITE_MISMATCH, "a stored entry is not a text key with an integer value");
-        sqlite3_int64 value = sqlite3_column_int64(row, 1);
-        if (value < INT_MIN || value > INT_MAX) return opened.fail(SQLITE_RANGE, "a stored value does not fit an int");
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), sqlite3_column_bytes(row, 0));
-        opened.values[std::move(key)] = static_cast<int>(value);
-    }
-    return code == SQLITE_DONE || opened.failWithDatabaseError(code);
-}
-
-bool configure(OpenedDatabase& opened) {
-    // WAL with a full sync at every commit: a commit that returned survives a
-    // power cut, and one cut short leaves the previous state whole.
-    static constexpr const char* kSetup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;";
-    int code = sqlite3_exec(opened.db.get(), kSetup, nullptr, nullptr, nullptr);
-    return code == SQLITE_OK || opened.failWithDatabaseError(code);
-}
-
-// Closing the last connection checkpoints the WAL into the database and deletes
-// it; a file that may be damaged must be left exactly as it was found.
-void setCheckpointOnClose(sqlite3* db, bool enabled) {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
-}
-
-OpenedDatabase openDatabase(const std::string& path) {
-    OpenedDatabase opened;
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    opened.db.reset(raw);  // a handle is returned even when the open fails, and must be closed
-    if (code != SQLITE_OK) {
-        opened.failWithDatabaseError(code);
-        return opened;
-    }
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    setCheckpointOnClose(raw, false);
-    // Everything is read before anything is written.
-    bool ready = checkIntegrity(opened) && readAllValues(opened) && configure(opened) &&
-                 prepare(opened,
-                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                         opened.upsert);
-    if (!ready) {
-        opened.upsert.reset();
-        opened.db.reset();
-        return opened;
-    }
-    setCheckpointOnClose(raw, true);
-    return opened;
-}
+using Report = std::function<void(const std::string&)>;
 
 bool isPresent(const std::string& path) {
     std::error_code ignored;
@@ -180,6 +60,114 @@ void createDirectories(const fs::path& dir) {
     }
 }
 
+bool run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+Inspection errorOf(sqlite3* db, int code) {
+    return {sqlite_store::verdictForError(code), {}, sqlite_store::oneLine(sqlite3_errmsg(db))};
+}
+
+// A connection ready to write, with what the file held when it was set up;
+// without db, seen says why there is none.
+struct Writable {
+    Database db;
+    Statement upsert;  // declared after db, so that it is finalized first
+    Inspection seen;
+};
+
+// Opens path for writing once a look has found it ours or missing, and sets
+// the journal up: WAL with a full sync at every commit, so that a commit that
+// returned survives a power cut and one cut short leaves the previous state whole.
+Writable openWritable(const std::string& path, const char* vfs, int waitMs) {
+    Writable w;
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+    w.db.reset(raw);
+    auto fail = [&w](Inspection why) {
+        if (w.db && !sqlite3_get_autocommit(w.db.get())) run(w.db.get(), "ROLLBACK");
+        w.upsert.reset();
+        w.db.reset();
+        w.seen = std::move(why);
+        return std::move(w);
+    };
+    if (code != SQLITE_OK) return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, waitMs);
+    sqlite_store::setCheckpointOnClose(raw, false);
+    if (sqlite3_db_readonly(raw, "main") == 1) return fail({Verdict::OutOfReach, {}, "the file is read-only"});
+
+    sqlite3_stmt* mode = nullptr;
+    code = sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+    Statement modeStatement(mode);
+    if (code == SQLITE_OK) code = sqlite3_step(mode);
+    if (code != SQLITE_ROW) return fail(errorOf(raw, code));
+    const unsigned char* modeName = sqlite3_column_text(mode, 0);
+    if (!modeName || std::string(reinterpret_cast<const char*>(modeName)) != "wal")
+        return fail({Verdict::OutOfReach, {}, "no write-ahead log can be kept beside it"});
+    modeStatement.reset();
+    if (!run(raw, "PRAGMA synchronous=FULL")) return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
+
+    // Read again under the write lock: what is set up is what was looked at.
+    if (!run(raw, "BEGIN IMMEDIATE")) return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
+    Inspection seen = sqlite_store::readContents(raw);
+    if (!seen.readable()) return fail(std::move(seen));
+    if (seen.verdict == Verdict::Empty &&
+        !run(raw, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID"))
+        return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
+    if (!run(raw, "COMMIT")) return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
+
+    sqlite3_stmt* upsert = nullptr;
+    code = sqlite3_prepare_v2(raw,
+                              "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                              -1, &upsert, nullptr);
+    w.upsert.reset(upsert);
+    if (code != SQLITE_OK) return fail(errorOf(raw, code));
+    sqlite_store::setCheckpointOnClose(raw, true);
+    w.seen = std::move(seen);
+    return w;
+}
+
+// What the file holds on disk when it cannot be read properly (locked, or in a
+// folder that refuses the files SQLite keeps beside it); nothing when even that fails.
+Values valuesAsFound(const std::string& path, const char* vfs) {
+    Inspection seen = sqlite_store::inspect(path, vfs, 0, true);
+    return seen.readable() ? std::move(seen.values) : Values{};
+}
+
+// An interrupted write of the old journal mode must be played back before the
+// file can be judged. It is played back on a copy first, so that a file then
+// found damaged is moved aside exactly as it was.
+Inspection recoverThenInspect(const std::string& path, const char* vfs) {
+    std::string pattern = (fs::temp_directory_path() / "oneroom-prefs-recovery-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {Verdict::OutOfReach, {}, "no scratch folder to play back an interrupted write"};
+    const fs::path scratch = pattern;
+    const std::string copy = (scratch / "prefs.db").string();
+    std::error_code ec;
+    fs::copy_file(path, copy, ec);
+    if (!ec) fs::copy_file(path + "-journal", copy + "-journal", ec);
+    Inspection onCopy{Verdict::OutOfReach, {}, "it cannot be copied to play back an interrupted write"};
+    if (!ec) {
+        sqlite3* raw = nullptr;
+        if (sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            run(raw, "SELECT count(*) FROM sqlite_master");
+        sqlite3_close_v2(raw);
+        onCopy = sqlite_store::inspect(copy, nullptr, 0, false);
+    }
+    fs::remove_all(scratch, ec);
+    if (!onCopy.readable()) return onCopy;
+
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, vfs) == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, kOpenWaitMs);
+        run(raw, "SELECT count(*) FROM sqlite_master");
+    }
+    sqlite3_close_v2(raw);
+    Inspection after = sqlite_store::inspect(path, vfs, kOpenWaitMs, false);
+    if (after.verdict == Verdict::NeedsRecovery)
+        return {Verdict::OutOfReach, std::move(onCopy.values), "an interrupted write in it cannot be played back"};
+    return after;
+}
+
 std::optional<std::string> freeAsideName(const std::string& path) {
     for (int n = 0; n < 1000; ++n) {
         std::string candidate = path + ".damaged";
@@ -192,7 +180,8 @@ std::optional<std::string> freeAsideName(const std::string& path) {
 }
 
 // Moves the database with its companions, which must never meet a fresh
-// database under the old name: SQLite would replay a stale WAL into it.
+// database under the old name: SQLite would replay a stale WAL into it. The
+// folder is synced, so that a power cut cannot bring the damaged file back.
 bool moveAside(const std::string& path, const std::string& aside, std::string& error) {
     std::error_code ec;
     fs::rename(path, aside, ec);
@@ -200,22 +189,47 @@ bool moveAside(const std::string& path, const std::string& aside, std::string& e
         if (!ec && isPresent(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
     }
     if (ec) error = ec.message();
+    else syncDirectory(fs::path(path).parent_path());
     return !ec;
 }
 
+// What a file held, in memory only: it could be read, but not written.
+class UnsavedPreferences final : public Preferences {
+public:
+    explicit UnsavedPreferences(Values values) : values_(std::move(values)) {}
+    int getInt(const std::string& key, int fallback) const override {
+        auto it = values_.find(key);
+        return it == values_.end() ? fallback : it->second;
+    }
+    bool hasKey(const std::string& key) const override { return values_.contains(key); }
+    void setInt(const std::string& key, int value) override { values_[key] = value; }
+    void commit() override {}
+
+private:
+    Values values_;
+};
+
 class SqlitePreferences final : public Preferences {
 public:
-    SqlitePreferences(std::string path, OpenedDatabase opened, PrefsLog log)
+    // Without a connection the file was locked at open: it is attached at a
+    // later commit, and values are what could be read past the lock.
+    SqlitePreferences(std::string path, std::string vfs, Writable w, Values values, PrefsLog log)
         : path_(std::move(path)),
-          db_(std::move(opened.db)),
-          upsert_(std::move(opened.upsert)),
-          values_(std::move(opened.values)),
-          stored_(values_),
-          log_(std::move(log)) {}
+          vfs_(std::move(vfs)),
+          db_(std::move(w.db)),
+          upsert_(std::move(w.upsert)),
+          values_(std::move(values)),
+          log_(std::move(log)) {
+        if (db_) stored_ = values_;
+        failing_ = !db_;  // the open said so already
+    }
 
     ~SqlitePreferences() override {
+        if (pending_.empty() || gaveUp_) return;
+        if (db_) sqlite3_busy_timeout(db_.get(), kOpenWaitMs);  // closing may wait, once
         std::string error;
-        if (!pending_.empty() && !writePending(error))
+        if ((db_ || attach(error)) && writePending(error)) return;
+        if (!failing_)
             report("preferences: could not save " + std::to_string(pending_.size()) + " values to " + path_ +
                    " before closing (" + error + "); they are lost");
     }
@@ -231,7 +245,7 @@ public:
     void setInt(const std::string& key, int value) override {
         values_[key] = value;
         auto stored = stored_.find(key);
-        if (stored != stored_.end() && stored->second == value) {
+        if (db_ && stored != stored_.end() && stored->second == value) {
             pending_.erase(key);
         } else {
             pending_.insert(key);
@@ -239,25 +253,50 @@ public:
     }
 
     void commit() override {
-        if (pending_.empty()) return;
+        if (pending_.empty() || gaveUp_) return;
         std::string error;
-        if (writePending(error)) {
-            for (const std::string& key : pending_) stored_[key] = values_.at(key);
-            pending_.clear();
-            failing_ = false;
-            return;
-        }
-        // The engine commits every frame; one line per run of failures is enough.
-        if (!failing_)
-            report("preferences: could not save to " + path_ + " (" + error + "); keeping " +
-                   std::to_string(pending_.size()) + " unsaved values for the next commit");
-        failing_ = true;
+        if (!db_ && !attach(error)) return noteFailure(error);
+        sqlite3_busy_timeout(db_.get(), failing_ ? 0 : kFirstWriteWaitMs);
+        if (!writePending(error)) return noteFailure(error);
+        for (const std::string& key : pending_) stored_[key] = values_.at(key);
+        pending_.clear();
+        failing_ = false;
     }
 
 private:
+    // The lock is gone: the file's values replace those read past it, and this
+    // run's writes go on top of them.
+    bool attach(std::string& error) {
+        const char* vfs = vfs_.empty() ? nullptr : vfs_.c_str();
+        Inspection look = sqlite_store::inspect(path_, vfs, 0, false);
+        Writable w = look.readable() ? openWritable(path_, vfs, 0) : Writable{{}, {}, std::move(look)};
+        if (!w.db) {
+            error = w.seen.why;
+            if (w.seen.verdict != Verdict::Locked) {
+                gaveUp_ = true;
+                report("preferences: " + path_ + " can no longer be written (" + error +
+                       "); progress cannot be saved this run");
+            }
+            return false;
+        }
+        stored_ = std::move(w.seen.values);
+        Values merged = stored_;
+        std::unordered_set<std::string> differing;
+        for (const std::string& key : pending_) {
+            merged[key] = values_.at(key);
+            auto stored = stored_.find(key);
+            if (stored == stored_.end() || stored->second != merged[key]) differing.insert(key);
+        }
+        values_ = std::move(merged);
+        pending_ = std::move(differing);
+        db_ = std::move(w.db);
+        upsert_ = std::move(w.upsert);
+        return true;
+    }
+
     bool writePending(std::string& error) {
         sqlite3* db = db_.get();
-        bool written = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        bool written = run(db, "BEGIN IMMEDIATE");
         for (auto key = pending_.begin(); written && key != pending_.end(); ++key) {
             sqlite3_bind_text(upsert_.get(), 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
             sqlite3_bind_int(upsert_.get(), 2, values_.at(*key));
@@ -265,11 +304,19 @@ private:
             if (!written) error = sqlite3_errmsg(db);  // before reset, which may replace the message
             sqlite3_reset(upsert_.get());
         }
-        if (written) written = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (written) written = run(db, "COMMIT");
         if (written) return true;
         if (error.empty()) error = sqlite3_errmsg(db);
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
         return false;
+    }
+
+    // The engine commits every frame; one line per run of failures is enough.
+    void noteFailure(const std::string& error) {
+        if (!failing_ && !gaveUp_)
+            report("preferences: could not save to " + path_ + " (" + error + "); keeping " +
+                   std::to_string(pending_.size()) + " unsaved values for the next commit");
+        failing_ = true;
     }
 
     void report(const std::string& line) const {
@@ -277,6 +324,7 @@ private:
     }
 
     std::string path_;
+    std::string vfs_;
     Database db_;
     Statement upsert_;
     Values values_;  // what reads see
@@ -284,35 +332,79 @@ private:
     std::unordered_set<std::string> pending_;
     PrefsLog log_;
     bool failing_ = false;
+    bool gaveUp_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, PrefsLog logLine) {
+    return makeSqlitePreferences(path, std::move(logLine), SqliteStoreOptions{});
+}
+
+std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, PrefsLog logLine,
+                                                   const SqliteStoreOptions& options) {
     auto report = [&logLine](const std::string& line) {
         if (logLine) logLine(line);
     };
+    const char* vfs = options.vfs.empty() ? nullptr : options.vfs.c_str();
+    auto lockedStore = [&](Values values, const std::string& why) {
+        report("preferences: " + path + " is locked by another program (" + why +
+               "); progress cannot be saved until it is free");
+        return std::make_unique<SqlitePreferences>(path, options.vfs, Writable{}, std::move(values), std::move(logLine));
+    };
+    auto unsavedStore = [&](Values values, const std::string& why) {
+        report("preferences: " + path + " cannot be written (" + why +
+               "); progress cannot be saved this run, and the file is left as it is");
+        return std::make_unique<UnsavedPreferences>(std::move(values));
+    };
+
     createDirectories(fs::path(path).parent_path());
     const bool existed = isPresent(path);
-    OpenedDatabase opened = openDatabase(path);
+    bool creating = !existed;
+    Inspection look = existed ? sqlite_store::inspect(path, vfs, kOpenWaitMs, false) : Inspection{Verdict::Empty, {}, ""};
+    if (look.verdict == Verdict::NeedsRecovery) look = recoverThenInspect(path, vfs);
 
-    if (!opened.ok() && existed && meansFileIsUnusable(opened.errorCode)) {
-        std::optional<std::string> aside = freeAsideName(path);
-        std::string moveError = "no free name beside it";
-        if (!aside || !moveAside(path, *aside, moveError)) {
-            report("preferences: cannot read " + path + " (" + opened.error + ") nor move it aside (" + moveError +
-                   "); using an empty store in memory for this run");
+    switch (look.verdict) {
+        case Verdict::Ours:
+        case Verdict::Empty:
+            break;
+        case Verdict::Foreign:
+            report("preferences: " + path + " is not a preferences file (" + look.why +
+                   "); it is left untouched and progress cannot be saved this run");
+            return std::make_unique<UnsavedPreferences>(Values{});
+        case Verdict::Locked:
+            return lockedStore(valuesAsFound(path, vfs), look.why);
+        case Verdict::OutOfReach:
+        case Verdict::NeedsRecovery:
+            return unsavedStore(look.values.empty() ? valuesAsFound(path, vfs) : std::move(look.values), look.why);
+        case Verdict::Damaged: {
+            std::optional<std::string> aside = freeAsideName(path);
+            std::string moveError = "no free name beside it";
+            if (!aside || !moveAside(path, *aside, moveError)) {
+                report("preferences: cannot read " + path + " (" + look.why + ") nor move it aside (" + moveError +
+                       "); using an empty store in memory for this run");
+                return makeMemoryPreferences();
+            }
+            report("preferences: cannot read " + path + " (" + look.why + "); moved it to " + *aside +
+                   " and started an empty store");
+            look = Inspection{Verdict::Empty, {}, ""};
+            creating = true;
+            break;
+        }
+    }
+
+    Writable w = openWritable(path, vfs, kOpenWaitMs);
+    if (!w.db) {
+        if (w.seen.verdict == Verdict::Locked) return lockedStore(std::move(look.values), w.seen.why);
+        if (creating) {
+            report("preferences: cannot create " + path + " (" + w.seen.why + "); progress cannot be saved this run");
             return makeMemoryPreferences();
         }
-        report("preferences: cannot read " + path + " (" + opened.error + "); moved it to " + *aside +
-               " and started an empty store");
-        opened = openDatabase(path);
+        return unsavedStore(std::move(look.values), w.seen.why);
     }
-    if (!opened.ok()) {
-        report("preferences: cannot open " + path + " (" + opened.error + "); using an empty store in memory for this run");
-        return makeMemoryPreferences();
-    }
-    return std::make_unique<SqlitePreferences>(path, std::move(opened), std::move(logLine));
+    if (creating) syncDirectory(fs::path(path).parent_path());  // the new file's name outlives a power cut
+    Values values = w.seen.values;
+    return std::make_unique<SqlitePreferences>(path, options.vfs, std::move(w), std::move(values), std::move(logLine));
 }
 
 }  // namespace engine
