@@ -1,21 +1,21 @@
+#include <grp.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
-#include <thread>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/sqlite/sqlite_preferences.h"
+#include "tests/support/power_cut_vfs.h"
 
 namespace {
 
@@ -289,8 +289,6 @@ const DamagedFile kDamagedFiles[] = {
          file.seekp(4096);  // the second page: the table's b-tree
          file << std::string(64, '\xff');
      }},
-    {"ForeignTable",
-     [](const fs::path& path) { runSql(path, "CREATE TABLE prefs(name TEXT, score REAL); INSERT INTO prefs VALUES('a', 1.5);"); }},
     {"NonIntegerValue",
      [](const fs::path& path) {
          runSql(path,
@@ -347,71 +345,266 @@ TEST_F(SqlitePreferencesTest, DamagedFileTakesItsCompanionsAndTheNextFreeName) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-// ---- Killed in the middle of saving -------------------------------------
+// ---- Another program's database ---------------------------------------------
 
-// Saves all 256 flags under one generation number after another until killed,
-// and after each commit that returned tells the parent its number.
-[[noreturn]] void saveGenerationsUntilKilled(const std::string& path, int reportFd) {
-    alarm(30);  // never outlive a parent that died
-    bool failed = false;
-    auto prefs = engine::makeSqlitePreferences(path, [&failed](const std::string&) { failed = true; });
-    for (int generation = prefs->getInt("flag000") + 1; !failed; ++generation) {
-        for (const auto& key : allFlagKeys()) prefs->setInt(key, generation);
+struct ForeignFile {
+    const char* name;
+    const char* sql;
+    friend void PrintTo(const ForeignFile& file, std::ostream* out) { *out << file.name; }
+};
+
+const ForeignFile kForeignFiles[] = {
+    {"OtherTables", "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3);"},
+    {"OtherTablesInWalMode", "PRAGMA journal_mode=WAL; CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('bo');"},
+    {"OurTableBesideOthers",
+     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID; CREATE TABLE notes(t TEXT);"},
+    {"PrefsWithOtherColumns", "CREATE TABLE prefs(name TEXT, score REAL); INSERT INTO prefs VALUES('a', 1.5);"},
+    {"PrefsIsAView", "CREATE VIEW prefs AS SELECT 'flag000' AS key, 1 AS value;"},
+};
+
+class PrefsForeignFileTest : public ScratchDirTest, public ::testing::WithParamInterface<ForeignFile> {};
+
+TEST_P(PrefsForeignFileTest, IsRefusedInOneLineAndLeftUntouched) {
+    runSql(dbPath_, GetParam().sql);
+    const std::string original = readFile(dbPath_);
+    const auto modified = fs::last_write_time(dbPath_);
+
+    LogLines log;
+    auto prefs = open(log);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(dbPath_ + " is not a preferences file"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("progress cannot be saved"), std::string::npos) << log.lines[0];
+    EXPECT_FALSE(prefs->hasKey("flag000"));
+    prefs->setInt("flag000", 1);  // the game plays on, in memory
+    prefs->commit();
+    EXPECT_EQ(prefs->getInt("flag000"), 1);
+    prefs.reset();
+
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(readFile(dbPath_) == original) << "another program's database was changed";
+    EXPECT_EQ(fs::last_write_time(dbPath_), modified);
+    EXPECT_FALSE(fs::exists(dbPath_ + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrefsForeign, PrefsForeignFileTest, ::testing::ValuesIn(kForeignFiles),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- A healthy file that cannot be written ----------------------------------
+
+// What a store did in a child process, as the child reported it.
+struct ChildStore {
+    std::vector<std::string> log;
+    std::map<std::string, int> read;  // flag000, flag255 as first read; flag001 after this run's write
+    std::string failure;
+};
+
+// Opens the store in a child that is not root (root ignores file modes, so a
+// read-only case run as root would prove nothing), reads the saved game,
+// plays three frames that each write, and closes. Waits for locks are counted
+// through the power-cut VFS, not slept.
+ChildStore runStoreAsPlayer(const std::string& path) {
+    int fds[2];
+    if (pipe(fds) != 0) return {{}, {}, "no pipe"};
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        alarm(30);
+        FILE* out = fdopen(fds[1], "w");
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+            std::fprintf(out, "failure cannot drop root\n");
+            _exit(0);
+        }
+        powercut::PowerCutVfs::instance().powerOn();
+        auto prefs = engine::makeSqlitePreferences(
+            path, [out](const std::string& line) { std::fprintf(out, "log %s\n", line.c_str()); },
+            {powercut::PowerCutVfs::kName});
+        std::fprintf(out, "read flag000 %d\nread flag255 %d\n", prefs->getInt("flag000", -1), prefs->getInt("flag255", -1));
+        for (int frame = 0; frame < 3; ++frame) {
+            prefs->setInt("flag001", 1);
+            prefs->commit();
+        }
+        std::fprintf(out, "read flag001 %d\n", prefs->getInt("flag001", -1));
+        prefs.reset();
+        std::fclose(out);
+        _exit(0);
+    }
+    close(fds[1]);
+    ChildStore result;
+    FILE* in = fdopen(fds[0], "r");
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, in)) {
+        std::string line(buffer);
+        line.pop_back();
+        char key[16];
+        int value = 0;
+        if (line.rfind("log ", 0) == 0) result.log.push_back(line.substr(4));
+        else if (line.rfind("failure ", 0) == 0) result.failure = line.substr(8);
+        else if (std::sscanf(line.c_str(), "read %15s %d", key, &value) == 2) result.read[key] = value;
+        else result.failure = line;
+    }
+    std::fclose(in);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) result.failure = "the child died, status " + std::to_string(status);
+    return result;
+}
+
+// Something that holds the file for the length of a case, released by its deleter.
+using Hold = std::shared_ptr<void>;
+
+Hold rivalConnection(const std::string& path, const char* sql) {
+    sqlite3* rival = nullptr;
+    sqlite3_open(path.c_str(), &rival);
+    EXPECT_EQ(sqlite3_exec(rival, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(rival);
+    return Hold(rival, [](void* db) { sqlite3_close(static_cast<sqlite3*>(db)); });
+}
+
+Hold changedMode(const fs::path& path, fs::perms during, fs::perms after) {
+    fs::permissions(path, during);
+    return Hold(new fs::path(path), [after](void* p) {
+        auto* held = static_cast<fs::path*>(p);
+        fs::permissions(*held, after);
+        delete held;
+    });
+}
+
+struct UnwritableCase {
+    const char* name;
+    std::function<Hold(const fs::path& dir, const std::string& db)> make;
+    const char* says;
+    friend void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const UnwritableCase kUnwritableCases[] = {
+    {"ReadOnlyFile", [](const fs::path&, const std::string& db) { return changedMode(db, fs::perms(0444), fs::perms(0644)); },
+     "cannot be written (the file is read-only)"},
+    {"ReadOnlyFolder", [](const fs::path& dir, const std::string&) { return changedMode(dir, fs::perms(0555), fs::perms(0755)); },
+     "cannot be written"},
+    {"LockedByAnotherProcess",
+     [](const fs::path&, const std::string& db) { return rivalConnection(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"); },
+     "is locked by another program"},
+    {"WriteLockedByAnotherProcess",
+     [](const fs::path&, const std::string& db) { return rivalConnection(db, "BEGIN IMMEDIATE;"); },
+     "is locked by another program"},
+};
+
+class PrefsUnwritableFileTest : public ScratchDirTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(PrefsUnwritableFileTest, IsReadKeptAsItIsAndSaidOnceThatProgressCannotBeSaved) {
+    {
+        auto saved = engine::makeSqlitePreferences(dbPath_, nullptr);
+        saved->setInt("flag000", 1);
+        saved->setInt("flag255", 1);
+    }
+    // The player's own folder and file, as the child who plays is not root.
+    ASSERT_EQ(chown(dir_.c_str(), 65534, 65534) == 0 || geteuid() != 0, true);
+    ASSERT_EQ(chown(dbPath_.c_str(), 65534, 65534) == 0 || geteuid() != 0, true);
+    const std::string original = readFile(dbPath_);
+    const auto modified = fs::last_write_time(dbPath_);
+
+    ChildStore child;
+    {
+        Hold hold = GetParam().make(dir_, dbPath_);
+        child = runStoreAsPlayer(dbPath_);
+    }
+    ASSERT_EQ(child.failure, "");
+    ASSERT_EQ(child.log.size(), 1u) << child.log.back();
+    EXPECT_NE(child.log[0].find(dbPath_ + " " + GetParam().says), std::string::npos) << child.log[0];
+    EXPECT_NE(child.log[0].find("progress cannot be saved"), std::string::npos) << child.log[0];
+    EXPECT_EQ(child.read["flag000"], 1) << "the saved game was not seen";
+    EXPECT_EQ(child.read["flag255"], 1);
+    EXPECT_EQ(child.read["flag001"], 1) << "the game's own writes must read back for the run";
+
+    EXPECT_TRUE(readFile(dbPath_) == original) << "the file was changed";
+    EXPECT_EQ(fs::last_write_time(dbPath_), modified);
+    EXPECT_FALSE(fs::exists(dbPath_ + ".damaged"));
+    LogLines log;
+    auto reopened = open(log);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(reopened->getInt("flag000"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrefsUnwritable, PrefsUnwritableFileTest, ::testing::ValuesIn(kUnwritableCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- Locks in play -------------------------------------------------------------
+
+std::unique_ptr<Preferences> openThroughPowerCutVfs(const std::string& path, LogLines& log) {
+    return engine::makeSqlitePreferences(path, log.sink(), {powercut::PowerCutVfs::kName});
+}
+
+TEST_F(SqlitePreferencesTest, LockTakenInPlayIsWaitedForOnceThenRetriedEachFrameWithoutWaiting) {
+    powercut::PowerCutVfs& vfs = powercut::PowerCutVfs::instance();
+    vfs.powerOn();
+    LogLines log;
+    auto prefs = openThroughPowerCutVfs(dbPath_, log);
+    prefs->setInt("flag000", 1);
+    prefs->commit();
+
+    Hold rival = rivalConnection(dbPath_, "BEGIN IMMEDIATE;");
+    vfs.sleptMicros = 0;
+    prefs->setInt("flag000", 2);
+    prefs->commit();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_GT(vfs.sleptMicros, 0) << "the first write did not wait for the lock at all";
+    EXPECT_LE(vfs.sleptMicros, 100'000) << "the first write waited longer than a few frames";
+    const long waited = vfs.sleptMicros;
+    for (int frame = 0; frame < 100; ++frame) {
+        prefs->setInt("flag001", frame);
         prefs->commit();
-        if (!failed && write(reportFd, &generation, sizeof generation) != sizeof generation) _exit(4);
     }
-    _exit(3);
+    EXPECT_EQ(vfs.sleptMicros, waited) << "a frame waited for the lock again";
+    EXPECT_EQ(log.lines.size(), 1u);
+
+    rival.reset();
+    prefs->commit();
+    prefs.reset();
+    auto reopened = open(log);
+    EXPECT_EQ(reopened->getInt("flag000"), 2);
+    EXPECT_EQ(reopened->getInt("flag001"), 99);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
-std::vector<int> readReports(int fd) {
-    std::vector<int> reports;
-    int generation;
-    while (read(fd, &generation, sizeof generation) == sizeof generation) reports.push_back(generation);
-    return reports;
-}
-
-TEST_F(SqlitePreferencesTest, SaveKilledAtAnyMomentLeavesOneWholeGeneration) {
-    constexpr int kRounds = 200;
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMicros(0, 30000);
-
-    int stored = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            saveGenerationsUntilKilled(dbPath_, pipeFds[1]);
-        }
-        close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << status;
-        std::vector<int> reports = readReports(pipeFds[0]);
-        close(pipeFds[0]);
-        const int lastCommitted = reports.empty() ? stored : reports.back();
-
-        LogLines log;
-        auto prefs = open(log);
-        ASSERT_TRUE(log.lines.empty()) << log.lines.front();
-        const int previous = stored;
-        stored = prefs->getInt("flag000");
-        for (const auto& key : allFlagKeys()) {
-            ASSERT_EQ(prefs->hasKey(key), stored != 0) << key;
-            ASSERT_EQ(prefs->getInt(key), stored) << key << ": a save landed in part";
-        }
-        ASSERT_GE(stored, previous) << "a save that had landed was lost";
-        ASSERT_GE(stored, lastCommitted) << "commit() returned before the save was durable";
-        ASSERT_LE(stored, lastCommitted + 1) << "more saves landed than were made";
+TEST_F(SqlitePreferencesTest, LockedAtOpenReadsWhatIsThereAndSavesOnceFreeKeepingTheOtherProgramsWrites) {
+    {
+        auto saved = engine::makeSqlitePreferences(dbPath_, nullptr);
+        saved->setInt("flag000", 1);
+        saved->setInt("flag002", 5);
     }
-    EXPECT_GT(stored, 0) << "no save ever landed; the test proved nothing";
+    powercut::PowerCutVfs& vfs = powercut::PowerCutVfs::instance();
+    vfs.powerOn();
+    Hold rival = rivalConnection(dbPath_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;");
+    LogLines log;
+    auto prefs = openThroughPowerCutVfs(dbPath_, log);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("is locked by another program"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(prefs->getInt("flag000"), 1);
+
+    const long waitedAtOpen = vfs.sleptMicros;
+    prefs->setInt("flag001", 1);
+    prefs->setInt("flag002", 5);  // what the file holds: only written if the other program changed it
+    prefs->commit();
+    prefs->commit();
+    EXPECT_EQ(vfs.sleptMicros, waitedAtOpen) << "a frame waited for the lock";
+
+    // The other program saves its own change before it lets go.
+    sqlite3* holder = static_cast<sqlite3*>(rival.get());
+    ASSERT_EQ(sqlite3_exec(holder, "INSERT INTO prefs VALUES('flag003', 7); UPDATE prefs SET value = 6 WHERE key = 'flag002'; COMMIT;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(holder);
+    rival.reset();
+    prefs->commit();
+    EXPECT_EQ(prefs->getInt("flag003"), 7) << "the file's values replace those read past the lock";
+    EXPECT_EQ(prefs->getInt("flag002"), 5) << "this run's write goes over the other program's";
+    prefs.reset();
+
+    auto reopened = open(log);
+    EXPECT_EQ(reopened->getInt("flag000"), 1);
+    EXPECT_EQ(reopened->getInt("flag001"), 1);
+    EXPECT_EQ(reopened->getInt("flag002"), 5);
+    EXPECT_EQ(reopened->getInt("flag003"), 7);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

@@ -191,4 +191,91 @@ TEST(SaveDurability, PowerCutsDuringPlayAndSavesLoseNoReportedSave) {
                 cuts, tally.inSave, tally.inClose, tally.afterClose, tally.losses[0], tally.losses[1], tally.losses[2], seed);
 }
 
+
+// ---- Killed -------------------------------------------------------------------
+
+// Generation g as the 256 flags: its number in flags 1 to 20, then a pattern
+// that differs from one generation to the next in about half the flags.
+Flags generationFlags(unsigned g) {
+    Flags flags(256);
+    uint64_t mix = g * 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 256; ++i) {
+        if (i >= 1 && i <= 20) {
+            flags[i] = (g >> (i - 1)) & 1;
+            continue;
+        }
+        mix ^= mix >> 31, mix *= 0xBF58476D1CE4E5B9ull, mix ^= mix >> 29;
+        flags[i] = mix & 1;
+    }
+    return flags;
+}
+
+unsigned generationOf(const Flags& flags) {
+    unsigned g = 0;
+    for (int i = 1; i <= 20; ++i) g |= static_cast<unsigned>(flags[i]) << (i - 1);
+    return g;
+}
+
+// In a child: saves one generation after another through the menu until
+// killed, and after each frame that committed one tells the parent its number.
+[[noreturn]] void saveFromMenuUntilKilled(PlayedRoom& room, const std::string& path, int reportFd) {
+    alarm(30);  // never outlive a parent that died
+    bool failed = false;
+    room.prefs.inner = engine::makeSqlitePreferences(path, [&failed](const std::string&) { failed = true; });
+    std::optional<Flags> held = savedFlags(*room.prefs.inner);
+    for (unsigned g = held ? generationOf(*held) + 1 : 1; !failed; ++g) {
+        room.flags() = generationFlags(g);
+        room.saveFromMenu();
+        if (!failed && write(reportFd, &g, sizeof g) != sizeof g) _exit(4);
+    }
+    _exit(3);
+}
+
+TEST(SaveDurability, GameKilledWhileSavingFromTheMenuKeepsOneWholeGeneration) {
+    constexpr int kRounds = 150;
+    const unsigned seed = seedFromEnvironment("ONEROOM_KILL_SEED");
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (ONEROOM_KILL_SEED=" + std::to_string(seed) + " replays its timing)");
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicros(0, 30000);
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    PlayedRoom room;  // loaded once; each child saves from its own copy
+
+    unsigned stored = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            saveFromMenuUntilKilled(room, path, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << status;
+        unsigned reported = stored, g = 0;
+        while (read(pipeFds[0], &g, sizeof g) == sizeof g) reported = g;
+        close(pipeFds[0]);
+
+        std::vector<std::string> log;
+        auto prefs = engine::makeSqlitePreferences(path, [&log](const std::string& line) { log.push_back(line); });
+        ASSERT_TRUE(log.empty()) << log.front();
+        std::optional<Flags> held = savedFlags(*prefs);
+        const unsigned previous = stored;
+        stored = held ? generationOf(*held) : 0;
+        if (held) {
+            ASSERT_TRUE(*held == generationFlags(stored)) << "generation " << stored << " landed in part";
+        }
+        ASSERT_GE(stored, previous) << "a save that had landed was lost";
+        ASSERT_GE(stored, reported) << "the game reported a save done before it was durable";
+        ASSERT_LE(stored, reported + 1) << "more saves landed than were made";
+    }
+    EXPECT_GT(stored, 0u) << "no save ever landed; the test proved nothing";
+}
+
 }  // namespace
