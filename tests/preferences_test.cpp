@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/sqlite/sqlite_preferences.h"
@@ -280,7 +281,51 @@ void writeSavedFlags(const fs::path& path) {
     for (const auto& key : allFlagKeys()) prefs->setInt(key, 1);
 }
 
+// Our table in the old journal mode, with a write cut short after SQLite had
+// spilled pages into the file: a journal that must be played back is left beside it.
+void writeInterruptedSave(const fs::path& path) {
+    runSql(path,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+           "WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 1999) "
+           "INSERT INTO prefs SELECT printf('a%04d', x), x FROM n;");
+    pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA cache_size=1; BEGIN;"
+                     "WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 4999) "
+                     "INSERT INTO prefs SELECT printf('z%04d', x), x FROM n;",
+                     nullptr, nullptr, nullptr);
+        _exit(0);  // before the commit
+    }
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(fs::exists(path.string() + "-journal"));
+}
+
 const DamagedFile kDamagedFiles[] = {
+    // Playing the journal back would write into the file before it is judged.
+    {"InterruptedSaveOverADamagedPage",
+     [](const fs::path& path) {
+         writeInterruptedSave(path);
+         // Damage the header of a page that the journal does not hold, so that playing it back cannot mend it.
+         const std::string journal = readFile(path.string() + "-journal");
+         auto word = [&](size_t at) {
+             return static_cast<uint32_t>(static_cast<unsigned char>(journal[at])) << 24 |
+                    static_cast<unsigned char>(journal[at + 1]) << 16 | static_cast<unsigned char>(journal[at + 2]) << 8 |
+                    static_cast<unsigned char>(journal[at + 3]);
+         };
+         const uint32_t records = word(8), pagesBefore = word(16), sector = word(20), pageSize = word(24);
+         std::set<uint32_t> journaled;
+         for (uint32_t r = 0; r < records; ++r) journaled.insert(word(sector + r * (pageSize + 8)));
+         ASSERT_GT(records, 0u) << "no page was spilled: the journal has nothing to play back";
+         uint32_t page = 2;
+         while (journaled.contains(page)) ++page;
+         ASSERT_LT(page, pagesBefore);
+         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+         file << std::string(8, '\xff');
+     }},
     {"Text", [](const fs::path& path) { writeFile(path, std::string(3000, 'x') + "not a database\n"); }},
     {"CorruptPage",
      [](const fs::path& path) {
@@ -322,6 +367,16 @@ TEST_P(PrefsDamagedFileTest, IsMovedAsideWithOneLineAndAnEmptyStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(PrefsDamage, PrefsDamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(SqlitePreferencesTest, InterruptedSaveOfTheOldJournalModeIsPlayedBackNotSetAside) {
+    writeInterruptedSave(dbPath_);
+    LogLines log;
+    auto prefs = open(log);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(prefs->getInt("a1999"), 1999);
+    EXPECT_FALSE(prefs->hasKey("z0000")) << "a save that never committed was kept";
+    EXPECT_FALSE(fs::exists(dbPath_ + ".damaged"));
+}
 
 TEST_F(SqlitePreferencesTest, DamagedFileTakesItsCompanionsAndTheNextFreeName) {
     writeFile(dbPath_, "not a database");
