@@ -540,7 +540,7 @@ const UnwritableCase kUnwritableCases[] = {
      "is locked by another program"},
     {"WriteLockedByAnotherProcess",
      [](const fs::path&, const std::string& db) { return rivalConnection(db, "BEGIN IMMEDIATE;"); },
-     "is locked by another program"},
+     "could not be written (database is locked)"},
 };
 
 class PrefsUnwritableFileTest : public ScratchDirTest, public ::testing::WithParamInterface<UnwritableCase> {};

@@ -74,16 +74,17 @@ struct Writable {
     Inspection seen;
 };
 
-// Opens path for writing once a look has found it ours or missing, and sets
-// the journal up: WAL with a full sync at every commit, so that a commit that
-// returned survives a power cut and one cut short leaves the previous state whole.
-Writable openWritable(const std::string& path, const char* vfs, int waitMs) {
+// Opens path for writing and reads it before anything is written: a read
+// changes nothing in the file while no rollback journal lies beside it (the
+// caller looks at those read-only first). Then sets the journal up: WAL with a
+// full sync at every commit, so that a commit that returned survives a power
+// cut and one cut short leaves the previous state whole.
+Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
     Writable w;
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     w.db.reset(raw);
     auto fail = [&w](Inspection why) {
-        if (w.db && !sqlite3_get_autocommit(w.db.get())) run(w.db.get(), "ROLLBACK");
         w.upsert.reset();
         w.db.reset();
         w.seen = std::move(why);
@@ -93,27 +94,28 @@ Writable openWritable(const std::string& path, const char* vfs, int waitMs) {
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, waitMs);
     sqlite_store::setCheckpointOnClose(raw, false);
-    if (sqlite3_db_readonly(raw, "main") == 1) return fail({Verdict::OutOfReach, {}, "the file is read-only"});
+
+    Inspection seen = sqlite_store::readContents(raw);
+    if (!seen.readable()) return fail(std::move(seen));
+    auto failKeepingValues = [&](Inspection why) {
+        why.values = std::move(seen.values);
+        return fail(std::move(why));
+    };
+    if (sqlite3_db_readonly(raw, "main") == 1) return failKeepingValues({Verdict::OutOfReach, {}, "the file is read-only"});
 
     sqlite3_stmt* mode = nullptr;
     code = sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
     Statement modeStatement(mode);
     if (code == SQLITE_OK) code = sqlite3_step(mode);
-    if (code != SQLITE_ROW) return fail(errorOf(raw, code));
+    if (code != SQLITE_ROW) return failKeepingValues(errorOf(raw, code));
     const unsigned char* modeName = sqlite3_column_text(mode, 0);
     if (!modeName || std::string(reinterpret_cast<const char*>(modeName)) != "wal")
-        return fail({Verdict::OutOfReach, {}, "no write-ahead log can be kept beside it"});
+        return failKeepingValues({Verdict::OutOfReach, {}, "no write-ahead log can be kept beside it"});
     modeStatement.reset();
-    if (!run(raw, "PRAGMA synchronous=FULL")) return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
-
-    // Read again under the write lock: what is set up is what was looked at.
-    if (!run(raw, "BEGIN IMMEDIATE")) return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
-    Inspection seen = sqlite_store::readContents(raw);
-    if (!seen.readable()) return fail(std::move(seen));
-    if (seen.verdict == Verdict::Empty &&
-        !run(raw, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID"))
-        return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
-    if (!run(raw, "COMMIT")) return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
+    if (!run(raw, "PRAGMA synchronous=FULL") ||
+        (seen.verdict == Verdict::Empty &&
+         !run(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID")))
+        return failKeepingValues(errorOf(raw, sqlite3_extended_errcode(raw)));
 
     sqlite3_stmt* upsert = nullptr;
     code = sqlite3_prepare_v2(raw,
@@ -121,7 +123,7 @@ Writable openWritable(const std::string& path, const char* vfs, int waitMs) {
                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                               -1, &upsert, nullptr);
     w.upsert.reset(upsert);
-    if (code != SQLITE_OK) return fail(errorOf(raw, code));
+    if (code != SQLITE_OK) return failKeepingValues(errorOf(raw, code));
     sqlite_store::setCheckpointOnClose(raw, true);
     w.seen = std::move(seen);
     return w;
@@ -268,8 +270,7 @@ private:
     // run's writes go on top of them.
     bool attach(std::string& error) {
         const char* vfs = vfs_.empty() ? nullptr : vfs_.c_str();
-        Inspection look = sqlite_store::inspect(path_, vfs, 0, false);
-        Writable w = look.readable() ? openWritable(path_, vfs, 0) : Writable{{}, {}, std::move(look)};
+        Writable w = openAndRead(path_, vfs, 0);
         if (!w.db) {
             error = w.seen.why;
             if (w.seen.verdict != Verdict::Locked) {
@@ -314,8 +315,9 @@ private:
     // The engine commits every frame; one line per run of failures is enough.
     void noteFailure(const std::string& error) {
         if (!failing_ && !gaveUp_)
-            report("preferences: could not save to " + path_ + " (" + error + "); keeping " +
-                   std::to_string(pending_.size()) + " unsaved values for the next commit");
+            report("preferences: " + path_ + " could not be written (" + error +
+                   "); progress cannot be saved until it can, keeping " + std::to_string(pending_.size()) +
+                   " unsaved values to retry");
         failing_ = true;
     }
 
@@ -361,46 +363,56 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
     createDirectories(fs::path(path).parent_path());
     const bool existed = isPresent(path);
     bool creating = !existed;
-    Inspection look = existed ? sqlite_store::inspect(path, vfs, kOpenWaitMs, false) : Inspection{Verdict::Empty, {}, ""};
-    if (look.verdict == Verdict::NeedsRecovery) look = recoverThenInspect(path, vfs);
 
-    switch (look.verdict) {
-        case Verdict::Ours:
-        case Verdict::Empty:
-            break;
-        case Verdict::Foreign:
-            report("preferences: " + path + " is not a preferences file (" + look.why +
-                   "); it is left untouched and progress cannot be saved this run");
-            return std::make_unique<UnsavedPreferences>(Values{});
-        case Verdict::Locked:
-            return lockedStore(valuesAsFound(path, vfs), look.why);
-        case Verdict::OutOfReach:
-        case Verdict::NeedsRecovery:
-            return unsavedStore(look.values.empty() ? valuesAsFound(path, vfs) : std::move(look.values), look.why);
-        case Verdict::Damaged: {
-            std::optional<std::string> aside = freeAsideName(path);
-            std::string moveError = "no free name beside it";
-            if (!aside || !moveAside(path, *aside, moveError)) {
-                report("preferences: cannot read " + path + " (" + look.why + ") nor move it aside (" + moveError +
-                       "); using an empty store in memory for this run");
-                return makeMemoryPreferences();
+    // For a file that cannot be used as it is: the store to play with, or none
+    // once a damaged file is moved aside and a fresh one may be made.
+    auto refuseOrReplace = [&](Inspection look) -> std::unique_ptr<Preferences> {
+        switch (look.verdict) {
+            case Verdict::Foreign:
+                report("preferences: " + path + " is not a preferences file (" + look.why +
+                       "); it is left untouched and progress cannot be saved this run");
+                return std::make_unique<UnsavedPreferences>(Values{});
+            case Verdict::Locked:
+                return lockedStore(look.values.empty() ? valuesAsFound(path, vfs) : std::move(look.values), look.why);
+            case Verdict::Damaged: {
+                std::optional<std::string> aside = freeAsideName(path);
+                std::string moveError = "no free name beside it";
+                if (!aside || !moveAside(path, *aside, moveError)) {
+                    report("preferences: cannot read " + path + " (" + look.why + ") nor move it aside (" + moveError +
+                           "); using an empty store in memory for this run");
+                    return makeMemoryPreferences();
+                }
+                report("preferences: cannot read " + path + " (" + look.why + "); moved it to " + *aside +
+                       " and started an empty store");
+                creating = true;
+                return nullptr;
             }
-            report("preferences: cannot read " + path + " (" + look.why + "); moved it to " + *aside +
-                   " and started an empty store");
-            look = Inspection{Verdict::Empty, {}, ""};
-            creating = true;
-            break;
+            default:
+                if (creating) {
+                    report("preferences: cannot create " + path + " (" + look.why + "); progress cannot be saved this run");
+                    return makeMemoryPreferences();
+                }
+                return unsavedStore(look.values.empty() ? valuesAsFound(path, vfs) : std::move(look.values), look.why);
         }
-    }
+    };
 
-    Writable w = openWritable(path, vfs, kOpenWaitMs);
+    // A rollback journal beside the file may be an interrupted write, which a
+    // writable connection would play back into the file at its first read:
+    // such a file is looked at read-only, and played back only if it is sound.
+    if (existed && isPresent(path + "-journal")) {
+        Inspection look = sqlite_store::inspect(path, vfs, kOpenWaitMs, false);
+        if (look.verdict == Verdict::NeedsRecovery) look = recoverThenInspect(path, vfs);
+        if (!look.readable())
+            if (std::unique_ptr<Preferences> store = refuseOrReplace(std::move(look))) return store;
+    }
+    Writable w = openAndRead(path, vfs, kOpenWaitMs);
+    if (!w.db && w.seen.verdict == Verdict::Damaged) {
+        if (std::unique_ptr<Preferences> store = refuseOrReplace(std::move(w.seen))) return store;
+        w = openAndRead(path, vfs, kOpenWaitMs);
+    }
     if (!w.db) {
-        if (w.seen.verdict == Verdict::Locked) return lockedStore(std::move(look.values), w.seen.why);
-        if (creating) {
-            report("preferences: cannot create " + path + " (" + w.seen.why + "); progress cannot be saved this run");
-            return makeMemoryPreferences();
-        }
-        return unsavedStore(std::move(look.values), w.seen.why);
+        std::unique_ptr<Preferences> store = refuseOrReplace(std::move(w.seen));
+        return store ? std::move(store) : makeMemoryPreferences();
     }
     if (creating) syncDirectory(fs::path(path).parent_path());  // the new file's name outlives a power cut
     Values values = w.seen.values;
