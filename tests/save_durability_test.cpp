@@ -276,6 +276,7 @@ TEST(SaveDurability, GameKilledWhileSavingFromTheMenuKeepsOneWholeGeneration) {
         ASSERT_LE(stored, reported + 1) << "more saves landed than were made";
     }
     EXPECT_GT(stored, 0u) << "no save ever landed; the test proved nothing";
+    std::printf("kills: %d while saving from the menu; %u generations saved; seed %u\n", kRounds, stored, seed);
 }
 
 }  // namespace

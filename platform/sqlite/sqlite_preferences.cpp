@@ -33,8 +33,6 @@ constexpr int kFirstWriteWaitMs = 50;
 // The files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-using Report = std::function<void(const std::string&)>;
-
 bool isPresent(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
