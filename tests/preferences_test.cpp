@@ -562,6 +562,7 @@ TEST_P(PrefsUnwritableFileTest, IsReadKeptAsItIsAndSaidOnceThatProgressCannotBeS
         Hold hold = GetParam().make(dir_, dbPath_);
         child = runStoreAsPlayer(dbPath_);
     }
+    if (child.failure == "cannot drop root") GTEST_SKIP() << "root that cannot become another user ignores file modes";
     ASSERT_EQ(child.failure, "");
     ASSERT_EQ(child.log.size(), 1u) << child.log.back();
     EXPECT_NE(child.log[0].find(dbPath_ + " " + GetParam().says), std::string::npos) << child.log[0];
