@@ -1,14 +1,13 @@
 #include "platform/sqlite/sqlite_preferences.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <unordered_set>
 
+#include "platform/sqlite/prefs_files.h"
 #include "platform/sqlite/prefs_inspection.h"
 #include "platform/sqlite/sqlite_handles.h"
 
@@ -16,9 +15,14 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using sqlite_store::createDirectories;
 using sqlite_store::Database;
+using sqlite_store::freeAsideName;
 using sqlite_store::Inspection;
+using sqlite_store::isPresent;
+using sqlite_store::moveAside;
 using sqlite_store::Statement;
+using sqlite_store::syncDirectory;
 using sqlite_store::Values;
 using sqlite_store::Verdict;
 
@@ -29,34 +33,6 @@ constexpr int kOpenWaitMs = 1000;
 // failed, every later commit retries without waiting, so a lock held for long
 // stalls no frame but that first one.
 constexpr int kFirstWriteWaitMs = 50;
-
-// The files SQLite keeps beside a database; they belong to it and move with it.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
-
-bool isPresent(const std::string& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
-}
-
-void syncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Like create_directories, but each new directory's name is synced into its
-// parent, so that a power cut cannot take the store's folder away later. SQLite
-// itself syncs only the database's own directory.
-void createDirectories(const fs::path& dir) {
-    std::error_code ec;
-    if (dir.empty() || fs::is_directory(dir, ec)) return;
-    fs::path partial;
-    for (const fs::path& part : dir) {
-        partial /= part;
-        if (fs::create_directory(partial, ec)) syncDirectory(partial.parent_path());
-    }
-}
 
 bool run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -166,31 +142,6 @@ Inspection recoverThenInspect(const std::string& path, const char* vfs) {
     if (after.verdict == Verdict::NeedsRecovery)
         return {Verdict::OutOfReach, std::move(onCopy.values), "an interrupted write in it cannot be played back"};
     return after;
-}
-
-std::optional<std::string> freeAsideName(const std::string& path) {
-    for (int n = 0; n < 1000; ++n) {
-        std::string candidate = path + ".damaged";
-        if (n > 0) candidate.append(".").append(std::to_string(n));
-        bool taken = isPresent(candidate);
-        for (const char* suffix : kCompanionSuffixes) taken = taken || isPresent(candidate + suffix);
-        if (!taken) return candidate;
-    }
-    return std::nullopt;
-}
-
-// Moves the database with its companions, which must never meet a fresh
-// database under the old name: SQLite would replay a stale WAL into it. The
-// folder is synced, so that a power cut cannot bring the damaged file back.
-bool moveAside(const std::string& path, const std::string& aside, std::string& error) {
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    for (const char* suffix : kCompanionSuffixes) {
-        if (!ec && isPresent(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
-    }
-    if (ec) error = ec.message();
-    else syncDirectory(fs::path(path).parent_path());
-    return !ec;
 }
 
 // What a file held, in memory only: it could be read, but not written.
