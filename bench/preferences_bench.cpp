@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -122,6 +123,39 @@ void BM_SaveUnchanged(benchmark::State& state) {
     saveFrames(state, [](size_t, int) { return 1; });
 }
 BENCHMARK(BM_SaveUnchanged)->Unit(benchmark::kMicrosecond);
+
+// Another program holds the file while a save waits: sql takes its lock. The
+// first commit (which may wait a few frames) is left out; each frame after it
+// retries without waiting, and this is what such a frame pays.
+void retryWhileLocked(benchmark::State& state, const char* sql, bool lockBeforeOpen) {
+    ScratchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no scratch directory");
+    LogWatch saving;
+    writeSavedFlags(dir.database(), saving);
+    sqlite3* rival = nullptr;
+    sqlite3_open(dir.database().c_str(), &rival);
+    auto lock = [&] { return sqlite3_exec(rival, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    if (lockBeforeOpen && !lock()) return state.SkipWithError("the rival could not take its lock");
+    auto prefs = engine::makeSqlitePreferences(dir.database(), nullptr);  // the line it says is expected here
+    if (!lockBeforeOpen && !lock()) return state.SkipWithError("the rival could not take its lock");
+    prefs->setInt("flag000", 7);
+    prefs->commit();
+    int frame = 0;
+    for (auto _ : state) {
+        prefs->setInt("flag001", ++frame);
+        prefs->commit();
+    }
+    sqlite3_close(rival);
+}
+
+void BM_RetryWhileWriteLocked(benchmark::State& state) { retryWhileLocked(state, "BEGIN IMMEDIATE", false); }
+BENCHMARK(BM_RetryWhileWriteLocked)->Unit(benchmark::kMicrosecond);
+
+// Locked since before the game started: each retry also opens the file again.
+void BM_RetryWhileLockedSinceOpen(benchmark::State& state) {
+    retryWhileLocked(state, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", true);
+}
+BENCHMARK(BM_RetryWhileLockedSinceOpen)->Unit(benchmark::kMicrosecond);
 
 // Open and read only; closing is left out of the timing.
 void BM_Load256(benchmark::State& state) {
