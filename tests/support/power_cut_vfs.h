@@ -10,6 +10,7 @@
 // not slept, so that waits for a lock are measured without taking time.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
