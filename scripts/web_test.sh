@@ -28,4 +28,26 @@ for script in tests/scripts/*.script; do
     fi
 done
 echo "web_test: $((count - failed)) of $count scripts play the same in the browser module as natively"
+
+# The localStorage store: a save survives the next run, and an entry that cannot be read is kept aside.
+store="$tmp/storage.json"
+play_stored() {  # LINES...: one run of a script of these lines on the stored localStorage
+    printf '%s\n' "load services" "$@" >"$tmp/stored.script"
+    LS_FILE=$store node --no-experimental-fetch "$root/platform/web/test/with_local_storage.cjs" "$web" \
+        --script "$tmp/stored.script" --prefs oneroom.test --assets "$root/assets" --quiet ||
+        { failed=$((failed + 1)); echo "FAILED localStorage run: $*"; }
+}
+stored_is() {  # EXPECTED JSON of the whole localStorage
+    if [ "$(cat "$store")" != "$1" ]; then
+        failed=$((failed + 1))
+        echo "DIFFERS localStorage: $(cat "$store"), expected $1"
+    fi
+}
+play_stored "prefs savedgame 7" "frames 1"; stored_is '{"oneroom.test":"{\"savedgame\":7}"}'
+play_stored "prefs other 3"; stored_is '{"oneroom.test":"{\"other\":3,\"savedgame\":7}"}'
+echo '{"oneroom.test":"{broken"}' >"$store"
+play_stored "prefs other 3"; stored_is '{"oneroom.test":"{\"other\":3}","oneroom.test.unreadable":"{broken"}'
+echo '{"oneroom.test":"[1,2]"}' >"$store"
+play_stored "frames 1"; stored_is '{"oneroom.test":"[1,2]","oneroom.test.unreadable":"[1,2]"}'
+[ "$failed" = 0 ] && echo "web_test: the localStorage store keeps saves and sets aside what it cannot read"
 [ "$failed" = 0 ]

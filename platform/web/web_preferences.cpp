@@ -66,7 +66,8 @@ private:
         std::string text(raw);
         std::free(raw);
         try {
-            for (auto& [k, v] : nlohmann::json::parse(text).items()) values_[k] = v.get<int>();
+            // Not an object of numbers throws type_error, which lands below as unreadable.
+            values_ = nlohmann::json::parse(text).get<std::map<std::string, int>>();
         } catch (const nlohmann::json::exception& e) {
             values_.clear();
             web_storage_write((key_ + ".unreadable").c_str(), text.c_str());
