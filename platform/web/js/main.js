@@ -1,0 +1,79 @@
+// The page: sets Module.page (what the module calls to draw, sound, open
+// links and quit), then loads the module and its packaged scene data.
+import { Drawer } from './draw.js';
+import { loadFonts } from './fonts.js';
+import { listen } from './input.js';
+import { Pictures } from './pictures.js';
+import { Sound } from './sound.js';
+
+const canvas = document.getElementById('screen');
+
+function fit() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.round(canvas.clientWidth * dpr), h = Math.round(canvas.clientHeight * dpr);
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+}
+fit();
+
+let module = null;
+const damaged = () => module?._web_damaged?.();
+const pictures = new Pictures(damaged);
+const drawer = new Drawer(canvas, pictures);
+const sounds = await fetch('sound/sounds.json').then((r) => r.json()).catch(() => ({}));
+const sound = new Sound(sounds.loops || {});
+let firstFrame = null;
+
+const page = {
+    sound,
+    fit,
+    pixels: () => [canvas.width, canvas.height],
+    draw(heap, ptr, count, x, y, w, h) {
+        drawer.draw(heap, ptr, count, x, y, w, h);
+        if (firstFrame === null) {
+            firstFrame = performance.now();
+            sound.prepare(sounds.effects || []);  // once the first frame is up
+        }
+    },
+    prepare: (name) => pictures.prepare(name),
+    openUrl: (url) => window.open(url, '_blank', 'noopener'),
+    quit() {
+        sound.setHidden(true);
+        document.body.classList.add('closed');
+    },
+};
+
+// What a test or a curious player may read; nothing here changes the game.
+window.oneroomDebug = Object.freeze({
+    get soundsPlayed() { return sound.played; },
+    get audioState() { return sound.ctx?.state ?? 'none'; },
+    get firstFrameMs() { return firstFrame; },
+    get lastDrawMs() { return drawer.lastMs; },
+    get pictureDecodes() { return pictures.decodes; },
+    get fontsReady() { return drawer.fontsReady; },
+    get running() { return module !== null && !document.body.classList.contains('closed'); },
+    heapInUse: () => module?._web_heap_in_use?.() ?? 0,
+});
+
+loadFonts().then(() => { drawer.fontsReady = true; damaged(); })
+    .catch((e) => console.error(`fonts: ${e}`));
+
+window.Module = {
+    page,
+    canvas,
+    print: (line) => console.log(line),
+    printErr: (line) => console.error(line),
+    onRuntimeInitialized() {
+        module = window.Module;
+        listen(canvas, module, page);
+    },
+};
+
+for (const src of ['oneroom.data.js', 'oneroom.js']) {
+    const s = document.createElement('script');
+    s.src = src;
+    s.async = false;  // the package registers itself before the module runs
+    document.body.appendChild(s);
+}
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch((e) => console.error(`offline cache: ${e}`));
+navigator.storage?.persist?.().catch(() => {});
