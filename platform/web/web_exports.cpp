@@ -22,6 +22,8 @@ void exposeToPage(WebPlatform* platform, engine::Engine* engine) {
     g_engine = engine;
 }
 
+engine::Engine* pageEngine() { return g_engine; }
+
 }  // namespace platform
 
 extern "C" {

@@ -8,5 +8,6 @@ namespace platform {
 
 // Null until the game runs in the page.
 void exposeToPage(WebPlatform* platform, engine::Engine* engine);
+engine::Engine* pageEngine();
 
 }  // namespace platform

@@ -31,6 +31,7 @@ const page = {
         drawer.draw(heap, ptr, count, x, y, w, h);
         if (firstFrame === null) {
             firstFrame = performance.now();
+            console.log(`oneroom: first frame at ${Math.round(firstFrame)} ms`);
             sound.prepare(sounds.effects || []);  // once the first frame is up
         }
     },
@@ -52,6 +53,14 @@ window.oneroomDebug = Object.freeze({
     get fontsReady() { return drawer.fontsReady; },
     get running() { return module !== null && !document.body.classList.contains('closed'); },
     heapInUse: () => module?._web_heap_in_use?.() ?? 0,
+    // The scripted player's dump of the game now, and the canvas pixel (CSS pixels here) that touches an object.
+    state: () => JSON.parse(module.ccall('web_debug_state', 'string', [], [])),
+    where(name, row = -1) {
+        const at = JSON.parse(module.ccall('web_debug_where', 'string', ['string', 'number'], [name, row]));
+        if (at.error) return at;
+        const box = canvas.getBoundingClientRect();
+        return { x: box.left + at.x * box.width / canvas.width, y: box.top + at.y * box.height / canvas.height };
+    },
 });
 
 loadFonts().then(() => { drawer.fontsReady = true; damaged(); })

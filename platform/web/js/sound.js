@@ -13,7 +13,7 @@ export class Sound {
         this.played = 0;           // sources started while the context ran
         this.hidden = false;
         try { this.ctx = new AudioContext(); } catch (e) { this.ctx = null; }
-        if (this.ctx) this.ctx.onstatechange = () => this.startWaiting();
+        if (this.ctx) this.ctx.onstatechange = () => { console.log(`sound: ${this.ctx.state}`); this.startWaiting(); };
     }
 
     get running() { return this.ctx?.state === 'running'; }
