@@ -6,12 +6,14 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 platform::WebPlatform* g_platform = nullptr;
 engine::Engine* g_engine = nullptr;
+double g_longestFrameMs = 0;
 
 }  // namespace
 
@@ -23,6 +25,8 @@ void exposeToPage(WebPlatform* platform, engine::Engine* engine) {
 }
 
 engine::Engine* pageEngine() { return g_engine; }
+
+void noteFrameTime(double ms) { g_longestFrameMs = std::max(g_longestFrameMs, ms); }
 
 }  // namespace platform
 
@@ -55,6 +59,12 @@ EMSCRIPTEN_KEEPALIVE void web_flush() {
 // Bytes of the wasm heap in use, for the page's idle-frame check (read-only).
 EMSCRIPTEN_KEEPALIVE unsigned web_heap_in_use() {
     return static_cast<unsigned>(mallinfo().uordblks);
+}
+// The longest frame since the last question, in ms (read-only but for starting again).
+EMSCRIPTEN_KEEPALIVE double web_longest_frame_ms() {
+    const double ms = g_longestFrameMs;
+    g_longestFrameMs = 0;
+    return ms;
 }
 
 }  // extern "C"

@@ -9,5 +9,7 @@ namespace platform {
 // Null until the game runs in the page.
 void exposeToPage(WebPlatform* platform, engine::Engine* engine);
 engine::Engine* pageEngine();
+// One frame of the page took ms, drawing included (the longest is kept for a benchmark to read).
+void noteFrameTime(double ms);
 
 }  // namespace platform

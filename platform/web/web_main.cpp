@@ -36,7 +36,9 @@ void pageFrame() {
     const double now = emscripten_get_now();
     const double dt = std::min(kLongestFrame, std::max(0.0, (now - page->last) / 1000));
     page->last = now;
-    if (!app::frame(*page->run->engine, dt)) {
+    const bool going = app::frame(*page->run->engine, dt);
+    platform::noteFrameTime(emscripten_get_now() - now);
+    if (!going) {
         platform::exposeToPage(nullptr, nullptr);
         emscripten_cancel_main_loop();
     }

@@ -30,10 +30,12 @@ export class Drawer {
         this.gui = new Map();  // GUI pass textures by id, uploaded once
         this.tint = document.createElement('canvas');
         this.lastMs = 0;
+        this.lastPending = 0;  // pictures the last frame lacked, still on their way
     }
 
     draw(heap, ptr, count, cx, cy, cw, ch) {
         const started = performance.now();
+        this.lastPending = 0;
         const u32 = new Uint32Array(heap.buffer, ptr, count * WORDS);
         const f32 = new Float32Array(heap.buffer, ptr, count * WORDS);
         const ctx = this.ctx;
@@ -124,7 +126,7 @@ export class Drawer {
         const bitmap = this.pictures.get(name);
         if (!bitmap) {
             // Not there at all: a stand-in in the name's colour; still on its way: nothing yet.
-            if (!this.pictures.missing(name)) return;
+            if (!this.pictures.missing(name)) { this.lastPending++; return; }
             ctx.globalAlpha = a;
             ctx.fillStyle = colourOf(name);
             ctx.fillRect(x, y, w, h);

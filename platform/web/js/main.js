@@ -35,7 +35,8 @@ const page = {
             sound.prepare(sounds.effects || []);  // once the first frame is up
         }
     },
-    prepare: (name) => pictures.prepare(name),
+    // ?ahead=0 turns decoding ahead off, for a benchmark's baseline.
+    prepare: new URLSearchParams(location.search).get('ahead') === '0' ? () => {} : (name) => pictures.prepare(name),
     openUrl: (url) => window.open(url, '_blank', 'noopener'),
     quit() {
         sound.setHidden(true);
@@ -49,6 +50,8 @@ window.oneroomDebug = Object.freeze({
     get audioState() { return sound.ctx?.state ?? 'none'; },
     get firstFrameMs() { return firstFrame; },
     get lastDrawMs() { return drawer.lastMs; },
+    get lastDrawPending() { return drawer.lastPending; },
+    longestFrameMs: () => module?._web_longest_frame_ms?.() ?? 0,
     get pictureDecodes() { return pictures.decodes; },
     get fontsReady() { return drawer.fontsReady; },
     get running() { return module !== null && !document.body.classList.contains('closed'); },
