@@ -43,7 +43,6 @@ export class Drawer {
         ctx.globalAlpha = 1;
         ctx.fillStyle = '#000';
         ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
-        ctx.imageSmoothingQuality = 'high';
         ctx.save();
         ctx.beginPath();
         ctx.rect(cx, cy, cw, ch);
@@ -123,7 +122,7 @@ export class Drawer {
     picture(name, flags, x, y, w, h, r, g, b, a, rotation, shade) {
         if (w <= 0 || h <= 0) return;
         const ctx = this.ctx;
-        const bitmap = this.pictures.get(name);
+        const bitmap = this.pictures.get(name, w, h);
         if (!bitmap) {
             // Not there at all: a stand-in in the name's colour; still on its way: nothing yet.
             if (!this.pictures.missing(name)) { this.lastPending++; return; }

@@ -22,6 +22,7 @@ const drawer = new Drawer(canvas, pictures);
 const sounds = await fetch('sound/sounds.json').then((r) => r.json()).catch(() => ({}));
 const sound = new Sound(sounds.loops || {});
 let firstFrame = null;
+let pendingPeak = 0;  // the most pictures a frame lacked since a benchmark last asked
 
 const page = {
     sound,
@@ -29,6 +30,7 @@ const page = {
     pixels: () => [canvas.width, canvas.height],
     draw(heap, ptr, count, x, y, w, h) {
         drawer.draw(heap, ptr, count, x, y, w, h);
+        pendingPeak = Math.max(pendingPeak, drawer.lastPending);
         if (firstFrame === null) {
             firstFrame = performance.now();
             console.log(`oneroom: first frame at ${Math.round(firstFrame)} ms`);
@@ -36,7 +38,7 @@ const page = {
         }
     },
     // ?ahead=0 turns decoding ahead off, for a benchmark's baseline.
-    prepare: new URLSearchParams(location.search).get('ahead') === '0' ? () => {} : (name) => pictures.prepare(name),
+    prepare: new URLSearchParams(location.search).get('ahead') === '0' ? () => {} : (name, w, h) => pictures.prepare(name, w, h),
     openUrl: (url) => window.open(url, '_blank', 'noopener'),
     quit() {
         sound.setHidden(true);
@@ -50,7 +52,7 @@ window.oneroomDebug = Object.freeze({
     get audioState() { return sound.ctx?.state ?? 'none'; },
     get firstFrameMs() { return firstFrame; },
     get lastDrawMs() { return drawer.lastMs; },
-    get lastDrawPending() { return drawer.lastPending; },
+    pendingPeak: () => { const n = pendingPeak; pendingPeak = 0; return n; },
     longestFrameMs: () => module?._web_longest_frame_ms?.() ?? 0,
     get pictureDecodes() { return pictures.decodes; },
     get fontsReady() { return drawer.fontsReady; },

@@ -21,12 +21,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away in the middle of a file is no fault of the site.
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
 def main(argv):
     if len(argv) != 3 or not argv[1].isdigit():
         print("usage: serve.py PORT DIR", file=sys.stderr)
         return 2
     port, folder = int(argv[1]), argv[2]
-    server = http.server.ThreadingHTTPServer(("", port), functools.partial(Handler, directory=folder))
+    server = Server(("", port), functools.partial(Handler, directory=folder))
     print("serving %s on http://localhost:%d/ (and this machine's address on the network)" % (folder, port), flush=True)
     try:
         server.serve_forever()
