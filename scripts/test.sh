@@ -17,4 +17,5 @@ done
 echo "== web build and tests"
 scripts/web_site.sh
 scripts/web_test.sh build/oneroom
+node --test tests/web/
 (cd tests/e2e/web && { [ -d node_modules ] || npm ci --no-audit --no-fund; } && node site_test.mjs)
