@@ -64,16 +64,21 @@ export async function touch(page, name, row = -1, seconds = 5) {
     await sleep(80);  // the tap reaches the game in its next frame
 }
 
-// From a fresh page to the room's first view, by touch: the consent screen's
-// list opened at its place in the scene (centred, 50 points below the middle),
-// a country outside the area that asks for agreement, a new game, the two
-// windows of a first visit closed.
-export async function touchIntoRoom(page) {
+// From a fresh page to the consent screen with its country list open, by a
+// first touch that comes before any evaluate (Playwright's evaluate counts as
+// a gesture itself): the list's place is the scene's, centred, 50 points below the middle.
+export async function touchIntoConsent(page) {
     await sleep(3500);  // the splash, then the consent screen fades in
     const scale = Math.min(PHONE.viewport.width / 1080, PHONE.viewport.height / 1920);
     await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2 + 50 * scale);
     await sleep(300);
     await until(page, 'the consent screen', (st) => st.scene === 'gdpr');
+}
+
+// From a fresh page to the room's first view, by touch: a country outside the
+// area that asks for agreement, a new game, the two windows of a first visit closed.
+export async function touchIntoRoom(page) {
+    await touchIntoConsent(page);
     await touch(page, 'CountryList', 5);  // Albania
     await touch(page, 'ConfirmButton');
     await until(page, 'the title', (st) => st.scene === 'title');
@@ -82,4 +87,23 @@ export async function touchIntoRoom(page) {
     await touch(page, 'storywindowCloseButton');
     await touch(page, 'HowtoCloseButton');
     await sleep(1000);
+}
+
+// A finger put down at from, moved to to and held still there before it lifts
+// (raw touch events: the page sees a drag, and no fling once it lifts).
+export async function drag(page, from, to, steps = 12) {
+    const cdp = await page.context().newCDPSession(page);
+    const at = (x, y) => ({ touchPoints: [{ x, y }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', ...at(from.x, from.y) });
+    for (let i = 1; i <= steps; i++) {
+        const t = i / steps;
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', ...at(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t) });
+        await sleep(30);
+    }
+    await sleep(250);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', ...at(to.x, to.y + 0.01) });
+    await sleep(250);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
+    await sleep(100);
 }

@@ -2,10 +2,12 @@
 // country, starts a new game and plays the walkthrough's first steps by
 // touching the canvas, hears a sound after the first tap, saves, reloads,
 // continues where it saved, and then starts again from the service worker's
-// cache with no server and no network.
+// cache with no server and no network. Before that, in a page of its own, a
+// player scrolls the country list, refuses consent and leaves.
 // Usage: node site_test.mjs [SITE_DIR]   (CHROMIUM=path overrides /usr/bin/chromium)
 import path from 'node:path';
-import { PHONE, fail, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoRoom, until } from './page_touch.mjs';
+import { PHONE, drag, fail, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoConsent, touchIntoRoom, until }
+    from './page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
 
@@ -16,17 +18,42 @@ const FIRST_STEPS = [
     ['V010Screwdriver', (s) => s.view === 11 && s.closeup === 11], ['Closeup4_1Close', (s) => s.closeup === null],
 ];
 
+// A player in the area that asks for agreement scrolls the country list to
+// Austria, refuses, and chooses to leave: the page shows its closing screen
+// and the game stops.
+async function refuseAndLeave(browser, url) {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    const drawn = firstFrame(page);
+    await page.goto(url);
+    await drawn;
+    await touchIntoConsent(page);
+    const top = await page.evaluate(() => oneroomDebug.where('CountryList', 5));
+    const bottom = await page.evaluate(() => oneroomDebug.where('CountryList', 0));
+    await drag(page, top, bottom);  // five rows up: Austria (11) comes into sight
+    await touch(page, 'CountryList', 11);
+    await touch(page, 'ConfirmButton');
+    await touch(page, 'ConsentDisagreeButton');
+    await touch(page, 'QuitYesButton');
+    const end = Date.now() + 5000;
+    while (await page.evaluate(() => oneroomDebug.running) && Date.now() < end) await sleep(50);
+    const closed = await page.evaluate(() => ({ running: oneroomDebug.running,
+                                                 shown: getComputedStyle(document.getElementById('closed')).display }));
+    if (closed.running || closed.shown === 'none') fail(`leaving did not close the game: ${JSON.stringify(closed)}`);
+    await context.close();
+}
+
 async function main() {
     const port = await freePort();
     let server = await serve(port, site);
     const browser = await launch();
     try {
+        await refuseAndLeave(browser, `http://localhost:${port}/`);
         const context = await browser.newContext(PHONE);
         const page = await context.newPage();
         const errors = [];
         page.on('pageerror', (e) => errors.push(e.message));
 
-        // The first tap comes before any evaluate: Playwright's evaluate counts as a gesture itself.
         const drawn = firstFrame(page);
         await page.goto(`http://localhost:${port}/`);
         await drawn;
@@ -66,7 +93,8 @@ async function main() {
         await until(page, 'the title offline, showing no network', (st) => st.scene === 'title' && st.flags.includes(0), 15);
         if (errors.length) fail(`page errors: ${errors.join('; ')}`);
         console.log(`site_test: played by touch (${played} sounds), saved flags ${JSON.stringify(saved.flags)}, ` +
-                    'continued after a reload, started offline from the service worker with no network');
+                    'continued after a reload, started offline from the service worker with no network; ' +
+                    'refusing consent and leaving showed the closing screen');
     } finally {
         await browser.close();
         if (server) server.kill();
