@@ -28,6 +28,7 @@ const char* answer(const nlohmann::json& j) {
 extern "C" {
 
 // The scripted player's dump of the page's game, its since-last-dump channels left as they are.
+// As with the scripted player, the engine keeps those channels from the first question on.
 EMSCRIPTEN_KEEPALIVE const char* web_debug_state() {
     engine::Engine* e = platform::pageEngine();
     if (!e) return answer({{"error", "the game is not running"}});

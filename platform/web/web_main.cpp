@@ -77,7 +77,10 @@ int main(int argc, char** argv) {
     auto log = [&plat](const std::string& line) { plat.logLine(line); };
     page->run = app::createGame(plat, platform::makeWebPreferences(args->prefsKey.empty() ? "oneroom.prefs" : args->prefsKey, log));
     engine::Engine& engine = *page->run->engine;
-    if (!app::boot(engine)) return 1;
+    if (!app::boot(engine)) {
+        plat.fail(plat.lastLogLine().empty() ? "the first scene cannot be loaded" : plat.lastLogLine());
+        return 1;
+    }
     platform::exposeToPage(&plat, &engine);
     page->last = emscripten_get_now();
     // Never returns: the page's frames run pageFrame from here on.

@@ -23,6 +23,7 @@ EM_JS(void, page_prepare, (const char* name, int length, float w, float h),
       { Module.page.prepare(UTF8ToString(name, length), w, h); });
 EM_JS(void, page_open, (const char* url), { Module.page.openUrl(UTF8ToString(url)); });
 EM_JS(void, page_quit, (), { Module.page.quit(); });
+EM_JS(void, page_fail, (const char* why), { Module.page.quit(UTF8ToString(why)); });
 // A malloc'd copy of what the browser says of itself.
 EM_JS(char*, page_language, (), {
     const s = (typeof navigator !== 'undefined' && navigator.language) || 'en';
@@ -155,6 +156,11 @@ void WebPlatform::openUrl(const std::string& url) { page_open(url.c_str()); }
 
 void WebPlatform::quit() { page_quit(); }
 
-void WebPlatform::logLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void WebPlatform::logLine(const std::string& line) {
+    lastLog_ = line;
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void WebPlatform::fail(const std::string& why) { page_fail(why.c_str()); }
 
 }  // namespace platform

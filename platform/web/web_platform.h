@@ -41,6 +41,9 @@ public:
     void visibility(bool hidden);
     void online(bool reachable) { device_.reachable = reachable; }
     void resized(engine::Vec2 pixels);
+    // The game cannot start: the page says why, in place of the game.
+    void fail(const std::string& why);
+    const std::string& lastLogLine() const { return lastLog_; }
     // Something the last frame drew has changed (a picture or the fonts arrived): draw again.
     void damaged() { damaged_ = true; }
 
@@ -56,7 +59,7 @@ private:
     bool damaged_ = true;
     uint64_t onScreen_ = 0;       // digest of the list on the canvas
     std::vector<uint32_t> words_;  // the draw list as the JS layer reads it; kept from frame to frame
-    std::string scratch_;
+    std::string lastLog_;
 };
 
 }  // namespace platform

@@ -40,8 +40,10 @@ const page = {
     // ?ahead=0 turns decoding ahead off, for a benchmark's baseline.
     prepare: new URLSearchParams(location.search).get('ahead') === '0' ? () => {} : (name, w, h) => pictures.prepare(name, w, h),
     openUrl: (url) => window.open(url, '_blank', 'noopener'),
-    quit() {
+    // Quitting shows a closing screen (a page cannot close itself); a game that cannot start says why there.
+    quit(why) {
         sound.setHidden(true);
+        if (why) document.querySelector('#closed p').textContent = `One Room cannot start: ${why}`;
         document.body.classList.add('closed');
     },
 };
@@ -76,6 +78,7 @@ window.Module = {
     canvas,
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),
+    onAbort: (what) => page.quit(String(what)),
     onRuntimeInitialized() {
         module = window.Module;
         listen(canvas, module, page);

@@ -17,10 +17,14 @@ export class Sound {
     }
 
     get running() { return this.ctx?.state === 'running'; }
+    // Running, or about to: a source started on a context that is resuming sounds once it runs.
+    get audible() { return !this.hidden && (this.running || this.resuming === true); }
 
     // In a pointerup: the one moment a page may start its sound.
     unlock() {
-        if (this.ctx && !this.running && !this.hidden) this.ctx.resume().catch(() => {});
+        if (!this.ctx || this.running || this.hidden) return;
+        this.resuming = true;
+        this.ctx.resume().catch(() => {}).finally(() => { this.resuming = false; });
     }
 
     // Silence while the page is out of sight; the sources go on where they were.
@@ -47,9 +51,9 @@ export class Sound {
     prepare(clips) { if (this.ctx) for (const c of clips) this.buffer(c); }
 
     effect(clip, volume) {
-        if (!this.running) return;  // a phone plays nothing before the first tap either
+        if (!this.audible) return;  // a phone plays nothing before the first tap either
         this.buffer(clip).then((buffer) => {
-            if (!buffer || !this.running) return;
+            if (!buffer || !this.audible) return;
             const node = this.ctx.createBufferSource(), gain = this.ctx.createGain();
             node.buffer = buffer;
             gain.gain.value = volume;
@@ -68,7 +72,7 @@ export class Sound {
     }
 
     start(id, voice) {
-        if (!this.running || voice.node) return;
+        if (!this.audible || voice.node) return;
         voice.node = 'starting';
         this.buffer(voice.clip).then((buffer) => {
             if (this.voices.get(id) !== voice) return;

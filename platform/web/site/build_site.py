@@ -131,7 +131,7 @@ def scene_data(site, picture_names):
         with open(os.path.join(data, "pictures.txt"), "w") as f:
             f.write("\n".join(picture_names) + "\n")
         run("/usr/bin/python3", FILE_PACKAGER, os.path.join(site, "oneroom.data"), "--preload",
-            data + "@/assets", "--js-output=" + os.path.join(site, "oneroom.data.js"), "--no-heap-copy")
+            data + "@/assets", "--js-output=" + os.path.join(site, "oneroom.data.js"))
 
 
 def page(module_dir, site):

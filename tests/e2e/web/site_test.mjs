@@ -3,8 +3,12 @@
 // touching the canvas, hears a sound after the first tap, saves, reloads,
 // continues where it saved, and then starts again from the service worker's
 // cache with no server and no network. Before that, in a page of its own, a
-// player scrolls the country list, refuses consent and leaves.
+// player scrolls the country list, refuses consent and leaves, and a site
+// with a broken scene says why it cannot start.
 // Usage: node site_test.mjs [SITE_DIR]   (CHROMIUM=path overrides /usr/bin/chromium)
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { PHONE, drag, fail, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoConsent, touchIntoRoom, until }
     from './page_touch.mjs';
@@ -43,12 +47,41 @@ async function refuseAndLeave(browser, url) {
     await context.close();
 }
 
+// A site whose first scene is broken says why in place of the game, in one line.
+async function brokenScene(browser) {
+    const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'site-test-'));
+    let serving = null;
+    try {
+        const broken = path.join(tmp, 'site'), data = path.join(tmp, 'data');
+        fs.cpSync(site, broken, { recursive: true });
+        fs.cpSync(path.join(root, 'assets/scenes'), path.join(data, 'scenes'), { recursive: true });
+        fs.cpSync(path.join(root, 'assets/config'), path.join(data, 'config'), { recursive: true });
+        fs.writeFileSync(path.join(data, 'scenes/splash.json'), '{"scene": "splash", "objects": [{"name": 3}]}');
+        execFileSync('/usr/bin/python3', ['/usr/share/emscripten/tools/file_packager.py', path.join(broken, 'oneroom.data'),
+                                          '--preload', `${data}@/assets`, `--js-output=${path.join(broken, 'oneroom.data.js')}`],
+                     { stdio: 'ignore' });
+        const port = await freePort();
+        serving = await serve(port, broken);
+        const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+        const page = await context.newPage();
+        await page.goto(`http://localhost:${port}/`);
+        await page.waitForSelector('body.closed', { timeout: 10000 });
+        const said = await page.textContent('#closed p');
+        if (!said.includes('scenes/splash.json: name: expected a text')) fail(`a broken scene said: ${said}`);
+        await context.close();
+    } finally {
+        serving?.kill();
+        fs.rmSync(tmp, { recursive: true, force: true });
+    }
+}
+
 async function main() {
     const port = await freePort();
     let server = await serve(port, site);
     const browser = await launch();
     try {
         await refuseAndLeave(browser, `http://localhost:${port}/`);
+        await brokenScene(browser);
         const context = await browser.newContext(PHONE);
         const page = await context.newPage();
         const errors = [];
@@ -94,7 +127,7 @@ async function main() {
         if (errors.length) fail(`page errors: ${errors.join('; ')}`);
         console.log(`site_test: played by touch (${played} sounds), saved flags ${JSON.stringify(saved.flags)}, ` +
                     'continued after a reload, started offline from the service worker with no network; ' +
-                    'refusing consent and leaving showed the closing screen');
+                    'refusing consent and leaving showed the closing screen; a broken scene said why');
     } finally {
         await browser.close();
         if (server) server.kill();
