@@ -34,6 +34,7 @@ EM_JS(char*, page_language, (), {
 EM_JS(int, page_is_android, (), { return typeof navigator !== 'undefined' && /Android/.test(navigator.userAgent) ? 1 : 0; });
 EM_JS(float, page_width, (), { return Module.page ? Module.page.pixels()[0] : 1080; });
 EM_JS(float, page_height, (), { return Module.page ? Module.page.pixels()[1] : 1920; });
+EM_JS(int, page_hidden, (), { return typeof document !== 'undefined' && document.hidden ? 1 : 0; });
 EM_JS(int, page_online, (), { return typeof navigator === 'undefined' || navigator.onLine !== false ? 1 : 0; });
 
 // The game's languages by the browser's language tag ("ja-JP", "ko").
@@ -62,6 +63,7 @@ WebPlatform::WebPlatform(std::string assetRoot) : assetRoot_(std::move(assetRoot
     device_.model = "Browser";
     device_.reachable = page_online() != 0;
     resized({page_width(), page_height()});
+    hidden_ = page_hidden() != 0;  // a page opened in a background tab starts out of sight
     // The site lists the pictures it ships; the page cannot look for a file.
     if (auto list = readAsset("pictures.txt")) {
         std::istringstream lines(*list);

@@ -4,7 +4,7 @@ import { wrapLines } from './text.js';
 
 const WORDS = 16;
 const Kind = { Picture: 0, Text: 1, Fill: 2, Outline: 3, Disc: 4, Triangle: 5, Clip: 6, Unclip: 7, Gui: 8, Area: 9 };
-const WRAP = 2, ICON = 8, POINTS_UP = 32;
+const WRAP = 2, WHITE_IMAGE = 4, ICON = 8, POINTS_UP = 32;
 const FONTS = 'oneroom-sans, oneroom-jp, oneroom-ko, sans-serif';
 const LINE_SKIP = 1.164;  // the main font's line height, as SDL_ttf sets it
 
@@ -15,10 +15,10 @@ function css(r, g, b, a) {
 }
 
 // A steady colour for a name, so one missing picture always looks the same (as on desktop).
-function colourOf(name) {
+function colourOf(name, shade = 1) {
     let h = 2166136261;
     for (const ch of new TextEncoder().encode(name)) h = Math.imul(h ^ ch, 16777619) >>> 0;
-    return `hsl(${h % 360},38%,62%)`;
+    return shade < 1 ? `hsl(${h % 360},38%,${62 * shade}%)` : `hsl(${h % 360},38%,62%)`;
 }
 
 export class Drawer {
@@ -124,10 +124,11 @@ export class Drawer {
         const ctx = this.ctx;
         const bitmap = this.pictures.get(name, w, h);
         if (!bitmap) {
-            // Not there at all: a stand-in in the name's colour; still on its way: nothing yet.
+            // Still on its way: nothing yet. Not there at all: a stand-in as on desktop, an icon in its
+            // name's colour, a picture whose own colour is white in that colour shaded as pressed.
             if (!this.pictures.missing(name)) { this.lastPending++; return; }
             ctx.globalAlpha = a;
-            ctx.fillStyle = colourOf(name);
+            ctx.fillStyle = flags & ICON ? colourOf(name) : flags & WHITE_IMAGE ? colourOf(name, shade) : css(r, g, b, 1);
             ctx.fillRect(x, y, w, h);
             ctx.globalAlpha = 1;
             return;

@@ -52,5 +52,4 @@ export function listen(canvas, module, page) {
     window.addEventListener('online', () => module._web_online(1));
     window.addEventListener('offline', () => module._web_online(0));
     window.addEventListener('resize', () => { page.fit(); module._web_resize(canvas.width, canvas.height); });
-    if (document.hidden) module._web_visibility(1);
 }
