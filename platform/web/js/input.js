@@ -12,7 +12,7 @@ export function listen(canvas, module, page) {
     };
     canvas.addEventListener('pointerdown', (e) => {
         e.preventDefault();
-        if (holder !== null) return;
+        if (holder !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;  // the left button alone, as on desktop
         holder = e.pointerId;
         canvas.setPointerCapture?.(e.pointerId);
         module._web_pointer(DOWN, ...at(e));
