@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "platform/disk/disk_assets.h"
@@ -37,10 +38,11 @@ EM_JS(float, page_height, (), { return Module.page ? Module.page.pixels()[1] : 1
 EM_JS(int, page_hidden, (), { return typeof document !== 'undefined' && document.hidden ? 1 : 0; });
 EM_JS(int, page_online, (), { return typeof navigator === 'undefined' || navigator.onLine !== false ? 1 : 0; });
 
-// The game's languages by the browser's language tag ("ja-JP", "ko").
-std::string languageOfTag(const char* tag) {
-    if (std::strncmp(tag, "ja", 2) == 0) return "Japanese";
-    if (std::strncmp(tag, "ko", 2) == 0) return "Korean";
+// The game's languages by the primary subtag of the browser's language tag ("ja-JP", "ko").
+std::string languageOfTag(std::string_view tag) {
+    const std::string_view primary = tag.substr(0, tag.find('-'));
+    if (primary == "ja") return "Japanese";
+    if (primary == "ko") return "Korean";
     return "English";
 }
 

@@ -1,4 +1,4 @@
-// The page's line breaking, against a font whose every character is 10 pixels wide:
+// The page's line breaking, the desktop's rules, against a font whose every character is 10 pixels wide:
 // node --test tests/web/
 import assert from 'node:assert/strict';
 import test from 'node:test';
@@ -15,7 +15,11 @@ const CASES = [
     ['Japanese breaks between any two characters', 'あいうえおかき', 30, ['あいう', 'えおか', 'き']],
     ['a Latin word before Japanese is not split', 'ab あいうえ', 40, ['ab あ', 'いうえ']],
     ['newlines start paragraphs, each wrapped', 'aa bb\ncc dd ee', 50, ['aa bb', 'cc dd', 'ee']],
-    ['an empty text is one empty line', '', 50, ['']],
+    ['Korean wraps at spaces, not between letters', '거주하는 국가', 50, ['거주하는', '국가']],
+    ['a closing mark stays with the character before it', 'あいう。', 30, ['あい', 'う。']],
+    ['the spaces at a break go', 'aa   bb', 30, ['aa', 'bb']],
+    ['an empty line between paragraphs stays', 'aa\n\nbb', 0, ['aa', '', 'bb']],
+    ['an empty text has no lines', '', 50, []],
 ];
 
 test('lines of a text as the desktop sets them', () => {
