@@ -114,11 +114,14 @@ async function main() {
         if (JSON.stringify(continued.flags) !== JSON.stringify(saved.flags))
             fail(`continued with flags ${JSON.stringify(continued.flags)}, saved ${JSON.stringify(saved.flags)}`);
 
+        // The network goes while playing: the room's menu shows it has none.
+        await context.setOffline(true);
+        await until(page, 'the room showing no network', (st) => st.flags.includes(0));
+
         // Offline: no server, no network; the service worker starts the game, which shows it has no network.
         await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));  // installed: the cache is full
         server.kill();
         server = null;
-        await context.setOffline(true);
         const again = firstFrame(page);
         const response = await page.reload();
         if (!response?.fromServiceWorker()) fail('the page did not come from the service worker');
@@ -126,7 +129,7 @@ async function main() {
         await until(page, 'the title offline, showing no network', (st) => st.scene === 'title' && st.flags.includes(0), 15);
         if (errors.length) fail(`page errors: ${errors.join('; ')}`);
         console.log(`site_test: played by touch (${played} sounds), saved flags ${JSON.stringify(saved.flags)}, ` +
-                    'continued after a reload, started offline from the service worker with no network; ' +
+                    'continued after a reload, saw the network go, started offline from the service worker with no network; ' +
                     'refusing consent and leaving showed the closing screen; a broken scene said why');
     } finally {
         await browser.close();
