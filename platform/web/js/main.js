@@ -19,8 +19,11 @@ let module = null;
 const damaged = () => module?._web_damaged?.();
 const pictures = new Pictures(damaged);
 const drawer = new Drawer(canvas, pictures);
-const sounds = await fetch('sound/sounds.json').then((r) => r.json()).catch(() => ({}));
-const sound = new Sound(sounds.loops || {});
+const sound = new Sound();
+let effects = [];  // every effect's clip, decoded ahead once the first frame is up
+fetch('sound/sounds.json').then((r) => r.json())
+    .then((list) => { sound.loops = list.loops || {}; effects = list.effects || []; })
+    .catch((e) => console.error(`sounds: ${e}`));
 let firstFrame = null;
 let pendingPeak = 0;  // the most pictures a frame lacked since a benchmark last asked
 
@@ -34,16 +37,16 @@ const page = {
         if (firstFrame === null) {
             firstFrame = performance.now();
             console.log(`oneroom: first frame at ${Math.round(firstFrame)} ms`);
-            sound.prepare(sounds.effects || []);  // once the first frame is up
+            sound.prepare(effects);
         }
     },
     // ?ahead=0 turns decoding ahead off, for a benchmark's baseline.
     prepare: new URLSearchParams(location.search).get('ahead') === '0' ? () => {} : (name, w, h) => pictures.prepare(name, w, h),
     openUrl: (url) => window.open(url, '_blank', 'noopener'),
-    // Quitting shows a closing screen (a page cannot close itself); a game that cannot start says why there.
+    // Quitting shows a closing screen (a page cannot close itself); a game that cannot go on says why there.
     quit(why) {
         sound.setHidden(true);
-        if (why) document.querySelector('#closed p').textContent = `One Room cannot start: ${why}`;
+        if (why) document.querySelector('#closed p').textContent = `One Room has stopped: ${why}`;
         document.body.classList.add('closed');
     },
 };
@@ -70,8 +73,9 @@ window.oneroomDebug = Object.freeze({
     },
 });
 
-loadFonts().then(() => { drawer.fontsReady = true; damaged(); })
-    .catch((e) => console.error(`fonts: ${e}`));
+// Texts wait for the fonts; should one fail, they are set in the browser's own rather than not at all.
+loadFonts().catch((e) => console.error(`fonts: ${e}`))
+    .finally(() => { drawer.fontsReady = true; damaged(); });
 
 window.Module = {
     page,
