@@ -45,7 +45,7 @@ const page = {
     openUrl: (url) => window.open(url, '_blank', 'noopener'),
     // Quitting shows a closing screen (a page cannot close itself); a game that cannot go on says why there.
     quit(why) {
-        sound.setHidden(true);
+        sound.close();
         if (why) document.querySelector('#closed p').textContent = `One Room has stopped: ${why}`;
         document.body.classList.add('closed');
     },

@@ -10,19 +10,22 @@ export class Sound {
         this.ctx = null;
         this.buffers = new Map();  // clip → Promise of an AudioBuffer (null when it cannot be had)
         this.voices = new Map();   // source id → {clip, loop, volume, node, gain}
-        this.played = 0;           // sources started while the context ran
+        this.played = 0;           // sources started
         this.hidden = false;
+        this.resuming = false;     // the first pointerup's resume() is under way
+        this.unlocked = false;     // the context has run once
+        this.closed = false;
         try { this.ctx = new AudioContext(); } catch (e) { this.ctx = null; }
         if (this.ctx) this.ctx.onstatechange = () => { console.log(`sound: ${this.ctx.state}`); this.startWaiting(); };
     }
 
     get running() { return this.ctx?.state === 'running'; }
     // Running, or about to: a source started on a context that is resuming sounds once it runs.
-    get audible() { return !this.hidden && (this.running || this.resuming === true); }
+    get audible() { return !this.hidden && !this.closed && (this.running || this.resuming); }
 
     // In a pointerup: the one moment a page may start its sound.
     unlock() {
-        if (!this.ctx || this.running || this.hidden) return;
+        if (!this.ctx || this.running || this.hidden || this.closed) return;
         this.resuming = true;
         this.ctx.resume().catch(() => {}).finally(() => { this.resuming = false; });
     }
@@ -30,9 +33,15 @@ export class Sound {
     // Silence while the page is out of sight; the sources go on where they were.
     setHidden(hidden) {
         this.hidden = hidden;
-        if (!this.ctx) return;
+        if (!this.ctx || this.closed) return;
         if (hidden) this.ctx.suspend().catch(() => {});
         else if (this.unlocked) this.ctx.resume().catch(() => {});
+    }
+
+    // The game has quit: nothing sounds again, whatever the page does.
+    close() {
+        this.closed = true;
+        this.ctx?.close().catch(() => {});
     }
 
     buffer(clip) {
