@@ -88,15 +88,18 @@ export class Sound {
             if (!buffer) { voice.node = null; return; }
             const node = this.ctx.createBufferSource(), gain = this.ctx.createGain();
             node.buffer = buffer;
+            // A loop's file runs on past its end into its own start; the loop is its own length
+            // from the first sample decoded, and a loop played once stops at its end.
+            const seconds = this.loops[voice.clip];
+            const length = seconds && seconds < buffer.duration ? seconds : undefined;
             if (voice.loop) {
                 node.loop = true;
-                const seconds = this.loops[voice.clip];
-                // The loop's own length: what the decoder may add at the end is never heard.
-                if (seconds && seconds < buffer.duration) { node.loopStart = 0; node.loopEnd = seconds; }
+                if (length) { node.loopStart = 0; node.loopEnd = length; }
             }
             gain.gain.value = voice.volume;
             node.connect(gain).connect(this.ctx.destination);
-            node.start();
+            if (length && !voice.loop) node.start(0, 0, length);
+            else node.start();
             this.played++;
             voice.node = node;
             voice.gain = gain;

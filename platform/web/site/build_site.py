@@ -81,12 +81,35 @@ def pictures(site):
     return sorted(names + flags(site))
 
 
+def keep_run_out(webm):
+    """A loop is encoded with its own start after its end, which the stream
+    marks to be dropped (DiscardPadding). Kept, it lets a decoder that drops a
+    few samples too many at the start (Chromium drops 24) still loop whole:
+    the page loops the loop's own length from the first sample it has."""
+    probe = subprocess.run(["ffprobe", "-v", "error", "-show_packets", "-show_entries", "packet=pos,size,side_data_list",
+                            "-of", "json", webm], capture_output=True, text=True, check=True)
+    data = bytearray(open(webm, "rb").read())
+    for packet in json.loads(probe.stdout).get("packets", []):
+        if not any(d.get("discard_padding", 0) > 0 for d in packet.get("side_data_list", [])):
+            continue
+        after = int(packet["pos"]) + int(packet["size"])
+        at = data.find(b"\x75\xa2", after, after + 16)  # the block's DiscardPadding element follows its data
+        length = data[at + 2] & 0x0F if at >= 0 and data[at + 2] & 0xF0 == 0x80 else 0
+        if not 1 <= length <= 8:
+            raise Fault("%s: no DiscardPadding after the packet at %s" % (webm, packet["pos"]))
+        data[at + 3:at + 3 + length] = bytes(length)
+    with open(webm, "wb") as f:
+        f.write(data)
+
+
 def sounds(site):
     out = os.path.join(site, "sound")
     subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "tools", "sound", "build_sounds.py"), "--webm", out],
                    check=True, stdout=subprocess.DEVNULL)
     manifest = json.load(open(os.path.join(ROOT, "tools", "sound", "manifest.json")))["sounds"]
     loops = {name: e["seconds"] for name, e in manifest.items() if e["kind"] in ("music", "ambient")}
+    for name in loops:
+        keep_run_out(os.path.join(out, name + ".webm"))
     effects = sorted(name for name, e in manifest.items() if e["kind"] not in ("music", "ambient"))
     with open(os.path.join(out, "sounds.json"), "w") as f:
         json.dump({"loops": loops, "effects": effects}, f, sort_keys=True)
