@@ -2,7 +2,7 @@
 // country, starts a new game and plays the walkthrough's first steps by
 // touching the canvas, hears a sound after the first tap, saves, reloads,
 // continues where it saved, and then starts again from the service worker's
-// cache with no server and no network. Before that, in a page of its own, a
+// cache with no server and no network; the room's music loops without a jump. Before that, in a page of its own, a
 // player scrolls the country list, refuses consent and leaves, and a site
 // with a broken scene says why it cannot start.
 // Usage: node site_test.mjs [SITE_DIR]   (CHROMIUM=path overrides /usr/bin/chromium)
@@ -75,6 +75,24 @@ async function brokenScene(browser) {
     }
 }
 
+// The room's music as this browser decodes it: past the loop's length it runs
+// on into the loop's own start, so looping that length from the first decoded
+// sample joins without a jump, whatever the decoder drops at the start.
+async function loopSeam(page) {
+    const seam = await page.evaluate(async () => {
+        const seconds = (await (await fetch('sound/sounds.json')).json()).loops['bgm/room'];
+        const ctx = new OfflineAudioContext(1, 48000, 48000);
+        const b = await ctx.decodeAudioData(await (await fetch('sound/bgm/room.webm')).arrayBuffer());
+        const d = b.getChannelData(0), end = Math.round(seconds * b.sampleRate);
+        if (d.length < end + 480) return { decoded: `${(d.length / b.sampleRate).toFixed(4)} s of a ${seconds} s loop` };
+        let diff = 0, level = 0;
+        for (let k = 0; k < 480; k++) { diff += (d[end + k] - d[k]) ** 2; level += d[k] ** 2; }
+        return { ratio: Math.sqrt(diff / level) };
+    });
+    if (seam.decoded) fail(`the room loop decodes to ${seam.decoded}: nothing past its end to join its start on`);
+    if (!(seam.ratio < 0.25)) fail(`the room loop's seam jumps: past its end it differs from its start by ${seam.ratio.toFixed(2)} of its level`);
+}
+
 async function main() {
     const port = await freePort();
     let server = await serve(port, site);
@@ -94,6 +112,7 @@ async function main() {
         // Headless Chromium lets sound run before any gesture; a phone's browser waits for the first pointerup.
         const played = await page.evaluate(() => oneroomDebug.soundsPlayed);
         if (played < 1) fail(`no sound after the first tap (sound ${await page.evaluate(() => oneroomDebug.audioState)})`);
+        await loopSeam(page);
         for (const [name, after, before] of FIRST_STEPS) {
             if (before) await until(page, `before ${name}`, before);
             await touch(page, name);
