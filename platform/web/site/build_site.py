@@ -153,8 +153,17 @@ def scene_data(site, picture_names):
         shutil.copytree(os.path.join(ASSETS, "config"), os.path.join(data, "config"))
         with open(os.path.join(data, "pictures.txt"), "w") as f:
             f.write("\n".join(picture_names) + "\n")
-        run("/usr/bin/python3", FILE_PACKAGER, os.path.join(site, "oneroom.data"), "--preload",
-            data + "@/assets", "--js-output=" + os.path.join(site, "oneroom.data.js"))
+        # Names relative to the site: the loader holds them, and the same data makes the same site.
+        done = subprocess.run(["/usr/bin/python3", FILE_PACKAGER, "oneroom.data", "--preload", data + "@/assets",
+                               "--js-output=oneroom.data.js"], cwd=site, capture_output=True, text=True)
+        if done.returncode != 0:
+            raise Fault("file_packager: %s" % done.stderr.strip().splitlines()[-1:])
+    # The packager names each package by a random id; the data's own hash keeps the site's hash its content's.
+    loader = os.path.join(site, "oneroom.data.js")
+    digest = hashlib.sha256(open(os.path.join(site, "oneroom.data"), "rb").read()).hexdigest()
+    text = re.sub(r'"package_uuid": "[^"]*"', '"package_uuid": "%s"' % digest[:32], open(loader, encoding="utf-8").read())
+    with open(loader, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def page(module_dir, site):
