@@ -13,6 +13,11 @@ packages=(
   opus-tools  # the sound build's encoder, and the decoder the loops' seam test reads them with
 )
 
+# The browser build (Emscripten), its site (font subsets, sizes) and its end-to-end test (Chromium;
+# playwright-core comes from npm at test time). NodeSource's nodejs brings npm; Debian's has it apart.
+packages+=(emscripten node-acorn nodejs chromium brotli python3-fonttools python3-brotli)
+command -v npm >/dev/null || packages+=(npm)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

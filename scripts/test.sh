@@ -11,3 +11,11 @@ for preset in default release asan; do
   echo "== $preset tests"
   ctest --preset "$preset"
 done
+
+# The browser build: the module plays every script as natively does, and the site
+# is played by touch in headless Chromium (tests/e2e/web).
+echo "== web build and tests"
+scripts/web_site.sh
+scripts/web_test.sh build/oneroom
+node --test tests/web/
+(cd tests/e2e/web && { [ -d node_modules ] || npm ci --no-audit --no-fund; } && node site_test.mjs)

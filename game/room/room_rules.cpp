@@ -48,9 +48,12 @@ struct Where {
 
 void onlyKeys(const Where& w, const json& j, std::initializer_list<const char*> keys) {
     if (!j.is_object()) w.fail("expected an object");
-    for (const auto& [key, _] : j.items())
+    for (const auto& item : j.items()) {
+        // A named key, not a structured binding: lambdas capture those only from clang 16 (the web build's is older).
+        const std::string& key = item.key();
         if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
             w.fail("unknown key \"" + key + "\"");
+    }
 }
 
 int whole(const Where& w, const json& v, const std::string& what, int lowest, int highest) {

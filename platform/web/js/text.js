@@ -1,0 +1,76 @@
+// Lines of a text as the desktop sets them (platform/sdl/text_layout.cpp):
+// pieces are words, runs of spaces and line feeds; a line wraps before the
+// word that would cross the width, dropping the spaces at the break; scripts
+// written without spaces (Japanese) may break before any character, closing
+// marks stay with the character before them, and a word wider than the line
+// breaks between its characters.
+const cache = new Map();  // wrapping measures every piece; a frame like the last one measures nothing
+const CACHE_MOST = 512;
+
+const breaksAnywhere = (c) => (c >= 0x3000 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x4dbf) ||
+    (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
+const MAY_NOT_START_LINE = new Set([...'、。，．」』）！？ーっッゃゅょ…', '.', ',', '!', '?', ')', ':', ';']);
+const WORD = 0, SPACE = 1, NEWLINE = 2;
+
+function pieces(text) {
+    const out = [];
+    let lastAnywhere = false;
+    for (const ch of text) {
+        const kind = ch === '\n' ? NEWLINE : ch === ' ' || ch === '\t' ? SPACE : WORD;
+        const anywhere = kind === WORD && breaksAnywhere(ch.codePointAt(0));
+        const last = out[out.length - 1];
+        const joins = last && last.kind === kind && kind !== NEWLINE &&
+            (kind === SPACE || MAY_NOT_START_LINE.has(ch) || (!anywhere && !lastAnywhere));
+        if (joins) last.text += ch;
+        else out.push({ kind, text: ch });
+        lastAnywhere = anywhere;
+    }
+    return out;
+}
+
+export function wrapLines(ctx, text, px, width) {
+    const key = `${px}|${width}|${text}`;
+    let lines = cache.get(key);
+    if (lines) return lines;
+    lines = [];
+    const measure = (s) => ctx.measureText(s).width;
+    let line = null, x = 0, wrapped = false, space = null;
+    const finish = () => { lines.push(line); line = null; x = 0; space = null; };
+    for (const p of pieces(text)) {
+        if (p.kind === NEWLINE) {
+            if (line === null) line = '';
+            finish();
+            wrapped = false;
+            continue;
+        }
+        if (p.kind === SPACE) {
+            if (!(line === null && wrapped)) space = p;  // a wrapped line starts at its word
+            continue;
+        }
+        const w = measure(p.text);
+        let gap = space ? measure(space.text) : 0;
+        if (line !== null && width > 0 && x + gap + w > width) {
+            finish();
+            wrapped = true;
+            gap = 0;
+        }
+        line = (line ?? '') + (space ? space.text : '');
+        x += gap;
+        space = null;
+        if (width > 0 && x + w > width) {
+            for (const ch of p.text) {
+                const cw = measure(ch);
+                if (x > 0 && x + cw > width) { finish(); wrapped = true; line = ''; }
+                line += ch;
+                x += cw;
+            }
+            continue;
+        }
+        line += p.text;
+        x += w;
+    }
+    if (line !== null) finish();
+    if (cache.size >= CACHE_MOST) cache.clear();
+    cache.set(key, lines);
+    return lines;
+}

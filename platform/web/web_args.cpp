@@ -1,0 +1,48 @@
+#include "platform/web/web_args.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace platform {
+
+std::optional<WebArgs> parseWebArgs(int argc, char** argv, std::string& error) {
+    WebArgs args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view opt = argv[i];
+        // Options that take a value read the next word; a missing one is an error, not the end.
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(opt) + ": needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (opt == "--headless") {
+            // The module has no window of its own: headless is all it plays.
+        } else if (opt == "--check") {
+            args.check = true;
+        } else if (opt == "--quiet") {
+            args.quiet = true;
+        } else if (opt == "--script" || opt == "--prefs" || opt == "--assets") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            (opt == "--script" ? args.script : opt == "--prefs" ? args.prefsKey : args.assets) = v;
+        } else if (opt == "--dt") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string_view text = v;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), args.dt);
+            if (ec != std::errc() || end != text.data() + text.size() || !(args.dt >= 1e-4 && args.dt <= 10.0)) {
+                error = "--dt: '" + std::string(text) + "' is not a frame time between 0.0001 and 10 seconds";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + std::string(opt) +
+                    "' (known: --headless --script FILE --prefs KEY --assets DIR --dt S --quiet --check)";
+            return std::nullopt;
+        }
+    }
+    return args;
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// The browser module's command line: the native program's headless options,
+// parsed without CLI11 (which the module leaves out to stay small).
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct WebArgs {
+    bool check = false;
+    bool quiet = false;
+    std::string script;     // empty: play the game in the page's main loop
+    std::string prefsKey;   // localStorage entry; empty: scripts in memory, play under "oneroom.prefs"
+    std::string assets = "assets";
+    double dt = 1.0 / 60;
+};
+
+// The options, or nullopt with a one-line reason in error.
+std::optional<WebArgs> parseWebArgs(int argc, char** argv, std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "platform/disk/disk_assets.h"
+#include "platform/sdl/letterbox.h"  // plain arithmetic, no SDL: the canvas fits the page as it fits a window
+#include "platform/simulated_ads/simulated_ad_sdk.h"
+
+namespace {
+
+// The words of one draw item as js/draw.js reads them.
+constexpr size_t kItemWords = 16;
+
+EM_JS(void, page_draw, (const uint32_t* words, int count, float x, float y, float w, float h),
+      { Module.page.draw(HEAPU8, words, count, x, y, w, h); });
+EM_JS(void, page_prepare, (const char* name, int length, float w, float h),
+      { Module.page.prepare(UTF8ToString(name, length), w, h); });
+EM_JS(void, page_open, (const char* url), { Module.page.openUrl(UTF8ToString(url)); });
+EM_JS(void, page_quit, (), { Module.page.quit(); });
+EM_JS(void, page_fail, (const char* why), { Module.page.quit(UTF8ToString(why)); });
+// A malloc'd copy of what the browser says of itself.
+EM_JS(char*, page_language, (), {
+    const s = (typeof navigator !== 'undefined' && navigator.language) || 'en';
+    const n = lengthBytesUTF8(s) + 1, out = _malloc(n);
+    stringToUTF8(s, out, n);
+    return out;
+});
+EM_JS(int, page_is_android, (), { return typeof navigator !== 'undefined' && /Android/.test(navigator.userAgent) ? 1 : 0; });
+EM_JS(float, page_width, (), { return Module.page ? Module.page.pixels()[0] : 1080; });
+EM_JS(float, page_height, (), { return Module.page ? Module.page.pixels()[1] : 1920; });
+EM_JS(int, page_hidden, (), { return typeof document !== 'undefined' && document.hidden ? 1 : 0; });
+EM_JS(int, page_online, (), { return typeof navigator === 'undefined' || navigator.onLine !== false ? 1 : 0; });
+
+// The game's languages by the primary subtag of the browser's language tag ("ja-JP", "ko").
+std::string languageOfTag(std::string_view tag) {
+    const std::string_view primary = tag.substr(0, tag.find('-'));
+    if (primary == "ja") return "Japanese";
+    if (primary == "ko") return "Korean";
+    return "English";
+}
+
+uint32_t bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+}  // namespace
+
+namespace platform {
+
+WebPlatform::WebPlatform(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
+    char* tag = page_language();
+    device_.language = languageOfTag(tag ? tag : "en");
+    std::free(tag);
+    // On an Android phone the back button means what it means in the app there.
+    device_.platform = page_is_android() ? "android" : "web";
+    device_.model = "Browser";
+    device_.reachable = page_online() != 0;
+    resized({page_width(), page_height()});
+    hidden_ = page_hidden() != 0;  // a page opened in a background tab starts out of sight
+    // The site lists the pictures it ships; the page cannot look for a file.
+    if (auto list = readAsset("pictures.txt")) {
+        std::istringstream lines(*list);
+        for (std::string name; std::getline(lines, name);)
+            if (!name.empty()) pictures_.insert(name);
+    }
+    words_.reserve(kItemWords * 512);
+}
+
+WebPlatform::~WebPlatform() = default;
+
+void WebPlatform::pollInput(engine::InputBatch& into) {
+    // Copied, not moved, so the queue keeps its storage: an idle frame allocates nothing.
+    into.pointers.insert(into.pointers.end(), input_.pointers.begin(), input_.pointers.end());
+    into.backKey = into.backKey || input_.backKey;
+    into.paused = into.paused || input_.paused;
+    into.resumed = into.resumed || input_.resumed;
+    input_.pointers.clear();
+    input_.backKey = input_.paused = input_.resumed = false;
+}
+
+void WebPlatform::pointer(engine::PointerEvent::Kind kind, engine::Vec2 pixel) {
+    const Letterbox box = Letterbox::fit(pixels_.x, pixels_.y);
+    input_.pointers.push_back({kind, box.toCanvas(pixel)});
+}
+
+void WebPlatform::visibility(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    (hidden ? input_.paused : input_.resumed) = true;
+    damaged_ = true;
+}
+
+void WebPlatform::resized(engine::Vec2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    pixels_ = pixels;
+    damaged_ = true;
+}
+
+void WebPlatform::present(const engine::Engine& engine) {
+    const engine::DrawList& list = engine.drawList();
+    // Nothing is seen in the background, and a frame like the one on the canvas need not be drawn again.
+    if (hidden_ || (list.digest == onScreen_ && !damaged_)) return;
+    const Letterbox box = Letterbox::fit(list.pixels.x, list.pixels.y);
+    words_.clear();
+    for (const engine::DrawItem& d : list.items) {
+        const bool gui = d.kind == engine::DrawItem::Kind::Gui;
+        const engine::Rect px = gui ? d.rect : box.toPixels(d.rect);
+        float size = d.size;
+        if (d.kind == engine::DrawItem::Kind::Text || d.kind == engine::DrawItem::Kind::Outline) size *= box.scale;
+        const engine::Texture* t = d.texture;
+        const uint32_t item[kItemWords] = {
+            static_cast<uint32_t>(d.kind) | static_cast<uint32_t>(d.flags) << 8 | static_cast<uint32_t>(d.align) << 16,
+            bits(px.x), bits(px.y), bits(px.w), bits(px.h),
+            bits(d.color.r), bits(d.color.g), bits(d.color.b), bits(d.color.a),
+            bits(d.rotation), bits(size),
+            static_cast<uint32_t>(reinterpret_cast<uintptr_t>(d.text.data())), static_cast<uint32_t>(d.text.size()),
+            t ? static_cast<uint32_t>(t->id) : 0u,
+            t ? static_cast<uint32_t>(reinterpret_cast<uintptr_t>(t->rgb.data())) : 0u,
+            t ? static_cast<uint32_t>(t->width) | static_cast<uint32_t>(t->height) << 16 : 0u,
+        };
+        words_.insert(words_.end(), item, item + kItemWords);
+    }
+    const engine::Rect canvas = box.canvasPixels();
+    page_draw(words_.data(), static_cast<int>(list.items.size()), canvas.x, canvas.y, canvas.w, canvas.h);
+    onScreen_ = list.digest;
+    damaged_ = false;
+}
+
+void WebPlatform::preparePictures(const std::vector<engine::PictureRequest>& pictures) {
+    const float scale = engine::canvasScale(pixels_);
+    for (const engine::PictureRequest& p : pictures)
+        page_prepare(p.picture.data(), static_cast<int>(p.picture.size()), p.size.x * scale, p.size.y * scale);
+}
+
+std::optional<std::string> WebPlatform::readAsset(const std::string& name) {
+    return platform::readAssetFile(assetRoot_, name);
+}
+
+std::vector<std::string> WebPlatform::listAssets(const std::string& folder) {
+    return platform::listAssetFolder(assetRoot_, folder);
+}
+
+bool WebPlatform::hasPicture(const std::string& name) const { return pictures_.contains(name); }
+
+engine::AdSdk& WebPlatform::ads() {
+    if (!ads_) ads_ = std::make_unique<SimulatedAdSdk>(simulatedAdSettings(readAsset("config/settings.json")));
+    return *ads_;
+}
+
+void WebPlatform::openUrl(const std::string& url) { page_open(url.c_str()); }
+
+void WebPlatform::quit() { page_quit(); }
+
+void WebPlatform::logLine(const std::string& line) {
+    lastLog_ = line;
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void WebPlatform::fail(const std::string& why) { page_fail(why.c_str()); }
+
+}  // namespace platform
