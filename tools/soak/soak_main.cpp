@@ -1,0 +1,111 @@
+// oneroom_soak: the whole game for many frames under a random player, the
+// game's rules checked after every frame. A broken rule prints the seed, the
+// frame and the last actions (scripted-player lines) and exits 1; memory is
+// measured after a warm-up and at the end, and growth beyond a bound fails too.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "tools/soak/memory.h"
+#include "tools/soak/monkey.h"
+
+#ifndef ONEROOM_ASSET_ROOT
+#define ONEROOM_ASSET_ROOT "assets"
+#endif
+#ifndef ONEROOM_WALKTHROUGH
+#define ONEROOM_WALKTHROUGH "tests/scripts/walkthrough.script"
+#endif
+
+namespace {
+
+void printMemory(const char* when, const soak::MemoryUse& m) {
+    std::printf("memory %s: resident %.1f MiB, heap %lld blocks, %.2f MiB live\n", when, m.residentMiB,
+                static_cast<long long>(m.liveBlocks), static_cast<double>(m.liveBytes) / (1024.0 * 1024.0));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"oneroom_soak: the game under a random player, its rules checked every frame"};
+    uint64_t seed = std::random_device{}();
+    uint64_t frames = 1'000'000;
+    size_t history = 40;
+    double growthMiB = 4;
+    std::string assets = ONEROOM_ASSET_ROOT, walkthroughPath = ONEROOM_WALKTHROUGH;
+    cli.add_option("--seed", seed, "Seed of the random player (default: a fresh one, printed)");
+    cli.add_option("--frames", frames, "Frames to play");
+    cli.add_option("--history", history, "Actions printed before a broken rule");
+    cli.add_option("--max-growth", growthMiB, "Live heap growth from warm-up to the end that fails the run (MiB)");
+    cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--walkthrough", walkthroughPath, "A whole game as a script, walked part way now and then ('' for none)");
+    CLI11_PARSE(cli, argc, argv);
+
+    std::vector<std::string> walkthrough;
+    if (!walkthroughPath.empty()) {
+        std::ifstream in(walkthroughPath);
+        if (!in) {
+            std::fprintf(stderr, "soak: %s: cannot be read\n", walkthroughPath.c_str());
+            return 2;
+        }
+        for (std::string line; std::getline(in, line);) walkthrough.push_back(line);
+    }
+
+    std::printf("soak: seed %llu, %llu frames\n", static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(frames));
+    std::fflush(stdout);
+    soak::Monkey monkey(assets, seed, history, std::move(walkthrough));
+    if (!monkey.start()) {
+        std::fprintf(stderr, "soak: the first scene could not be loaded from %s\n", assets.c_str());
+        return 2;
+    }
+    // Caches and pools fill in the first frames; growth is counted from here on.
+    const uint64_t warmUp = std::min<uint64_t>(frames / 10, 20'000);
+    soak::MemoryUse first{};
+    const auto began = std::chrono::steady_clock::now();
+    for (uint64_t f = 0; f < frames; ++f) {
+        if (f == warmUp) {
+            first = soak::memoryNow();
+            printMemory("after warm-up", first);
+        }
+        const std::string fault = monkey.frame();
+        if (!fault.empty()) {
+            std::printf("soak: FAILED at frame %llu in scene '%s': %s\n",
+                        static_cast<unsigned long long>(monkey.counts().frames), monkey.scene().c_str(),
+                        fault.c_str());
+            std::printf("soak: replay with --seed %llu; the last actions:\n%s",
+                        static_cast<unsigned long long>(seed), monkey.history().c_str());
+            return 1;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const soak::MemoryUse last = soak::memoryNow();
+    printMemory("at the end", last);
+    const soak::Counts& c = monkey.counts();
+    std::printf("soak: %llu frames in %.1f s (%.0f frames/s): %llu taps, %llu drags, %llu back keys, %llu pauses, "
+                "%llu network changes, %llu language changes, %llu advert fill changes, %llu scene jumps, "
+                "%llu restarts after quitting, %llu walks part way through the game\n",
+                static_cast<unsigned long long>(c.frames), seconds, static_cast<double>(c.frames) / seconds,
+                static_cast<unsigned long long>(c.taps), static_cast<unsigned long long>(c.drags),
+                static_cast<unsigned long long>(c.backs), static_cast<unsigned long long>(c.pauses),
+                static_cast<unsigned long long>(c.networkChanges), static_cast<unsigned long long>(c.languageChanges),
+                static_cast<unsigned long long>(c.fillChanges), static_cast<unsigned long long>(c.sceneJumps),
+                static_cast<unsigned long long>(c.restarts), static_cast<unsigned long long>(c.walks));
+    const soak::Reach& reach = monkey.reach();
+    std::printf("soak: reached");
+    for (const auto& [scene, sampled] : reach.sceneFrames)
+        std::printf(" %s %.0f%%", scene.c_str(), 100.0 * 16 * static_cast<double>(sampled) / static_cast<double>(c.frames));
+    std::printf("; %zu views, %zu close-ups, %zu progress flags ever set\n", reach.views.size(), reach.closeups.size(),
+                reach.flags.size());
+    const double growth = static_cast<double>(last.liveBytes - first.liveBytes) / (1024.0 * 1024.0);
+    if (growth > growthMiB) {
+        std::printf("soak: FAILED: the live heap grew by %.2f MiB (more than %.2f); seed %llu\n", growth, growthMiB,
+                    static_cast<unsigned long long>(seed));
+        return 1;
+    }
+    std::printf("soak: passed\n");
+    return 0;
+}
