@@ -51,6 +51,7 @@ void Monkey::restart() {
     run_.reset();
     ++counts_.restarts;
     paused_ = false;
+    holding_ = false;
     plan_.clear();
     note("# the app quit; it starts again on the same preferences");
     start();
@@ -97,6 +98,17 @@ void Monkey::tapSomething() {
     const engine::Vec2 p = inside(area);
     const engine::GameObject* hit = e.hitTest(p);
     const std::string what = hit ? "  # " + hit->name() : "  # nothing";
+    if (roll(20) == 0) {
+        // Pressed and held: the pressed look lasts, and the game may change scene under the finger.
+        e.queuePointer({engine::PointerEvent::Kind::Down, p});
+        holding_ = true;
+        liftPoint_ = roll(2) ? p : inside({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+        liftAt_ = counts_.frames + 1 + roll(90);
+        ++counts_.holds;
+        note("# press " + point(p) + what + ", lift at " + point(liftPoint_) + " in " +
+             std::to_string(liftAt_ - counts_.frames) + " frames");
+        return;
+    }
     if (roll(10) == 0) {
         // A drag: sliders follow it, drop-down lists scroll with it.
         const engine::Vec2 q = inside({0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
@@ -148,10 +160,16 @@ void Monkey::act() {
         note(std::string("language ") + language);
     } else if (r < 985) {
         if (auto* sdk = dynamic_cast<platform::SimulatedAdSdk*>(&e.ads())) {
-            const bool fill = roll(2) == 0;
-            sdk->setFill(fill);
+            if (roll(3) == 0) {
+                const double seconds = static_cast<double>(roll(31)) / 10;
+                sdk->setLoadSeconds(seconds);
+                note("ads delay " + std::to_string(seconds).substr(0, 3));
+            } else {
+                const bool fill = roll(2) == 0;
+                sdk->setFill(fill);
+                note(fill ? "ads fill on" : "ads fill off");
+            }
             ++counts_.fillChanges;
-            note(fill ? "ads fill on" : "ads fill off");
         }
     } else if (!walkthrough_.empty() && roll(2) == 0) {
         // Some way into a whole game, then on at random from there.
@@ -209,7 +227,11 @@ void Monkey::followPlan() {
 }
 
 std::string Monkey::frame() {
-    if (counts_.frames >= nextAction_) {
+    if (holding_ && counts_.frames >= liftAt_) {
+        run_->engine->queuePointer({engine::PointerEvent::Kind::Up, liftPoint_});
+        holding_ = false;
+        note("# lift at " + point(liftPoint_));
+    } else if (!holding_ && counts_.frames >= nextAction_) {
         if (!plan_.empty()) {
             followPlan();
         } else {

@@ -27,7 +27,7 @@ struct Reach {
 
 struct Counts {
     uint64_t frames = 0, taps = 0, drags = 0, backs = 0, pauses = 0, networkChanges = 0, sceneJumps = 0,
-             restarts = 0, languageChanges = 0, fillChanges = 0, walks = 0;
+             restarts = 0, languageChanges = 0, fillChanges = 0, walks = 0, holds = 0;
 };
 
 class Monkey {
@@ -67,6 +67,10 @@ private:
     std::vector<std::string> walkthrough_;
     std::deque<std::string> plan_;  // walkthrough lines still to play
     uint64_t nextAction_ = 0, idle_ = 0;
+    // A finger held down: lifted at this point when the frame count reaches liftAt_.
+    bool holding_ = false;
+    engine::Vec2 liftPoint_;
+    uint64_t liftAt_ = 0;
     bool paused_ = false;
     Counts counts_;
     Reach reach_;

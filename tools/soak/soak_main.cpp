@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,25 @@
 #endif
 
 namespace {
+
+// For a crash: the seed and the last actions, told before the process dies.
+const soak::Monkey* crashMonkey = nullptr;
+uint64_t crashSeed = 0;
+using Handler = void (*)(int);
+Handler previousSegv = SIG_DFL, previousAbort = SIG_DFL;
+
+void onCrash(int signal) {
+    // Not async-signal-safe, and need not be: the process is lost either way, and this is its last word.
+    std::signal(SIGSEGV, previousSegv);
+    std::signal(SIGABRT, previousAbort);
+    if (crashMonkey)
+        std::fprintf(stdout, "soak: CRASHED (signal %d) at frame %llu; replay with --seed %llu; the last actions:\n%s",
+                     signal, static_cast<unsigned long long>(crashMonkey->counts().frames),
+                     static_cast<unsigned long long>(crashSeed), crashMonkey->history().c_str());
+    std::fflush(stdout);
+    // Returning runs the fault again under the handler before ours (a sanitizer's report, or the default death).
+    if (signal == SIGABRT) std::raise(SIGABRT);
+}
 
 void printMemory(const char* when, const soak::MemoryUse& m) {
     std::printf("memory %s: resident %.1f MiB, heap %lld blocks, %.2f MiB live\n", when, m.residentMiB,
@@ -58,6 +78,10 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(frames));
     std::fflush(stdout);
     soak::Monkey monkey(assets, seed, history, std::move(walkthrough));
+    crashMonkey = &monkey;
+    crashSeed = seed;
+    previousSegv = std::signal(SIGSEGV, onCrash);
+    previousAbort = std::signal(SIGABRT, onCrash);
     if (!monkey.start()) {
         std::fprintf(stderr, "soak: the first scene could not be loaded from %s\n", assets.c_str());
         return 2;
@@ -87,13 +111,13 @@ int main(int argc, char** argv) {
     const soak::Counts& c = monkey.counts();
     std::printf("soak: %llu frames in %.1f s (%.0f frames/s): %llu taps, %llu drags, %llu back keys, %llu pauses, "
                 "%llu network changes, %llu language changes, %llu advert fill changes, %llu scene jumps, "
-                "%llu restarts after quitting, %llu walks part way through the game\n",
+                "%llu restarts after quitting, %llu walks part way through the game, %llu presses held\n",
                 static_cast<unsigned long long>(c.frames), seconds, static_cast<double>(c.frames) / seconds,
                 static_cast<unsigned long long>(c.taps), static_cast<unsigned long long>(c.drags),
                 static_cast<unsigned long long>(c.backs), static_cast<unsigned long long>(c.pauses),
                 static_cast<unsigned long long>(c.networkChanges), static_cast<unsigned long long>(c.languageChanges),
                 static_cast<unsigned long long>(c.fillChanges), static_cast<unsigned long long>(c.sceneJumps),
-                static_cast<unsigned long long>(c.restarts), static_cast<unsigned long long>(c.walks));
+                static_cast<unsigned long long>(c.restarts), static_cast<unsigned long long>(c.walks), static_cast<unsigned long long>(c.holds));
     const soak::Reach& reach = monkey.reach();
     std::printf("soak: reached");
     for (const auto& [scene, sampled] : reach.sceneFrames)

@@ -1,0 +1,76 @@
+// The soak's rules over the real room: each kind of broken state is caught,
+// and the states the game really passes through are not.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/game_loop.h"
+#include "game/state/flag_stores.h"
+#include "platform/headless/headless_platform.h"
+#include "tools/soak/invariants.h"
+
+namespace {
+
+class SoakInvariants : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run.reset();  // one engine at a time
+        rules = {};
+        run = app::createGame(platform, engine::makeMemoryPreferences());
+        e().trace().enabled = true;
+        ASSERT_TRUE(app::bootServices(e()));
+        ASSERT_TRUE(e().loadSceneNow("room1"));
+        app::frame(e(), 1.0 / 60);
+    }
+    engine::Engine& e() { return *run->engine; }
+    engine::GameObject& object(const char* name) { return *e().find(name); }
+    platform::HeadlessPlatform platform{{ONEROOM_ASSET_ROOT, true}};
+    std::unique_ptr<app::GameRun> run;
+    soak::Invariants rules;
+};
+
+TEST_F(SoakInvariants, EachBrokenRuleIsNamedAndPlainStatesPass) {
+    EXPECT_EQ(rules.check(e()), "");
+    struct Case {
+        const char* what;
+        std::function<void(engine::Engine&)> breakIt;
+        std::string fault;  // the start of the line; empty: the state is allowed
+    } cases[] = {
+        {"two items selected", [](engine::Engine&) { game::setFlag(11, true), game::setFlag(14, true); },
+         "more than one item selected: F11, F14"},
+        {"one item selected", [](engine::Engine&) { game::setFlag(13, true); }, ""},
+        {"view strip between views", [](engine::Engine& en) { en.find("PanelRooms")->localPosition = {-1250, 0, 0}; },
+         "view strip between views"},
+        {"view strip past the last view", [](engine::Engine& en) { en.find("PanelRooms")->localPosition = {-200 * 2500, 0, 0}; },
+         "view strip between views"},
+        {"view strip at the last view", [](engine::Engine& en) { en.find("PanelRooms")->localPosition = {-199 * 2500, 0, 0}; },
+         ""},
+        {"close-up strip off its place", [](engine::Engine& en) { en.find("PanelItems")->localPosition = {2500, 10, 0}; },
+         "close-up strip between close-ups"},
+        {"close-up strip parked", [](engine::Engine& en) { en.find("PanelItems")->localPosition = {-2500, 0, 0}; }, ""},
+        {"an error line", [](engine::Engine& en) { en.logError("Moves is nothing"); }, "error line: Moves is nothing"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.breakIt(e());
+        const std::string got = rules.check(e());
+        if (c.fault.empty())
+            EXPECT_EQ(got, "") << c.what;
+        else
+            EXPECT_EQ(got.substr(0, c.fault.size()), c.fault) << c.what << ": " << got;
+    }
+}
+
+TEST_F(SoakInvariants, ASlotOutOfStepWithItsItemFailsOnlyWhenItLastsPastTheNextFrame) {
+    game::setFlag(1, true);  // held, so slot 1 should show; a delayed call may set it after the bar's update
+    EXPECT_EQ(rules.check(e()), "");
+    app::frame(e(), 1.0 / 60);
+    EXPECT_EQ(rules.check(e()), "") << "the bar caught up in its next update";
+    object("Item1").setActive(false);
+    EXPECT_EQ(rules.check(e()), "");
+    EXPECT_EQ(rules.check(e()), "slot Item1 hidden while item 1 is in hand");
+    game::setFlag(21, true);  // used up: the hidden slot is right again
+    EXPECT_EQ(rules.check(e()), "");
+}
+
+}  // namespace
