@@ -26,13 +26,14 @@ std::string point(engine::Vec2 p) {
 }  // namespace
 
 Monkey::Monkey(const std::string& assets, uint64_t seed, size_t historyLength, std::vector<std::string> walkthrough)
-    : rng_(seed), historyLength_(historyLength), platform_({assets, true}), prefs_(engine::makeMemoryPreferences()),
+    : rng_(seed), historyLength_(historyLength), assets_(assets), prefs_(engine::makeMemoryPreferences()),
       invariants_(std::make_unique<Invariants>()) {
     for (auto& line : walkthrough) {
         const std::string word = line.substr(0, line.find(' '));
         if (word == "tap" || word == "frames" || word == "seconds" || word == "load") walkthrough_.push_back(line);
     }
-    platform_.device().platform = "android";  // the back key means something there
+    platform_ = std::make_unique<platform::HeadlessPlatform>(platform::HeadlessOptions{assets_, true});
+    platform_->device().platform = "android";  // the back key means something there
 }
 
 Monkey::~Monkey() = default;
@@ -40,7 +41,7 @@ Monkey::~Monkey() = default;
 const std::string& Monkey::scene() const { return run_->engine->sceneName(); }
 
 bool Monkey::start() {
-    run_ = app::createGame(platform_, std::move(prefs_));
+    run_ = app::createGame(*platform_, std::move(prefs_));
     run_->engine->trace().enabled = true;  // error lines reach the invariants through it
     note("boot");
     return app::boot(*run_->engine);
@@ -49,6 +50,9 @@ bool Monkey::start() {
 void Monkey::restart() {
     prefs_ = std::move(run_->prefs);
     run_.reset();
+    const engine::DeviceInfo device = platform_->device();
+    platform_ = std::make_unique<platform::HeadlessPlatform>(platform::HeadlessOptions{assets_, true});
+    platform_->device() = device;
     ++counts_.restarts;
     paused_ = false;
     holding_ = false;
@@ -147,14 +151,14 @@ void Monkey::act() {
         ++counts_.pauses;
         note("pause");
     } else if (r < 965) {
-        const bool on = !platform_.device().reachable;
-        platform_.device().reachable = on;
+        const bool on = !platform_->device().reachable;
+        platform_->device().reachable = on;
         e.pollDevice();
         ++counts_.networkChanges;
         note(on ? "net on" : "net off");
     } else if (r < 975) {
         const char* language = kLanguages[roll(kLanguages.size())];
-        platform_.device().language = language;
+        platform_->device().language = language;
         e.pollDevice();
         ++counts_.languageChanges;
         note(std::string("language ") + language);
@@ -193,9 +197,14 @@ void Monkey::measureReach() {
         sceneFrames_ = &reach_.sceneFrames[lastScene_];
     }
     ++*sceneFrames_;
-    if (game::FlagManager* progress = game::FlagManager::Peek())
-        for (size_t i = 0; i < progress->flags.size(); ++i)
-            if (progress->flags[i]) reach_.flags.insert(static_cast<int>(i));
+    if (game::FlagManager* progress = game::FlagManager::Peek()) {
+        const auto& f = progress->flags;
+        for (size_t i = 0; i < f.size(); ++i)
+            if (f[i]) reach_.flags.insert(static_cast<int>(i));
+        int inHand = 0;
+        for (int n = 1; n <= 10; ++n) inHand += f[n] && !f[20 + n];
+        if (inHand >= 2 && e.sceneName() == "room1") ++reach_.severalInHand;
+    }
     if (const engine::GameObject* strip = e.find("PanelRooms"))
         reach_.views.insert(static_cast<int>(-strip->localPosition.x / game::kViewPitch) + 1);
     if (const engine::GameObject* strip = e.find("PanelItems"); strip && strip->localPosition.x >= 0)

@@ -2,8 +2,8 @@
 // A random player for the whole game: taps what the screen offers, drags now
 // and then, presses back, leaves the app and comes back, loses and finds the
 // network, changes language, has adverts fill or not, and jumps to another
-// scene; when the game quits it starts again on the same preferences, as the
-// next launch would. Now and then it walks a random length of a walkthrough
+// scene; when the game quits it starts again on the same preferences and
+// device, as the next launch would. Now and then it walks a random length of a walkthrough
 // script first, so that play goes on from deep in the room. Every choice comes from one seeded generator, so a seed
 // replays a run exactly.
 #include <cstdint>
@@ -23,6 +23,7 @@ namespace soak {
 struct Reach {
     std::map<std::string, uint64_t> sceneFrames;
     std::set<int> views, closeups, flags;
+    uint64_t severalInHand = 0;  // sampled frames with two items or more in hand
 };
 
 struct Counts {
@@ -59,7 +60,8 @@ private:
 
     std::mt19937_64 rng_;
     size_t historyLength_;
-    platform::HeadlessPlatform platform_;
+    std::string assets_;
+    std::unique_ptr<platform::HeadlessPlatform> platform_;  // a new one for each launch, as a new process has
     std::unique_ptr<engine::Preferences> prefs_;  // outlives every run: the next launch reads it
     std::unique_ptr<app::GameRun> run_;
     std::unique_ptr<class Invariants> invariants_;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <algorithm>
 #include <random>
 
 #include "tools/soak/memory.h"
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random player (default: a fresh one, printed)");
     cli.add_option("--frames", frames, "Frames to play");
     cli.add_option("--history", history, "Actions printed before a broken rule");
-    cli.add_option("--max-growth", growthMiB, "Live heap growth from warm-up to the end that fails the run (MiB)");
+    cli.add_option("--max-growth", growthMiB,
+                   "Growth of the live heap's peak, first fifth of the run to the last, that fails it (MiB)");
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--walkthrough", walkthroughPath, "A whole game as a script, walked part way now and then ('' for none)");
     CLI11_PARSE(cli, argc, argv);
@@ -86,14 +88,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: the first scene could not be loaded from %s\n", assets.c_str());
         return 2;
     }
-    // Caches and pools fill in the first frames; growth is counted from here on.
-    const uint64_t warmUp = std::min<uint64_t>(frames / 10, 20'000);
+    // What the heap holds depends on the scene of the moment, so a leak shows as the peak rising: the
+    // peak over the first fifth of the run (after a warm-up that fills caches) against the last fifth.
+    const uint64_t warmUp = std::min<uint64_t>(frames / 20, 10'000), fifth = frames / 5;
     soak::MemoryUse first{};
+    int64_t earlyPeak = 0, latePeak = 0;
     const auto began = std::chrono::steady_clock::now();
     for (uint64_t f = 0; f < frames; ++f) {
         if (f == warmUp) {
             first = soak::memoryNow();
             printMemory("after warm-up", first);
+        }
+        if (f >= warmUp && f % 256 == 0) {
+            const int64_t live = soak::memoryNow().liveBytes;
+            if (f < warmUp + fifth) earlyPeak = std::max(earlyPeak, live);
+            if (f >= frames - fifth) latePeak = std::max(latePeak, live);
         }
         const std::string fault = monkey.frame();
         if (!fault.empty()) {
@@ -122,12 +131,15 @@ int main(int argc, char** argv) {
     std::printf("soak: reached");
     for (const auto& [scene, sampled] : reach.sceneFrames)
         std::printf(" %s %.0f%%", scene.c_str(), 100.0 * 16 * static_cast<double>(sampled) / static_cast<double>(c.frames));
-    std::printf("; %zu views, %zu close-ups, %zu progress flags ever set\n", reach.views.size(), reach.closeups.size(),
-                reach.flags.size());
-    const double growth = static_cast<double>(last.liveBytes - first.liveBytes) / (1024.0 * 1024.0);
+    std::printf("; %zu views, %zu close-ups, %zu progress flags ever set; two items or more in hand %.0f%% of the time\n",
+                reach.views.size(), reach.closeups.size(), reach.flags.size(),
+                100.0 * 16 * static_cast<double>(reach.severalInHand) / static_cast<double>(c.frames));
+    const double growth = static_cast<double>(latePeak - earlyPeak) / (1024.0 * 1024.0);
+    std::printf("memory: live heap peak %.2f MiB in the first fifth, %.2f MiB in the last\n",
+                static_cast<double>(earlyPeak) / (1024.0 * 1024.0), static_cast<double>(latePeak) / (1024.0 * 1024.0));
     if (growth > growthMiB) {
-        std::printf("soak: FAILED: the live heap grew by %.2f MiB (more than %.2f); seed %llu\n", growth, growthMiB,
-                    static_cast<unsigned long long>(seed));
+        std::printf("soak: FAILED: the live heap's peak grew by %.2f MiB (more than %.2f); seed %llu\n", growth,
+                    growthMiB, static_cast<unsigned long long>(seed));
         return 1;
     }
     std::printf("soak: passed\n");
