@@ -49,7 +49,8 @@ engine::GameObject* Invariants::object(engine::Engine& engine, Watched& w) {
 }
 
 std::string Invariants::check(engine::Engine& engine) {
-    if (auto lines = engine.trace().take("log"); !lines.empty()) return "error line: " + lines[0].get<std::string>();
+    if (const auto* lines = engine.trace().peek("log"); lines && !lines->empty())
+        return "error line: " + engine.trace().take("log")[0].get<std::string>();
 
     const uint64_t newest = engine.roots().empty() ? 0 : engine.roots().back()->id();
     if (engine.sceneName() != scene_ || newest != sceneObjects_) resolve(engine);

@@ -253,7 +253,8 @@ std::string Monkey::frame() {
     ++counts_.frames;
     ++idle_;
     // The scripted player's channels, emptied so a long run holds nothing back.
-    for (const char* channel : {"sounds", "links", "fades", "loads", "ads", "quit"}) e.trace().take(channel);
+    for (const char* channel : {"sounds", "links", "fades", "loads", "ads", "quit"})
+        if (e.trace().peek(channel)) e.trace().take(channel);
     std::string fault = invariants_->check(e);
     if (counts_.frames % 16 == 0) measureReach();  // a sample is enough to tell how far the run got
     if (fault.empty() && e.quitRequested()) restart();

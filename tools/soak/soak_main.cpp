@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <random>
 
+#include "app/game_loop.h"
+#include "platform/headless/headless_platform.h"
 #include "tools/soak/memory.h"
 #include "tools/soak/monkey.h"
 
@@ -41,6 +43,34 @@ void onCrash(int signal) {
     std::fflush(stdout);
     // Returning runs the fault again under the handler before ours (a sanitizer's report, or the default death).
     if (signal == SIGABRT) std::raise(SIGABRT);
+}
+
+// Every scene left alone, once settled, runs frames that allocate nothing. The splash is looked at
+// before its change to the next scene; the others after their adverts and covers have come and gone.
+bool idleFramesAllocateNothing(const std::string& assets) {
+    struct Window {
+        const char* scene;
+        int settle, measure;
+    } windows[] = {{"splash", 30, 60}, {"gdpr", 1200, 600}, {"title", 1200, 600}, {"room1", 1200, 600},
+                   {"ending1", 1200, 600}};
+    bool quiet = true;
+    std::printf("idle frames:");
+    for (const Window& w : windows) {
+        platform::HeadlessPlatform platform({assets, true});
+        auto run = app::createGame(platform, engine::makeMemoryPreferences());
+        if (!app::bootServices(*run->engine) || !run->engine->loadSceneNow(w.scene)) {
+            std::printf(" %s does not load\n", w.scene);
+            return false;
+        }
+        for (int i = 0; i < w.settle; ++i) app::frame(*run->engine, 1.0 / 60);
+        const uint64_t before = soak::memoryNow().allocations;
+        for (int i = 0; i < w.measure; ++i) app::frame(*run->engine, 1.0 / 60);
+        const uint64_t made = soak::memoryNow().allocations - before;
+        std::printf(" %s %llu", w.scene, static_cast<unsigned long long>(made));
+        quiet = quiet && made == 0;
+    }
+    std::printf(" allocations (splash over 60 frames, the others over 600)\n");
+    return quiet;
 }
 
 void printMemory(const char* when, const soak::MemoryUse& m) {
@@ -76,6 +106,10 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(in, line);) walkthrough.push_back(line);
     }
 
+    if (!idleFramesAllocateNothing(assets)) {
+        std::printf("soak: FAILED: a scene's idle frames allocate\n");
+        return 1;
+    }
     std::printf("soak: seed %llu, %llu frames\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(frames));
     std::fflush(stdout);
@@ -135,6 +169,8 @@ int main(int argc, char** argv) {
                 reach.views.size(), reach.closeups.size(), reach.flags.size(),
                 100.0 * 16 * static_cast<double>(reach.severalInHand) / static_cast<double>(c.frames));
     const double growth = static_cast<double>(latePeak - earlyPeak) / (1024.0 * 1024.0);
+    std::printf("memory: %.1f allocations a frame after warm-up (taps, loads and the soak's own bookkeeping)\n",
+                static_cast<double>(last.allocations - first.allocations) / static_cast<double>(frames - warmUp));
     std::printf("memory: live heap peak %.2f MiB in the first fifth, %.2f MiB in the last\n",
                 static_cast<double>(earlyPeak) / (1024.0 * 1024.0), static_cast<double>(latePeak) / (1024.0 * 1024.0));
     if (growth > growthMiB) {
