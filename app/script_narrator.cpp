@@ -14,9 +14,9 @@ struct SceneWords {
     const char* scene;
     const char* words;
 };
-constexpr SceneWords kScenes[] = {{"splash", "the splash screen"},   {"gdpr", "the consent screen"},
-                                  {"title", "the title screen"},     {"room1", "the room"},
-                                  {"ending1", "the ending"},         {"services", "the long-lived services alone"}};
+constexpr SceneWords kScenes[] = {{"splash", "the splash screen"}, {"gdpr", "the consent screen"},
+                                  {"title", "the title screen"},   {"room1", "the room"},
+                                  {"ending1", "the ending"},       {"services", "the long-lived services alone"}};
 
 std::string sceneWords(const std::string& scene) {
     for (const auto& s : kScenes)
@@ -27,8 +27,7 @@ std::string sceneWords(const std::string& scene) {
 // Progress flags by group: held F1-F10, selected F11-F20, used up F21-F30.
 std::string flagWords(int n, bool set) {
     if (n >= 1 && n <= 10) return set ? "picked up item " + std::to_string(n) : "item " + std::to_string(n) + " gone";
-    if (n >= 11 && n <= 20)
-        return (set ? "selected item " : "let go of item ") + std::to_string(n - 10);
+    if (n >= 11 && n <= 20) return (set ? "selected item " : "let go of item ") + std::to_string(n - 10);
     if (n >= 21 && n <= 30 && set) return "used up item " + std::to_string(n - 20);
     if (n == 0) return set ? "the network is gone (F0)" : "the network is back (F0)";
     if (n == 157 && set) return "the story has been read (F157)";
@@ -93,16 +92,18 @@ void ScriptNarrator::action(double time, const std::string& line) { say(time, li
 
 void ScriptNarrator::look(const json& state) {
     const double t = state["time"].get<double>();
-    const json before = first_ ? json{{"scene", ""}, {"view", nullptr}, {"closeup", nullptr},
-                                       {"flags", json::array()}, {"consent", json::array()}, {"quit", false}}
+    const json before = first_ ? json{{"scene", ""},
+                                      {"view", nullptr},
+                                      {"closeup", nullptr},
+                                      {"flags", json::array()},
+                                      {"consent", json::array()},
+                                      {"quit", false}}
                                : last_;
     first_ = false;
     if (state["scene"] != before["scene"]) say(t, "scene " + sceneWords(state["scene"].get<std::string>()));
-    if (state["view"] != before["view"] && !state["view"].is_null())
-        say(t, "room view " + state["view"].dump());
+    if (state["view"] != before["view"] && !state["view"].is_null()) say(t, "room view " + state["view"].dump());
     if (state["closeup"] != before["closeup"])
-        say(t, state["closeup"].is_null() ? std::string("close-up put away")
-                                          : "close-up " + state["closeup"].dump());
+        say(t, state["closeup"].is_null() ? std::string("close-up put away") : "close-up " + state["closeup"].dump());
     for (int n : added(before["flags"], state["flags"])) say(t, flagWords(n, true));
     for (int n : added(state["flags"], before["flags"])) say(t, flagWords(n, false));
     for (int n : added(before["consent"], state["consent"])) say(t, consentWords(n, true));
@@ -114,7 +115,8 @@ void ScriptNarrator::look(const json& state) {
     std::string previous;
     int repeats = 0;
     auto flush = [&] {
-        if (!previous.empty()) say(t, "adverts: " + previous + (repeats > 1 ? " (" + std::to_string(repeats) + "×)" : ""));
+        if (!previous.empty())
+            say(t, "adverts: " + previous + (repeats > 1 ? " (" + std::to_string(repeats) + "×)" : ""));
     };
     for (const auto& a : fresh(state, "ads")) {
         std::string words = advertWords(a);
@@ -132,8 +134,8 @@ void ScriptNarrator::look(const json& state) {
     for (const auto& l : fresh(state, "log")) say(t, "error: " + l.get<std::string>());
     fresh(state, "loads");  // the scene line says it
     if (state["quit"] == true && before["quit"] != true) say(t, "the game asked to quit");
-    last_ = {{"scene", state["scene"]},     {"view", state["view"]},       {"closeup", state["closeup"]},
-             {"flags", state["flags"]},     {"consent", state["consent"]}, {"quit", state["quit"]}};
+    last_ = {{"scene", state["scene"]}, {"view", state["view"]},       {"closeup", state["closeup"]},
+             {"flags", state["flags"]}, {"consent", state["consent"]}, {"quit", state["quit"]}};
 }
 
 void ScriptNarrator::summary(const json& state) {

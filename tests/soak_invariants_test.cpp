@@ -2,7 +2,7 @@
 // and the states the game really passes through are not.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <vector>
 
 #include "app/game_loop.h"
 #include "game/state/flag_stores.h"
@@ -31,34 +31,36 @@ protected:
 
 TEST_F(SoakInvariants, EachBrokenRuleIsNamedAndPlainStatesPass) {
     EXPECT_EQ(rules.check(e()), "");
+    // What is set before the check: selection flags, or a strip put at x, y.
     struct Case {
         const char* what;
-        std::function<void(engine::Engine&)> breakIt;
+        std::vector<int> flags;
+        const char* strip;
+        float x, y;
         std::string fault;  // the start of the line; empty: the state is allowed
     } cases[] = {
-        {"two items selected", [](engine::Engine&) { game::setFlag(11, true), game::setFlag(14, true); },
-         "more than one item selected: F11, F14"},
-        {"one item selected", [](engine::Engine&) { game::setFlag(13, true); }, ""},
-        {"view strip between views", [](engine::Engine& en) { en.find("PanelRooms")->localPosition = {-1250, 0, 0}; },
-         "view strip between views"},
-        {"view strip past the last view", [](engine::Engine& en) { en.find("PanelRooms")->localPosition = {-200 * 2500, 0, 0}; },
-         "view strip between views"},
-        {"view strip at the last view", [](engine::Engine& en) { en.find("PanelRooms")->localPosition = {-199 * 2500, 0, 0}; },
-         ""},
-        {"close-up strip off its place", [](engine::Engine& en) { en.find("PanelItems")->localPosition = {2500, 10, 0}; },
-         "close-up strip between close-ups"},
-        {"close-up strip parked", [](engine::Engine& en) { en.find("PanelItems")->localPosition = {-2500, 0, 0}; }, ""},
-        {"an error line", [](engine::Engine& en) { en.logError("Moves is nothing"); }, "error line: Moves is nothing"},
+        {"two items selected", {11, 14}, nullptr, 0, 0, "more than one item selected: F11, F14"},
+        {"one item selected", {13}, nullptr, 0, 0, ""},
+        {"view strip between views", {}, "PanelRooms", -1250, 0, "view strip between views"},
+        {"view strip past the last view", {}, "PanelRooms", -200 * 2500, 0, "view strip between views"},
+        {"view strip at the last view", {}, "PanelRooms", -199 * 2500, 0, ""},
+        {"close-up strip off its line", {}, "PanelItems", 2500, 10, "close-up strip between close-ups"},
+        {"close-up strip between close-ups", {}, "PanelItems", 3750, 0, "close-up strip between close-ups"},
+        {"close-up strip parked", {}, "PanelItems", -2500, 0, ""},
     };
     for (const Case& c : cases) {
         SetUp();
-        c.breakIt(e());
+        for (int n : c.flags) game::setFlag(n, true);
+        if (c.strip) e().find(c.strip)->localPosition = {c.x, c.y, 0};
         const std::string got = rules.check(e());
         if (c.fault.empty())
             EXPECT_EQ(got, "") << c.what;
         else
             EXPECT_EQ(got.substr(0, c.fault.size()), c.fault) << c.what << ": " << got;
     }
+    SetUp();
+    e().logError("Moves is nothing");
+    EXPECT_EQ(rules.check(e()), "error line: Moves is nothing");
 }
 
 TEST_F(SoakInvariants, ASlotOutOfStepWithItsItemFailsOnlyWhenItLastsPastTheNextFrame) {

@@ -9,9 +9,9 @@ namespace soak {
 
 struct MemoryUse {
     double residentMiB = 0;
-    int64_t liveBlocks = 0;   // allocated and not yet freed
+    int64_t liveBlocks = 0;  // allocated and not yet freed
     int64_t liveBytes = 0;
-    uint64_t allocations = 0; // every allocation so far
+    uint64_t allocations = 0;  // every allocation so far
 };
 
 MemoryUse memoryNow();

@@ -4,12 +4,12 @@
 // measured after a warm-up and at the end, and growth beyond a bound fails too.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <algorithm>
 #include <random>
 
 #include "app/game_loop.h"
@@ -51,8 +51,8 @@ bool idleFramesAllocateNothing(const std::string& assets) {
     struct Window {
         const char* scene;
         int settle, measure;
-    } windows[] = {{"splash", 30, 60}, {"gdpr", 1200, 600}, {"title", 1200, 600}, {"room1", 1200, 600},
-                   {"ending1", 1200, 600}};
+    } windows[] = {
+        {"splash", 30, 60}, {"gdpr", 1200, 600}, {"title", 1200, 600}, {"room1", 1200, 600}, {"ending1", 1200, 600}};
     bool quiet = true;
     std::printf("idle frames:");
     for (const Window& w : windows) {
@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     cli.add_option("--max-growth", growthMiB,
                    "Growth of the live heap's peak, first fifth of the run to the last, that fails it (MiB)");
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
-    cli.add_option("--walkthrough", walkthroughPath, "A whole game as a script, walked part way now and then ('' for none)");
+    cli.add_option("--walkthrough", walkthroughPath,
+                   "A whole game as a script, walked part way now and then ('' for none)");
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<std::string> walkthrough;
@@ -141,10 +142,9 @@ int main(int argc, char** argv) {
         const std::string fault = monkey.frame();
         if (!fault.empty()) {
             std::printf("soak: FAILED at frame %llu in scene '%s': %s\n",
-                        static_cast<unsigned long long>(monkey.counts().frames), monkey.scene().c_str(),
-                        fault.c_str());
-            std::printf("soak: replay with --seed %llu; the last actions:\n%s",
-                        static_cast<unsigned long long>(seed), monkey.history().c_str());
+                        static_cast<unsigned long long>(monkey.counts().frames), monkey.scene().c_str(), fault.c_str());
+            std::printf("soak: replay with --seed %llu; the last actions:\n%s", static_cast<unsigned long long>(seed),
+                        monkey.history().c_str());
             return 1;
         }
     }
@@ -152,22 +152,26 @@ int main(int argc, char** argv) {
     const soak::MemoryUse last = soak::memoryNow();
     printMemory("at the end", last);
     const soak::Counts& c = monkey.counts();
-    std::printf("soak: %llu frames in %.1f s (%.0f frames/s): %llu taps, %llu drags, %llu back keys, %llu pauses, "
-                "%llu network changes, %llu language changes, %llu advert fill changes, %llu scene jumps, "
-                "%llu restarts after quitting, %llu walks part way through the game, %llu presses held\n",
-                static_cast<unsigned long long>(c.frames), seconds, static_cast<double>(c.frames) / seconds,
-                static_cast<unsigned long long>(c.taps), static_cast<unsigned long long>(c.drags),
-                static_cast<unsigned long long>(c.backs), static_cast<unsigned long long>(c.pauses),
-                static_cast<unsigned long long>(c.networkChanges), static_cast<unsigned long long>(c.languageChanges),
-                static_cast<unsigned long long>(c.fillChanges), static_cast<unsigned long long>(c.sceneJumps),
-                static_cast<unsigned long long>(c.restarts), static_cast<unsigned long long>(c.walks), static_cast<unsigned long long>(c.holds));
+    std::printf(
+        "soak: %llu frames in %.1f s (%.0f frames/s): %llu taps, %llu drags, %llu back keys, %llu pauses, "
+        "%llu network changes, %llu language changes, %llu advert fill changes, %llu scene jumps, "
+        "%llu restarts after quitting, %llu walks part way through the game, %llu presses held\n",
+        static_cast<unsigned long long>(c.frames), seconds, static_cast<double>(c.frames) / seconds,
+        static_cast<unsigned long long>(c.taps), static_cast<unsigned long long>(c.drags),
+        static_cast<unsigned long long>(c.backs), static_cast<unsigned long long>(c.pauses),
+        static_cast<unsigned long long>(c.networkChanges), static_cast<unsigned long long>(c.languageChanges),
+        static_cast<unsigned long long>(c.fillChanges), static_cast<unsigned long long>(c.sceneJumps),
+        static_cast<unsigned long long>(c.restarts), static_cast<unsigned long long>(c.walks),
+        static_cast<unsigned long long>(c.holds));
     const soak::Reach& reach = monkey.reach();
     std::printf("soak: reached");
     for (const auto& [scene, sampled] : reach.sceneFrames)
-        std::printf(" %s %.0f%%", scene.c_str(), 100.0 * 16 * static_cast<double>(sampled) / static_cast<double>(c.frames));
-    std::printf("; %zu views, %zu close-ups, %zu progress flags ever set; two items or more in hand %.0f%% of the time\n",
-                reach.views.size(), reach.closeups.size(), reach.flags.size(),
-                100.0 * 16 * static_cast<double>(reach.severalInHand) / static_cast<double>(c.frames));
+        std::printf(" %s %.0f%%", scene.c_str(),
+                    100.0 * 16 * static_cast<double>(sampled) / static_cast<double>(c.frames));
+    std::printf(
+        "; %zu views, %zu close-ups, %zu progress flags ever set; two items or more in hand %.0f%% of the time\n",
+        reach.views.size(), reach.closeups.size(), reach.flags.size(),
+        100.0 * 16 * static_cast<double>(reach.severalInHand) / static_cast<double>(c.frames));
     const double growth = static_cast<double>(latePeak - earlyPeak) / (1024.0 * 1024.0);
     std::printf("memory: %.1f allocations a frame after warm-up (taps, loads and the soak's own bookkeeping)\n",
                 static_cast<double>(last.allocations - first.allocations) / static_cast<double>(frames - warmUp));
