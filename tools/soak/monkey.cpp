@@ -95,9 +95,10 @@ void Monkey::tapSomething() {
     }
     engine::Rect area{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
     if (!targets.empty() && roll(20) != 0) area = targets[roll(targets.size())];
+    // Whole points, so that the history's tap lines replay the very same touches.
     auto inside = [&](const engine::Rect& r) {
-        return engine::Vec2{r.x + static_cast<float>(roll(static_cast<uint64_t>(r.w))),
-                            r.y + static_cast<float>(roll(static_cast<uint64_t>(r.h)))};
+        return engine::Vec2{std::ceil(r.x + static_cast<float>(roll(static_cast<uint64_t>(r.w)))),
+                            std::ceil(r.y + static_cast<float>(roll(static_cast<uint64_t>(r.h))))};
     };
     const engine::Vec2 p = inside(area);
     const engine::GameObject* hit = e.hitTest(p);
