@@ -31,7 +31,7 @@ std::string defaultPrefsPath() {
 
 int main(int argc, char** argv) {
     CLI::App cli{"oneroom: a single-room escape game"};
-    bool headless = false, check = false, quiet = false;
+    bool headless = false, check = false, quiet = false, narrate = false, json = false;
     std::string script, prefsPath, assets = ONEROOM_ASSET_ROOT;
     double dt = 1.0 / 60;
     cli.add_flag("--headless", headless, "Run without a window (fixed frame time, no drawing, no sound)");
@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--dt", dt, "Frame time in seconds for the headless player")->check(CLI::Range(1e-4, 10.0));
     cli.add_flag("--quiet", quiet, "Keep error lines off standard error (dumps still carry them)");
+    cli.add_flag("--narrate", narrate, "Tell a headless script's run in plain lines instead of printing dumps");
+    cli.add_flag("--json", json, "The headless demo prints its dumps as JSON instead of telling what happens");
     CLI11_PARSE(cli, argc, argv);
 
     if (check) {
@@ -55,7 +57,12 @@ int main(int argc, char** argv) {
         if (auto result = app::runWindowPlayer({assets, script, windowPrefs}))
             return *result;
         std::cerr << "no window could be opened; playing the headless demo instead\n";
-        if (script.empty()) script = assets + "/demo.script";
+        if (script.empty()) {
+            script = assets + "/demo.script";
+            // A newcomer without a display reads what happens; --json keeps the machine's form.
+            narrate = !json;
+            if (narrate) std::cout << "The headless demo, line by line (--json prints the state as JSON instead):\n";
+        }
     }
 
     platform::HeadlessPlatform platform({assets, quiet});
@@ -67,7 +74,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::GameRun> run = app::createGame(platform, std::move(prefs));
     engine::Engine& engine = *run->engine;
     engine.setDeltaTime(dt);
-    if (!script.empty()) return app::runScriptFile(engine, script);
+    if (!script.empty()) return app::runScriptFile(engine, script, narrate);
 
     // No script: play as the app starts until it quits.
     if (!app::boot(engine)) return 1;

@@ -12,6 +12,7 @@
 
 #include "app/game_loop.h"
 #include "app/script_ads.h"
+#include "app/script_narrator.h"
 #include "game/frontend/fade_manager.h"
 #include "game/room/room_rules.h"
 #include "game/room/view_strip.h"
@@ -127,7 +128,14 @@ void ScriptPlayer::addCommand(const std::string& name, Command command, std::sou
 
 void ScriptPlayer::runFrames(int count) {
     // The run goes on after the app asked to quit: a script may still look at the state.
-    for (int i = 0; i < count; ++i) frame(engine_, engine_.deltaTime());
+    for (int i = 0; i < count; ++i) {
+        frame(engine_, engine_.deltaTime());
+        look();
+    }
+}
+
+void ScriptPlayer::look() {
+    if (narrator_) narrator_->look(snapshot(false));
 }
 
 engine::Component& ScriptPlayer::liveComponent(const std::string& typeName) {
@@ -195,6 +203,12 @@ void ScriptPlayer::addBuiltins() {
             if (!onScreen) fail("tap: '" + a[0] + "' is off the screen");
             if (!hit) fail("tap: '" + a[0] + "' takes no touches (hidden picture or no size)");
             if (!reached) fail("tap: '" + a[0] + "' is covered by '" + hit->name() + "'");
+        }
+        if (narrator_) {
+            const engine::GameObject* hit = e.hitTest(p);
+            narrator_->action(e.time(), a.size() == 1 ? "tapped " + a[0]
+                                        : hit        ? "tapped " + hit->name() + " at " + a[0] + ", " + a[1]
+                                                     : "tapped nothing at " + a[0] + ", " + a[1]);
         }
         e.queuePointer({engine::PointerEvent::Kind::Down, p});
         e.queuePointer({engine::PointerEvent::Kind::Up, p});
@@ -278,6 +292,8 @@ void ScriptPlayer::addBuiltins() {
             if (!o || !o->dropdown) continue;
             if (index < 0 || index >= static_cast<int>(o->dropdown->options.size()))
                 fail("choose: option " + a[1] + " outside 0-" + std::to_string(o->dropdown->options.size() - 1));
+            if (narrator_)
+                narrator_->action(e.time(), "chose" + o->dropdown->options[index].text + " in " + o->name());
             e.chooseOption(*o, index);
             return;
         }
@@ -300,6 +316,11 @@ void ScriptPlayer::addBuiltins() {
     });
     addCommand("dump", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "dump");
+        if (narrator_) {
+            look();
+            narrator_->summary(snapshot(true));
+            return;
+        }
         out_ << snapshot(true).dump() << '\n' << std::flush;
     });
     // expect KEY JSON: the dump's value at KEY (a path such as watch/Moves.PanelRooms/pos) equals JSON.
@@ -401,6 +422,7 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
             rest.erase(0, rest.find_first_not_of(" \t"));
             rest.erase(rest.find_last_not_of(" \t\r") + 1);
             it->second.run(args, rest);
+            look();
         } catch (const ScriptError& e) {
             err << scriptName << ":" << number << ": " << e.message << '\n';
             return e.exitCode;
@@ -410,8 +432,10 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
     return 0;
 }
 
-int runScriptFile(engine::Engine& engine, const std::string& path) {
+int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated) {
     ScriptPlayer player(engine, std::cout);
+    ScriptNarrator narrator(std::cout);
+    if (narrated) player.narrate(&narrator);
     if (path == "-") return player.run(std::cin, "stdin", std::cerr);
     std::ifstream in(path);
     if (!in) {

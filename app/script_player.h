@@ -15,6 +15,8 @@
 
 namespace app {
 
+class ScriptNarrator;
+
 struct ScriptError {
     int exitCode;  // 2: the script is at fault; 1: an expectation failed
     std::string message;
@@ -38,6 +40,8 @@ public:
                     std::source_location where = std::source_location::current());
     // The state as printed by dump; take: empty the since-last-dump channels.
     nlohmann::json snapshot(bool take);
+    // Tells the run in plain lines through narrator (kept alive by the caller) instead of printing dumps.
+    void narrate(ScriptNarrator* narrator) { narrator_ = narrator; }
 
     [[noreturn]] static void fail(const std::string& message, int exitCode = 2) { throw ScriptError{exitCode, message}; }
 
@@ -53,6 +57,7 @@ private:
     };
     void addBuiltins();
     void runFrames(int count);
+    void look();
     // Changes the platform's device that the script sets (a script error where
     // the device is real); the engine sees it at once, as a handler called next would.
     template <class Change>
@@ -70,11 +75,12 @@ private:
     std::ostream& out_;
     std::map<std::string, Entry> commands_;
     std::vector<Watch> watches_;
+    ScriptNarrator* narrator_ = nullptr;
 };
 
-// Plays the script at path ('-': standard input) with dumps on stdout and
-// messages on stderr; returns the exit code.
-int runScriptFile(engine::Engine& engine, const std::string& path);
+// Plays the script at path ('-': standard input) with dumps (or, narrated,
+// plain lines) on stdout and messages on stderr; returns the exit code.
+int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated = false);
 
 int parseInt(const std::string& s, const char* what);
 double parseNumber(const std::string& s, const char* what);

@@ -194,10 +194,17 @@ void Engine::frame(double dt) {
 
 void Engine::runStarts() {
     if (unstarted_.empty()) return;
-    // start() may create or activate more; those wait for the next pass.
-    std::vector<Component*> batch;
+    // start() may create or activate more; those wait for the next pass. Components on inactive objects
+    // wait in every frame, so the pass swaps two vectors whose storage is kept, rather than making one;
+    // a pass started from inside a start() (a scene loaded there) takes a vector of its own.
+    std::vector<Component*> own;
+    const bool nested = startsRunning_;
+    std::vector<Component*>& batch = nested ? own : startBatch_;
+    startsRunning_ = true;
+    batch.clear();
     batch.swap(unstarted_);
-    for (Component* c : batch) {
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Component* c = batch[i];
         if (!c || c->destroying()) continue;
         if (c->live()) {
             c->started_ = true;
@@ -206,6 +213,8 @@ void Engine::runStarts() {
             unstarted_.push_back(c);
         }
     }
+    batch.clear();
+    startsRunning_ = nested;
 }
 
 // ---------------------------------------------------------------- objects

@@ -192,6 +192,8 @@ private:
 
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> updaters_, guiPass_, unstarted_;
+    std::vector<Component*> startBatch_;  // runStarts' pass, its storage kept: waiting components cost nothing
+    bool startsRunning_ = false;
     bool componentsDirty_ = false;
 
     std::vector<DelayedCall> calls_;

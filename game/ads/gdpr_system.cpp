@@ -29,6 +29,7 @@ void gdprSystem::Selectbutton() {
     }
     show(TANK, true);
     setConsent(kConsentDone, true);
+    setConsent(kConsentAgreed, false);  // an agreement given for a country inside the area ends with it
     Save();
     if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(kTitleScene, kLeaveFadeSeconds);
 }
@@ -40,7 +41,17 @@ void gdprSystem::YesButton() {
     if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(kTitleScene, kLeaveFadeSeconds);
 }
 
-void gdprSystem::NoButton() { show(APPEND, true); }
+void gdprSystem::NoButton() {
+    // Back from the title's privacy area, refusing withdraws the saved agreement at once, as agreeing gave
+    // it: the next start asks again. On the first start nothing was saved, and refusing saves nothing.
+    if (engine().prefs().getInt(flagKey("gd", kConsentDone), 0) != 0) {
+        setConsent(kConsentAgreed, false);
+        setConsent(kConsentDone, false);
+        Save();
+        setConsent(kConsentDone, true);  // a country was chosen on this screen, as on the first start
+    }
+    show(APPEND, true);
+}
 
 void gdprSystem::AppYes() { engine().quit(); }
 

@@ -5,6 +5,7 @@
 #include "game/ads/admob_op.h"
 #include "game/ads/country_picker.h"
 #include "game/ads/gdpr_system.h"
+#include "game/ads/privacy_area.h"
 #include "game/subsystems.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void registerAdsTypes(engine::TypeRegistry& types) {
         .handler("AppNo", &gdprSystem::AppNo)
         .handler("PrivacyPolicyPUSH", &gdprSystem::PrivacyPolicyPUSH)
         .handler("Save", &gdprSystem::Save);
+    types.add<PrivacyArea>("PrivacyArea").handler("ChangeConsent", &PrivacyArea::ChangeConsent);
 
     types.add<AdmobHeader>("AdmobHeader")
         .field("Android_Banner", &AdmobHeader::Android_Banner)
