@@ -1,0 +1,11 @@
+#pragma once
+// The solver's findings as Markdown, for the README and the test log.
+#include <string>
+
+#include "tools/solver/analysis.h"
+
+namespace solver {
+
+std::string reportMarkdown(const Graph& graph, const Analysis& analysis, double seconds);
+
+}  // namespace solver
