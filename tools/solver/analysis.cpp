@@ -77,6 +77,13 @@ Analysis analyse(const Graph& g, int views, int closeups) {
     distancesToEnd(g, a);
     for (int v = Graph::kNewGame; v < static_cast<int>(g.nodes.size()); ++v)
         if (a.toEnd[v] == kUnreachable) a.deadEnds.push_back(v);
+    std::set<std::string> entries;
+    for (int v = Graph::kNewGame; v < static_cast<int>(g.nodes.size()); ++v) {
+        if (a.toEnd[v] == kUnreachable) continue;
+        for (int e = g.nodes[v].firstEdge; e < g.nodes[v].firstEdge + g.nodes[v].edgeCount; ++e)
+            if (a.toEnd[g.edges[e].to] == kUnreachable) entries.insert(g.labels[g.edges[e].label]);
+    }
+    a.deadEntries.assign(entries.begin(), entries.end());
     if (a.toEnd[Graph::kNewGame] < kUnreachable) shortestSolution(g, a);
     for (int v = 1; v <= views; ++v)
         if (!g.viewsSeen.count(v)) a.viewsMissed.push_back(v);

@@ -72,6 +72,24 @@ public:
         engine().frame(options_.dt);
         if (!parts_.find(engine())) throw std::runtime_error("'" + options_.room + "' is not a room with rules");
         drain();
+        atLoad_ = parts_.capture();
+    }
+
+    // The room's state as its scene loaded, before any tap.
+    const RoomState& freshAtLoad() const { return atLoad_; }
+
+    // What continuing a save of flags leaves: the scene as loaded, the flags
+    // back, nothing selected, the dials at zero, and the room's start rule.
+    RoomState continued(RoomState fresh, const std::bitset<kFlags>& flags) {
+        fresh.flags = flags;
+        parts_.restore(fresh);
+        parts_.moves()->start();
+        for (game::RuleComponent* c : parts_.components())
+            if (dynamic_cast<game::ItemWaku*>(c) || dynamic_cast<game::DialLock*>(c)) c->start();
+        frame(options_.dt);
+        settle();
+        deselect();
+        return parts_.capture();
     }
 
     void setFlags(const std::bitset<kFlags>& flags) {
@@ -166,6 +184,7 @@ private:
     }
 
     ExploreOptions options_;
+    RoomState atLoad_;
     platform::HeadlessPlatform platform_;
     std::unique_ptr<app::GameRun> run_;
     RoomParts parts_;
@@ -175,6 +194,20 @@ std::bitset<kFlags> savedForm(std::bitset<kFlags> flags) {
     // Every visit to the room starts with nothing selected, so saves that differ only there continue alike.
     for (int i = kFirstSelectionFlag; i <= kLastSelectionFlag; ++i) flags[i] = false;
     return flags;
+}
+
+// A place the player can stand: a view and the close-up open over it.
+int positionOf(const RoomState& s) { return s.view * 64 + (s.closeup + 1); }
+void placeAt(RoomState& s, int position) {
+    s.view = position / 64;
+    s.closeup = position % 64 - 1;
+}
+
+// The state without the place: what a node of the graph is.
+std::string progressKey(RoomState s) {
+    s.view = 0;
+    s.closeup = kParked;
+    return s.key();
 }
 
 class Explorer {
@@ -187,47 +220,25 @@ public:
     Graph run() {
         world_->newGame();
         const RoomState start = world_->parts().capture();
-        locks_ = graph_.locks = start.locksAtCode.size();
+        fresh_ = world_->freshAtLoad();
+        graph_.locks = start.locksAtCode.size();
         graph_.shown = start.shown.size();
         collectBindings();
         add(start, -1, -1);
         while (!queue_.empty()) {
-            while (!queue_.empty()) {
-                const int n = queue_.front();
-                queue_.pop_front();
-                expand(n);
-                if (const char* limit = std::getenv("ONEROOM_SOLVER_LIMIT"); limit && n > std::atoi(limit)) {
-                    std::set<std::string> flagSets, progress, shown;
-                    std::map<int, int> perView;
-                    for (size_t v = 1; v < graph_.nodes.size(); ++v) {
-                        RoomState st = graph_.state(static_cast<int>(v));
-                        flagSets.insert(st.flags.to_string());
-                        std::string sh;
-                        for (bool b : st.shown) sh += b ? '1' : '0';
-                        shown.insert(sh);
-                        for (int i = 11; i <= 20; ++i) st.flags[i] = false;
-                        progress.insert(st.flags.to_string());
-                    }
-                    std::fprintf(stderr, "flags %zu, without selection %zu, shown %zu\n", flagSets.size(), progress.size(), shown.size());
-                    for (const auto& sh : shown) std::fprintf(stderr, "%s\n", sh.c_str());
-                    std::exit(3);
-                }
-                if (std::getenv("ONEROOM_SOLVER_PROGRESS") && n % 5000 == 0) {
-                    std::set<std::string> progress;
-                    for (size_t v = 1; v < graph_.nodes.size(); ++v) progress.insert(graph_.nodes[v].key.substr(0, 32));
-                    std::fprintf(stderr, "%d expanded, %zu states, %zu queued, %zu flag sets\n", n, graph_.nodes.size(), queue_.size(), progress.size());
-                }
+            const int n = queue_.front();
+            queue_.pop_front();
+            expand(n);
+            continueFrom(n);
+            if (std::getenv("ONEROOM_SOLVER_PROGRESS") && n % 2000 == 0) {
+                std::set<std::string> flagSets, rest;
+                for (const Node& node : graph_.nodes) if (!node.key.empty()) flagSets.insert(node.key.substr(0, 32)), rest.insert(node.key.substr(32));
+                std::fprintf(stderr, "%d expanded, %zu nodes, %zu queued, %zu states, %zu memo, %zu flag sets, %zu others\n", n,
+                             graph_.nodes.size(), queue_.size(), graph_.states, walks_.size(), flagSets.size(), rest.size());
             }
-            continueFromSaves();
         }
         graph_.viewsSeen.insert(world_->viewsSeen.begin(), world_->viewsSeen.end());
         graph_.closeupsSeen.insert(world_->closeupsSeen.begin(), world_->closeupsSeen.end());
-        for (const Node& n : graph_.nodes) {
-            if (n.key.empty()) continue;
-            const RoomState s = graph_.state(static_cast<int>(&n - graph_.nodes.data()));
-            graph_.viewsSeen.insert(s.view);
-            if (s.closeup != kParked) graph_.closeupsSeen.insert(s.closeup);
-        }
         return std::move(graph_);
     }
 
@@ -242,14 +253,17 @@ private:
     }
 
     // Whether a tap on o runs a row that tests flag: the only taps a selection can change.
-    bool reads(const engine::GameObject& o, int flag) {
+    bool reads(const engine::GameObject& o, int flag) { return readSet(o).count(flag) > 0; }
+
+    const std::set<int>& readSet(const engine::GameObject& o) {
+        auto it = readsByObject_.find(o.id());
+        if (it != readsByObject_.end()) return it->second;
+        std::set<int> all;
         for (const auto& b : o.button->onClick) {
-            const std::string name = b.type + "." + b.method;
-            auto it = reads_.find(name);
-            if (it == reads_.end()) it = reads_.emplace(name, flagsRead(b.type, b.method)).first;
-            if (it->second.count(flag)) return true;
+            const std::set<int> one = flagsRead(b.type, b.method);
+            all.insert(one.begin(), one.end());
         }
-        return false;
+        return readsByObject_.emplace(o.id(), std::move(all)).first->second;
     }
 
     static std::set<int> flagsRead(const std::string& type, const std::string& method) {
@@ -268,14 +282,18 @@ private:
                 for (const auto& sw : t->switches)
                     if (sw.name == name) h = &sw;
             if (!h) {
-                // A handler of code, not rows (the escape): assume it may read anything.
-                for (int f = kFirstSelectionFlag; f <= kLastSelectionFlag; ++f) out.insert(f);
+                // A handler of code, not rows (the escape): it may read anything.
+                for (int f = 0; f < kFlags; ++f) out.insert(f);
                 continue;
             }
             for (const game::Rule& r : h->rules) {
-                for (const game::Cond& c : r.when) out.insert(c.flag);
-                for (const game::Effect& e : r.then)
-                    if (e.op == game::Op::Run) todo.push_back(e.name);
+                for (const game::Cond& c : r.when)
+                    if (c.flag >= 0) out.insert(c.flag);  // the dials' condition: the locks are in every key
+                for (const game::Effect& e : r.then) {
+                    if (e.op == game::Op::Run || e.op == game::Op::Later) todo.push_back(e.name);
+                    // A flag set or cleared is part of what the tap does: where it already holds, the tap does less.
+                    if (e.op == game::Op::Set || e.op == game::Op::Clear) out.insert(e.n);
+                }
             }
         }
         return out;
@@ -301,136 +319,300 @@ private:
         }
     }
 
+    // The node of s's progress; entered at s's place.
     int add(const RoomState& s, int parent, int via) {
-        std::string key = s.key();
+        std::string key = progressKey(s);
         auto [it, fresh] = ids_.try_emplace(key, static_cast<int>(graph_.nodes.size()));
         if (fresh) {
-            graph_.nodes.push_back({std::move(key), parent, via});
+            Node node;
+            node.key = std::move(key);
+            node.parent = parent;
+            node.parentLabel = via;
+            node.entry = positionOf(s);
+            graph_.nodes.push_back(std::move(node));
+            entries_.emplace_back();
             queue_.push_back(it->second);
         }
+        entries_[it->second].insert(positionOf(s));
         return it->second;
     }
 
-    void edge(int to, int lbl, int cost) { pending_.push_back({to, lbl, cost}); }
+    // Keys of the tap and target tables: 64-bit mixes (a collision among a
+    // few hundred thousand entries is a chance in some ten million).
+    struct Mix {
+        uint64_t value = 0x9e3779b97f4a7c15ull;
+        void add(uint64_t v) {
+            value ^= v + 0x9e3779b97f4a7c15ull + (value << 6) + (value >> 2);
+            value *= 0xbf58476d1ce4e5b9ull;
+        }
+    };
 
-    // Plays taps (button, point) from the state `from`, and records where they lead.
-    void play(int n, const RoomState& from, const std::string& fromKey, const std::vector<int>& dialsBefore,
-              const std::vector<const Target*>& taps) {
-        std::string text;
-        std::vector<std::string> handlers;
-        for (const Target* t : taps) {
-            text += (text.empty() ? "" : " ") + t->object->name();
-            for (auto& h : handlersOf(*t->object)) handlers.push_back(h);
+    // What can be hit depends on the shown state of what lies on the place
+    // (the room part) and in the inventory (the rest); each is kept apart.
+    uint64_t partKey(const RoomState& s, bool room, uint64_t prefix) const {
+        Mix m;
+        m.add(prefix);
+        m.add(room ? 1 : 2);
+        m.add(room ? static_cast<uint64_t>(positionOf(s)) : static_cast<uint64_t>(s.closeup + 1));
+        const auto& views = world_->parts().trackedView();
+        const auto& closeups = world_->parts().trackedCloseup();
+        uint64_t bits = 0;
+        int count = 0;
+        for (size_t k = 0; k < s.shown.size(); ++k) {
+            const bool inRoom = views[k] != 0 || closeups[k] != kParked;
+            const bool here = room ? (views[k] == s.view || (closeups[k] != kParked && closeups[k] == s.closeup)) : !inRoom;
+            if (!here) continue;
+            bits = bits << 1 | (s.shown[k] ? 1 : 0);
+            if (++count % 60 == 0) m.add(bits), bits = 0;
         }
-        const int lbl = label(text, handlers);
-        const std::string& last = taps.back()->object->name();
-        if (escapes_.count(last)) {  // known to escape: every later tap on it is the escape again
-            edge(Graph::kEnd, lbl, static_cast<int>(taps.size()));
-            return;
-        }
-        world_->parts().restore(from);
-        for (const Target* t : taps) world_->tapAt(t->at);
-        if (world_->escaped()) {
-            escapes_.insert(last);
-            graph_.buttonChanged[last] = true;
-            edge(Graph::kEnd, lbl, static_cast<int>(taps.size()));
-            world_ = std::make_unique<World>(options_);  // the fade to the ending is under way: a fresh game
-            world_->loadRoom();
-            return;
-        }
-        world_->settle();
-        RoomParts& parts = world_->parts();
-        RoomState to = parts.capture();
-        const bool changed = to.key() != fromKey || parts.dialValues() != dialsBefore;
-        graph_.buttonChanged[last] |= changed;
-        world_->deselect();
-        to = parts.capture();
-        if (to.key() != fromKey) edge(add(to, n, lbl), lbl, static_cast<int>(taps.size()));
+        m.add(bits);
+        m.add(count);
+        return m.value;
     }
 
-    // Every tap from node n, and every tap with an item selected first, each from n's state restored.
+    // What a tap does depends on the place, the flags its rows test and
+    // write, the shown state of its types' objects and the locks.
+    uint64_t tapKey(const RoomState& s, const std::vector<const Target*>& taps) {
+        Mix m;
+        m.add(positionOf(s));
+        for (bool b : s.locksAtCode) m.add(b ? 3 : 5);
+        for (const Target* t : taps) {
+            m.add(t->object->id());
+            for (int f : readSet(*t->object)) m.add(s.flags[f] ? 7 : 11);
+            for (int k : objectsOf(*t->object)) m.add(s.shown[k] ? 13 : 17);
+        }
+        return m.value;
+    }
+
+    // The tracked objects that the rows of o's handlers' types show and hide.
+    const std::vector<int>& objectsOf(const engine::GameObject& o) {
+        auto it = objectsByButton_.find(o.id());
+        if (it != objectsByButton_.end()) return it->second;
+        std::vector<int> out;
+        const auto& parts = world_->parts();
+        for (const auto& b : o.button->onClick) {
+            const auto& [from, count] = parts.trackedRange(b.type);
+            for (int k = from; k < from + count; ++k) out.push_back(k);
+        }
+        return objectsByButton_.emplace(o.id(), std::move(out)).first->second;
+    }
+
+    bool inRoom(const engine::GameObject* o) const {
+        for (const engine::GameObject* at = o; at; at = at->parent())
+            if (at == world_->parts().moves()->PanelRooms || at == world_->parts().moves()->PanelItems) return true;
+        return false;
+    }
+
+    // The buttons the player can hit in s: the room part and the inventory part, each kept by its key.
+    std::vector<Target> targetsAt(const RoomState& s, const Target* selecting = nullptr) {
+        const uint64_t prefix = selecting ? selecting->object->id() : 0;
+        const uint64_t room = partKey(s, true, prefix), rest = partKey(s, false, prefix);
+        auto r = targets_.find(room), i = targets_.find(rest);
+        if (r == targets_.end() || i == targets_.end()) {
+            world_->parts().restore(s);
+            if (selecting) world_->tapAt(selecting->at);
+            std::vector<Target> inRoomPart, restPart;
+            for (const Target& t : world_->targets()) (inRoom(t.object) ? inRoomPart : restPart).push_back(t);
+            r = targets_.insert_or_assign(room, std::move(inRoomPart)).first;
+            i = targets_.insert_or_assign(rest, std::move(restPart)).first;
+        }
+        std::vector<Target> out = r->second;
+        out.insert(out.end(), i->second.begin(), i->second.end());
+        return out;
+    }
+
+    // What taps do from s: another place (a walk), nothing, or a new state.
+    struct Outcome {
+        enum Kind { Nothing, Walk, Progress, Escape } kind;
+        int position = 0;
+        RoomState to;
+    };
+
+    Outcome play(const RoomState& s, const std::vector<const Target*>& taps, int lbl) {
+        const uint64_t key = tapKey(s, taps);
+        if (auto it = walks_.find(key); it != walks_.end()) return {it->second < 0 ? Outcome::Nothing : Outcome::Walk, it->second, {}};
+        const engine::GameObject& last = *taps.back()->object;
+        if (escapes_.count(last.name())) return {Outcome::Escape, 0, {}};
+        RoomParts* parts = &world_->parts();
+        parts->restore(s);
+        const std::vector<int> dialsBefore = parts->dialValues();
+        for (const Target* t : taps) world_->tapAt(t->at);
+        for (const std::string& h : graph_.handlers[lbl]) called_.insert(h);
+        if (world_->escaped()) {
+            escapes_.insert(last.name());
+            graph_.buttonChanged[last.name()] = true;
+            graph_.viewsSeen.insert(world_->viewsSeen.begin(), world_->viewsSeen.end());
+            graph_.closeupsSeen.insert(world_->closeupsSeen.begin(), world_->closeupsSeen.end());
+            world_.reset();  // the fade to the ending is under way: a fresh game
+            world_ = std::make_unique<World>(options_);
+            world_->newGame();
+            forgetObjects();
+            rebuilt_ = true;
+            return {Outcome::Escape, 0, {}};
+        }
+        world_->settle();
+        RoomState to = parts->capture();
+        const bool same = to.key() == s.key();
+        graph_.buttonChanged[last.name()] |= !same || parts->dialValues() != dialsBefore;
+        world_->deselect();
+        to = parts->capture();
+        RoomState placed = to;
+        placeAt(placed, positionOf(s));
+        if (placed.key() == s.key()) {
+            const int position = positionOf(to);
+            walks_.emplace(key, position == positionOf(s) ? -1 : position);
+            return {position == positionOf(s) ? Outcome::Nothing : Outcome::Walk, position, {}};
+        }
+        return {Outcome::Progress, 0, std::move(to)};
+    }
+
+    // Objects of the old world are gone: what was keyed by them goes too.
+    void forgetObjects() {
+        walks_.clear();
+        targets_.clear();
+        readsByObject_.clear();
+        objectsByButton_.clear();
+    }
+
+    // Every place the player can walk to in node n's state, and every tap
+    // from each, with an item selected first where the item matters.
     void expand(int n) {
-        const RoomState from = graph_.state(n);
-        world_->parts().restore(from);
-        const std::vector<int> dialsBefore = world_->parts().dialValues();
-        const std::string fromKey = from.key();
+        const RoomState base = graph_.state(n);
         pending_.clear();
-        const std::vector<Target> plain = world_->targets();
-        std::vector<std::vector<const Target*>> dialTaps(locks_);  // per lock, in dial order
-        for (const Target& t : plain) {
-            if (auto [lock, dial] = world_->parts().dialOf(t.object); lock >= 0) {
-                auto& dials = dialTaps[lock];
-                if (dials.size() <= static_cast<size_t>(dial)) dials.resize(dial + 1, nullptr);
-                dials[dial] = &t;
-            }
+        std::map<int, int> distance;  // place → taps from the entry
+        std::set<int> closeupsPlayed;
+        std::deque<int> places;
+        for (int p : entries_[n]) {
+            distance.emplace(p, 0);
+            places.push_back(p);
         }
-        const std::vector<engine::GameObject*>& slots = world_->parts().slots();
-        for (const Target& t : plain) {
-            play(n, from, fromKey, dialsBefore, {&t});
-            if (std::find(slots.begin(), slots.end(), t.object) == slots.end()) continue;
-            // The item in this slot selected, then each thing the player can tap with it.
-            world_->parts().restore(from);
-            world_->tapAt(t.at);
-            const int selection = kFirstSelectionFlag + static_cast<int>(std::find(slots.begin(), slots.end(), t.object) - slots.begin());
-            const std::vector<Target> withItem = world_->targets();
-            for (const Target& u : withItem)
-                if (std::find(slots.begin(), slots.end(), u.object) == slots.end() && reads(*u.object, selection))
-                    play(n, from, fromKey, dialsBefore, {&t, &u});
-        }
-        // A lock whose dials are all on the screen and not at its code: turn them to it.
-        for (size_t l = 0; l < locks_; ++l) {
-            const game::DialLock* lock = world_->parts().locks()[l];
-            const auto& dials = dialTaps[l];
-            if (from.locksAtCode[l] || static_cast<int>(dials.size()) != lock->dials() ||
-                std::find(dials.begin(), dials.end(), nullptr) != dials.end())
-                continue;
-            world_->parts().restore(from);
-            std::string text;
-            int cost = 0;
-            for (int dial = 0; dial < lock->dials(); ++dial) {
-                const int times = lock->code[dial];
-                for (int k = 0; k < times; ++k) world_->tapAt(dials[dial]->at);
-                cost += times;
-                text += (text.empty() ? "" : " ") + dials[dial]->object->name() + "×" + std::to_string(times);
+        while (!places.empty()) {
+            const int p = places.front();
+            places.pop_front();
+            RoomState s = base;
+            placeAt(s, p);
+          again:
+            rebuilt_ = false;
+            const std::vector<Target> plain = targetsAt(s);
+            const int d = distance[p];
+            auto walkTo = [&](int q, int cost) {
+                if (!distance.emplace(q, d + cost).second) return;
+                // A close-up covers the view it opens over: what it offers is the same over every
+                // view, so it is played over the first one only (its taps land back where it opened).
+                const int closeup = q % 64 - 1;
+                if (closeup != kParked && !closeupsPlayed.insert(closeup).second) return;
+                places.push_back(q);
+            };
+            auto step = [&](const std::vector<const Target*>& taps) {
+                std::string text;
+                std::vector<std::string> handlers;
+                for (size_t i = 0; i < taps.size();) {
+                    size_t j = i;
+                    while (j < taps.size() && taps[j]->object == taps[i]->object) ++j;
+                    text += (text.empty() ? "" : " ") + taps[i]->object->name() + (j - i > 1 ? "×" + std::to_string(j - i) : "");
+                    for (auto& h : handlersOf(*taps[i]->object)) handlers.push_back(h);
+                    i = j;
+                }
+                const int lbl = label(text, handlers);
+                const int cost = static_cast<int>(taps.size());
+                Outcome o = play(s, taps, lbl);
+                if (o.kind == Outcome::Walk) walkTo(o.position, cost);
+                if (o.kind == Outcome::Escape) pending_.push_back({Graph::kEnd, lbl, d + cost, p});
+                if (o.kind == Outcome::Progress) pending_.push_back({add(o.to, n, lbl), lbl, d + cost, p});
+            };
+            const std::vector<engine::GameObject*>& slots = world_->parts().slots();
+            std::vector<std::vector<const Target*>> dialTaps(graph_.locks);
+            for (const Target& t : plain) {
+                if (auto [lock, dial] = world_->parts().dialOf(t.object); lock >= 0) {
+                    auto& dials = dialTaps[lock];
+                    if (dials.size() <= static_cast<size_t>(dial)) dials.resize(dial + 1, nullptr);
+                    dials[dial] = &t;
+                }
             }
-            world_->settle();
-            const RoomState to = world_->parts().capture();
-            const int lbl = label(text, {});
-            if (to.key() != fromKey) edge(add(to, n, lbl), lbl, cost);
+            for (const Target& t : plain) {
+                step({&t});
+                if (rebuilt_) goto again;  // the objects of plain went with the old game
+                const auto slot = std::find(slots.begin(), slots.end(), t.object);
+                if (slot == slots.end()) continue;
+                // The item in this slot selected, then each thing whose rows ask for it.
+                const int selection = kFirstSelectionFlag + static_cast<int>(slot - slots.begin());
+                const std::vector<Target> withItem = targetsAt(s, &t);
+                for (const Target& u : withItem)
+                    if (std::find(slots.begin(), slots.end(), u.object) == slots.end() && reads(*u.object, selection))
+                        step({&t, &u});
+            }
+            // A lock whose dials are all on the screen: turn them to its code and press its answer.
+            for (size_t l = 0; l < graph_.locks; ++l) {
+                const game::DialLock* lock = world_->parts().locks()[l];
+                const auto& dials = dialTaps[l];
+                const Target* answer = nullptr;
+                for (const Target& t : plain)
+                    for (const auto& b : t.object->button->onClick)
+                        if (b.type == lock->type().name && world_->parts().dialOf(t.object).first < 0) answer = &t;
+                if (!answer || static_cast<int>(dials.size()) != lock->dials() ||
+                    std::find(dials.begin(), dials.end(), nullptr) != dials.end())
+                    continue;
+                std::vector<const Target*> taps;
+                for (int dial = 0; dial < lock->dials(); ++dial)
+                    for (int k = 0; k < lock->code[dial]; ++k) taps.push_back(dials[dial]);
+                taps.push_back(answer);
+                step(taps);
+                if (rebuilt_) goto again;
+            }
         }
         Node& node = graph_.nodes[n];
+        node.places = static_cast<int>(distance.size());
+        graph_.states += distance.size();
+        for (const auto& [p, d] : distance) {
+            RoomState s = base;
+            placeAt(s, p);
+            graph_.viewsSeen.insert(s.view);
+            if (s.closeup != kParked) graph_.closeupsSeen.insert(s.closeup);
+        }
+        placesOf_.emplace(n, distance.size());
         node.firstEdge = static_cast<int>(graph_.edges.size());
         node.edgeCount = static_cast<int>(pending_.size());
         graph_.edges.insert(graph_.edges.end(), pending_.begin(), pending_.end());
     }
 
-    // Each new set of saved flags, continued once; a few by a real load, the rest
-    // by setting the state a real load gives, compared on those few.
-    void continueFromSaves() {
-        const size_t count = graph_.nodes.size();
-        for (size_t n = continuedUpTo_; n < count; ++n) {
-            if (n == Graph::kEnd) continue;
-            const std::bitset<kFlags> saved = savedForm(graph_.state(static_cast<int>(n)).flags);
-            if (!savedSeen_.insert(saved.to_string()).second) continue;
-            world_->saveAndContinue(saved);
+    // Saving in node n's state and continuing: once per set of saved flags.
+    void continueFrom(int n) {
+        const std::bitset<kFlags> saved = savedForm(graph_.state(n).flags);
+        auto [it, fresh] = continued_.try_emplace(saved.to_string(), -1);
+        if (fresh) {
+            // The first few by a real save and load; the rest as that load leaves the room, compared on those.
+            RoomState viaLoad;
+            const bool real = graph_.continues < options_.realContinues;
+            if (real) {
+                world_->saveAndContinue(saved);
+                viaLoad = world_->parts().capture();
+                forgetObjects();
+            }
+            RoomState made = world_->continued(fresh_, saved);
+            if (real && made.key() != viaLoad.key())
+                throw std::runtime_error("a continued game differs from what setting its state gives");
             ++graph_.continues;
-            const int to = add(world_->parts().capture(), static_cast<int>(n), graph_.continueLabel);
-            graph_.continueEdges.push_back({static_cast<int>(n), to});
+            it->second = add(made, n, graph_.continueLabel);
         }
-        continuedUpTo_ = count;
+        graph_.continueEdges.push_back({n, it->second});
     }
 
     ExploreOptions options_;
     std::unique_ptr<World> world_;
     Graph graph_;
-    size_t locks_ = 0;
+    RoomState fresh_;
     std::unordered_map<std::string, int> ids_, labelIds_;
-    std::set<std::string> escapes_;
-    std::unordered_map<std::string, std::set<int>> reads_;
-    std::set<std::string> savedSeen_;
+    std::vector<std::set<int>> entries_ = {{}};
+    std::unordered_map<uint64_t, int> walks_;  // tap key → place walked to; -1: nothing changes
+    std::unordered_map<uint64_t, std::vector<Target>> targets_;
+    std::unordered_map<uint64_t, std::set<int>> readsByObject_;
+    std::unordered_map<uint64_t, std::vector<int>> objectsByButton_;
+    std::unordered_map<std::string, int> continued_;
+    std::map<int, size_t> placesOf_;
+    std::set<std::string> escapes_, called_;
     std::deque<int> queue_;
     std::vector<Edge> pending_;
-    size_t continuedUpTo_ = 1;
+    bool rebuilt_ = false;
 };
 
 }  // namespace

@@ -22,13 +22,18 @@ namespace solver {
 struct Edge {
     int to;
     int label;  // index into Graph::labels
-    int cost;   // taps
+    int cost;   // taps, the walk from where the node was entered included
+    int place;  // where the player stands for it (view × 64 + close-up + 1)
 };
 
+// A node is a game state up to where the player stands: every place the
+// player can walk to in it, by taps that change nothing else, belongs to it.
 struct Node {
-    std::string key;
+    std::string key;       // the state with no place (RoomState::key)
     int parent = -1;       // the node it was first reached from; -1 for the new game
-    int parentLabel = -1;  // the tap from there, or kContinueLabel
+    int parentLabel = -1;  // the tap from there, or Graph::continueLabel
+    int entry = 0;         // the place it was first entered at
+    int places = 0;        // places the player can stand at in it
     int firstEdge = 0, edgeCount = 0;
 };
 
@@ -46,6 +51,7 @@ struct Graph {
     std::map<std::string, bool> buttonChanged;        // per button tapped: did any tap on it change anything
     std::set<std::string> boundHandlers;              // every room handler some button of the room binds
     int continues = 0;                                // saved games continued
+    size_t states = 0;                                // settled states: every node at each of its places
 
     RoomState state(int node) const { return RoomState::fromKey(nodes[node].key, locks, shown); }
 };
@@ -55,6 +61,7 @@ struct ExploreOptions {
     std::string room = "room1";
     double dt = 1.0 / 60;
     double settleDt = 0.1;  // frames while an animation runs out
+    int realContinues = 12;  // continues made by a real save and load, against which the rest are checked
 };
 
 // Throws std::runtime_error with one line when the room cannot be played.

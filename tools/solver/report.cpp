@@ -21,14 +21,14 @@ std::string joined(const List& items, const char* sep = ", ") {
 
 }  // namespace
 
-std::string reportMarkdown(const Graph& g, const Analysis& a, double seconds) {
+std::string reportMarkdown(const Graph& g, const Analysis& a, const HintPlan& hints, double seconds) {
     std::ostringstream out;
     const bool escapes = a.toEnd[Graph::kNewGame] < kUnreachable;
     char time[32];
     std::snprintf(time, sizeof time, "%.1f s", seconds);
     out << "| finding | result |\n|---|---|\n";
     out << "| the escape from a new game | " << (escapes ? "reachable" : "**not reachable**") << " |\n";
-    out << "| settled game states reached | " << g.nodes.size() - 1 << " (" << a.edges << " taps between them; "
+    out << "| settled game states reached | " << g.states << " (" << g.nodes.size() - 1 << " up to where the player stands; " << a.edges << " ways between those; "
         << g.continues << " saved games continued) |\n";
     out << "| states from which the escape is gone | " << a.deadEnds.size() << " |\n";
     out << "| views reached | " << g.viewsSeen.size() << (a.viewsMissed.empty() ? "" : ", missing " + joined(a.viewsMissed))
@@ -38,9 +38,13 @@ std::string reportMarkdown(const Graph& g, const Analysis& a, double seconds) {
     out << "| handlers bound to a button, never fired | " << joined(a.handlersNeverCalled) << " |\n";
     out << "| buttons whose taps never change anything | " << joined(a.buttonsNoChange) << " |\n";
     out << "| shortest solution | " << a.solutionTaps << " taps |\n";
+    out << "| hints | " << hints.rows.size() << " rows over " << hints.steps.size() << " steps for " << hints.flagSets
+        << " sets of flags; " << hints.shortestStep << " of them get the first step of their shortest way on, the rest another step they can take; "
+        << hints.faults.size() << " name a step that cannot be taken |\n";
     out << "| time | " << time << " |\n";
     if (!a.deadEnds.empty()) {
-        out << "\nDead ends (the shortest taps that lead there):\n\n";
+        out << "\nThe taps that lose the escape: " << joined(a.deadEntries) << "\n";
+        out << "\nDead ends (the taps that first led there):\n\n";
         for (size_t i = 0; i < a.deadEnds.size() && i < kDeadEndsShown; ++i)
             out << "- " << joined(pathTo(g, a.deadEnds[i]), " ") << "\n";
         if (a.deadEnds.size() > kDeadEndsShown) out << "- … and " << a.deadEnds.size() - kDeadEndsShown << " more\n";

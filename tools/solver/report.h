@@ -3,9 +3,10 @@
 #include <string>
 
 #include "tools/solver/analysis.h"
+#include "tools/solver/hints.h"
 
 namespace solver {
 
-std::string reportMarkdown(const Graph& graph, const Analysis& analysis, double seconds);
+std::string reportMarkdown(const Graph& graph, const Analysis& analysis, const HintPlan& hints, double seconds);
 
 }  // namespace solver

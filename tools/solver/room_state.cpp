@@ -31,6 +31,14 @@ std::vector<bool> getBits(const std::string& in, size_t& at, size_t count) {
     return bits;
 }
 
+// Whether o or anything under it can take a touch: a button, or a picture that blocks what lies below.
+bool takesTouches(const engine::GameObject& o) {
+    if (o.button || (o.image && o.image->raycast)) return true;
+    for (const auto& child : o.children())
+        if (takesTouches(*child)) return true;
+    return false;
+}
+
 }  // namespace
 
 RoomState RoomState::fromKey(const std::string& key, size_t locks, size_t shown) {
@@ -70,6 +78,10 @@ bool RoomParts::find(engine::Engine& engine) {
     locks_.clear();
     tracked_.clear();
     slots_.clear();
+    trackedView_.clear();
+    trackedCloseup_.clear();
+    ranges_.clear();
+    touchable_.clear();
     const game::RoomRules* room = game::roomRules();
     if (!moves_ || !room || !moves_->PanelRooms || !moves_->PanelItems) return false;
     for (const game::TypeRules& t : room->types) {
@@ -77,10 +89,28 @@ bool RoomParts::find(engine::Engine& engine) {
         if (!c) continue;
         components_.push_back(c);
         if (auto* lock = dynamic_cast<game::DialLock*>(c); lock && lock->dials() > 0) locks_.push_back(lock);
+        const int first = static_cast<int>(tracked_.size());
         for (size_t k = 0; k < t.objects.size(); ++k)
             if (engine::GameObject* o = c->objectSlot(k)) tracked_.push_back(o);
+        ranges_[t.type] = {first, static_cast<int>(tracked_.size()) - first};
         if (t.type == "IconShowDel")
             for (size_t k = 0; k < t.objects.size(); ++k) slots_.push_back(c->objectSlot(k));
+    }
+    for (const engine::GameObject* o : tracked_) {
+        int view = 0, closeup = kParked;
+        for (const engine::GameObject* at = o; at && at->parent(); at = at->parent()) {
+            const auto& siblings = at->parent()->children();
+            const auto index = [&] {
+                for (size_t i = 0; i < siblings.size(); ++i)
+                    if (siblings[i].get() == at) return static_cast<int>(i);
+                return -1;
+            };
+            if (at->parent() == moves_->PanelRooms) view = index() + 1;
+            if (at->parent() == moves_->PanelItems) closeup = index();
+        }
+        trackedView_.push_back(view);
+        trackedCloseup_.push_back(closeup);
+        touchable_.push_back(takesTouches(*o));
     }
     return true;
 }
@@ -103,8 +133,10 @@ RoomState RoomParts::capture() const {
     for (int i = 0; i < kFlags && store && i < static_cast<int>(store->flags.size()); ++i) s.flags[i] = store->flags[i];
     s.view = viewShown();
     s.closeup = closeupShown();
-    for (const game::DialLock* lock : locks_) s.locksAtCode.push_back(lock->dialsShowCode());
-    for (const engine::GameObject* o : tracked_) s.shown.push_back(o->activeSelf());
+    // Every setting of a lock's dials reaches every other: the lock's answer decides, so all count as unset.
+    s.locksAtCode.assign(locks_.size(), false);
+    // What takes no touch changes no tap (rows test flags, never pictures): it counts as hidden.
+    for (size_t k = 0; k < tracked_.size(); ++k) s.shown.push_back(touchable_[k] && tracked_[k]->activeSelf());
     return s;
 }
 

@@ -3,10 +3,12 @@
 // progress flags, the view and close-up in the strips, each lock's dials and
 // the shown or hidden state of every object the room's rows show and hide.
 // Taken only when nothing is pending (animations have run out), so a state
-// needs no clock. Dials keep only whether they show their lock's code: every
-// setting of a lock's dials reaches every other, and only that one opens it.
+// needs no clock. Two parts count as settled, since no tap can tell them
+// apart: the dials (every setting reaches every other, and the answer button
+// decides), and pictures that take no touch (the animations' leftovers).
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,16 @@ public:
     std::pair<int, int> dialOf(const engine::GameObject* object) const;
     int viewShown() const;
     int closeupShown() const;
+    // Per tracked object: the view (1 …) or close-up (0 …) it lies on; 0 / kParked for neither.
+    const std::vector<int>& trackedView() const { return trackedView_; }
+    const std::vector<int>& trackedCloseup() const { return trackedCloseup_; }
+    game::Moves* moves() const { return moves_; }
+    // The tracked objects of a type: first index and count.
+    std::pair<int, int> trackedRange(const std::string& type) const {
+        auto it = ranges_.find(type);
+        return it == ranges_.end() ? std::pair<int, int>{0, 0} : it->second;
+    }
+    const std::vector<game::RuleComponent*>& components() const { return components_; }
 
 private:
     engine::Engine* engine_ = nullptr;
@@ -67,6 +79,9 @@ private:
     std::vector<game::DialLock*> locks_;
     std::vector<engine::GameObject*> tracked_;
     std::vector<engine::GameObject*> slots_;
+    std::vector<int> trackedView_, trackedCloseup_;
+    std::map<std::string, std::pair<int, int>> ranges_;
+    std::vector<bool> touchable_;
 };
 
 }  // namespace solver
