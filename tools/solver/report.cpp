@@ -49,7 +49,8 @@ std::string reportMarkdown(const Graph& g, const Analysis& a, const HintPlan& hi
             out << "- " << joined(pathTo(g, a.deadEnds[i]), " ") << "\n";
         if (a.deadEnds.size() > kDeadEndsShown) out << "- … and " << a.deadEnds.size() - kDeadEndsShown << " more\n";
     }
-    out << "\nThe shortest solution: " << joined(a.solution, " ") << "\n";
+    out << "\nThe shortest solution, the taps that change the game (the walks between them are counted, not listed): "
+        << joined(a.solution, " ") << "\n";
     return out.str();
 }
 

@@ -4,7 +4,7 @@ a passage that changes the room), placed in the corner of the house where
 it is taken, with an arrow from each step to the steps whose rows need a
 flag it sets. Read from the rules file and the scene's wiring.
 
-    python3 tools/room/puzzle_graph.py --out DIR    # DIR/puzzle_graph.dot, .svg and .png (Graphviz dot)
+    python3 tools/solver/puzzle_graph.py --out DIR    # DIR/puzzle_graph.dot, .svg and .png (Graphviz dot)
 """
 import argparse
 import json
@@ -14,9 +14,9 @@ import shutil
 import subprocess
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+HERE = os.path.join(ROOT, "tools", "room")  # the map and the locks it reads
 sys.path.insert(0, HERE)
-ROOT = os.path.dirname(os.path.dirname(HERE))
 
 from items import CLOSEUPS, ITEM_FORMS  # noqa: E402
 from locks import LOCKS  # noqa: E402
