@@ -1,8 +1,6 @@
 #include "tools/solver/explorer.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <stdexcept>
 
@@ -230,12 +228,6 @@ public:
             queue_.pop_front();
             expand(n);
             continueFrom(n);
-            if (std::getenv("ONEROOM_SOLVER_PROGRESS") && n % 2000 == 0) {
-                std::set<std::string> flagSets, rest;
-                for (const Node& node : graph_.nodes) if (!node.key.empty()) flagSets.insert(node.key.substr(0, 32)), rest.insert(node.key.substr(32));
-                std::fprintf(stderr, "%d expanded, %zu nodes, %zu queued, %zu states, %zu memo, %zu flag sets, %zu others\n", n,
-                             graph_.nodes.size(), queue_.size(), graph_.states, walks_.size(), flagSets.size(), rest.size());
-            }
         }
         graph_.viewsSeen.insert(world_->viewsSeen.begin(), world_->viewsSeen.end());
         graph_.closeupsSeen.insert(world_->closeupsSeen.begin(), world_->closeupsSeen.end());
@@ -428,7 +420,7 @@ private:
         RoomState to;
     };
 
-    Outcome play(const RoomState& s, const std::vector<const Target*>& taps, int lbl) {
+    Outcome play(const RoomState& s, const std::vector<const Target*>& taps) {
         const uint64_t key = tapKey(s, taps);
         if (auto it = walks_.find(key); it != walks_.end()) return {it->second < 0 ? Outcome::Nothing : Outcome::Walk, it->second, {}};
         const engine::GameObject& last = *taps.back()->object;
@@ -437,7 +429,6 @@ private:
         parts->restore(s);
         const std::vector<int> dialsBefore = parts->dialValues();
         for (const Target* t : taps) world_->tapAt(t->at);
-        for (const std::string& h : graph_.handlers[lbl]) called_.insert(h);
         if (world_->escaped()) {
             escapes_.insert(last.name());
             graph_.buttonChanged[last.name()] = true;
@@ -515,7 +506,7 @@ private:
                 }
                 const int lbl = label(text, handlers);
                 const int cost = static_cast<int>(taps.size());
-                Outcome o = play(s, taps, lbl);
+                Outcome o = play(s, taps);
                 if (o.kind == Outcome::Walk) walkTo(o.position, cost);
                 if (o.kind == Outcome::Escape) pending_.push_back({Graph::kEnd, lbl, d + cost, p});
                 if (o.kind == Outcome::Progress) pending_.push_back({add(o.to, n, lbl), lbl, d + cost, p});
@@ -569,7 +560,6 @@ private:
             graph_.viewsSeen.insert(s.view);
             if (s.closeup != kParked) graph_.closeupsSeen.insert(s.closeup);
         }
-        placesOf_.emplace(n, distance.size());
         node.firstEdge = static_cast<int>(graph_.edges.size());
         node.edgeCount = static_cast<int>(pending_.size());
         graph_.edges.insert(graph_.edges.end(), pending_.begin(), pending_.end());
@@ -608,8 +598,7 @@ private:
     std::unordered_map<uint64_t, std::set<int>> readsByObject_;
     std::unordered_map<uint64_t, std::vector<int>> objectsByButton_;
     std::unordered_map<std::string, int> continued_;
-    std::map<int, size_t> placesOf_;
-    std::set<std::string> escapes_, called_;
+    std::set<std::string> escapes_;
     std::deque<int> queue_;
     std::vector<Edge> pending_;
     bool rebuilt_ = false;
