@@ -88,8 +88,10 @@ HintTable parseHintTable(const std::string& text, const std::string& file, std::
 void HintGuide::awake() {
     const std::optional<std::string> text = engine().platform().readAsset(hints);
     std::string error;
-    if (text) table_ = parseHintTable(*text, hints, &error);
-    else error = hints + ": no such asset";
+    if (text)
+        table_ = parseHintTable(*text, hints, &error);
+    else
+        error = hints + ": no such asset";
     read_ = error.empty();
     if (!read_) engine().logError("HintGuide: " + error + "; the hint window keeps its own text");
     if (AnswerText) AnswerText->setActive(false);

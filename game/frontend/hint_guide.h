@@ -43,7 +43,7 @@ HintTable parseHintTable(const std::string& text, const std::string& file, std::
 
 class HintGuide : public engine::Component {
 public:
-    std::string hints;                       // the table's asset, e.g. scenes/room1.hints.json
+    std::string hints;                         // the table's asset, e.g. scenes/room1.hints.json
     engine::GameObject* NudgeText = nullptr;   // shows the nudge
     engine::GameObject* AnswerText = nullptr;  // shows the answer once asked for
     engine::GameObject* AnswerButton = nullptr;

@@ -11,11 +11,11 @@ namespace solver {
 constexpr int kUnreachable = 1 << 30;
 
 struct Analysis {
-    std::vector<int> toEnd;               // per node: fewest taps on to the escape; kUnreachable
-    std::vector<int> nextEdge;            // per node: the first edge of such a way (-1: none, or a continue)
-    std::vector<int> deadEnds;            // nodes reached from which the escape is gone
+    std::vector<int> toEnd;                // per node: fewest taps on to the escape; kUnreachable
+    std::vector<int> nextEdge;             // per node: the first edge of such a way (-1: none, or a continue)
+    std::vector<int> deadEnds;             // nodes reached from which the escape is gone
     std::vector<std::string> deadEntries;  // the taps that lead from where the escape is reachable to where it is gone
-    std::vector<std::string> solution;    // the shortest taps from a new game to the escape
+    std::vector<std::string> solution;     // the shortest taps from a new game to the escape
     int solutionTaps = 0;
     std::vector<int> viewsMissed, closeupsMissed;
     std::vector<std::string> handlersNeverCalled;  // bound to a button, never called by a tap

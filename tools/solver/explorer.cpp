@@ -4,189 +4,10 @@
 #include <deque>
 #include <stdexcept>
 
-#include "app/game_loop.h"
-#include "engine/engine.h"
-#include "game/inventory/inventory_bar.h"
-#include "game/puzzles/number_locks.h"
-#include "game/room/moves.h"
-#include "game/room/room_rules.h"
-#include "game/state/flag_stores.h"
-#include "game/state/saved_flags.h"
-#include "platform/headless/headless_platform.h"
+#include "tools/solver/world.h"
 
 namespace solver {
 namespace {
-
-constexpr int kFirstSelectionFlag = 11, kLastSelectionFlag = 20;
-
-// A button the player can hit now, and what it calls.
-struct Target {
-    engine::GameObject* object;
-    engine::Vec2 at;
-};
-
-// The game in process: a headless engine with the game's types, the
-// long-lived services and the room.
-class World {
-public:
-    explicit World(const ExploreOptions& o) : options_(o), platform_({o.assetRoot, true}) {
-        run_ = app::createGame(platform_, engine::makeMemoryPreferences());
-        engine().trace().enabled = true;
-        engine().setDeltaTime(o.dt);
-        if (!app::bootServices(engine())) throw std::runtime_error("the long-lived services did not load");
-    }
-
-    engine::Engine& engine() { return *run_->engine; }
-    RoomParts& parts() { return parts_; }
-
-    // The room as a new game from the title opens it, with the story and
-    // how-to windows that greet a first visit closed again.
-    void newGame() {
-        game::FlagManager::Peek()->ResetFlags();
-        loadRoom();
-        for (const char* window : {"storywindowCloseButton", "HowtoCloseButton"}) {
-            engine::GameObject* close = engine().find(window);
-            if (!close) throw std::runtime_error(std::string("the room has no ") + window);
-            tapAt(close->canvasRect().centre());
-        }
-        runFor(1.0);  // the how-to window slides away
-        settle();
-        deselect();
-    }
-
-    // Saves the progress flags, then continues: the room loaded again from the save.
-    void saveAndContinue(const std::bitset<kFlags>& flags) {
-        setFlags(flags);
-        game::saveProgress();
-        game::FlagManager::Peek()->ResetFlags();
-        game::loadProgress();
-        loadRoom();
-        settle();
-        deselect();
-    }
-
-    void loadRoom() {
-        if (!engine().loadSceneNow(options_.room)) throw std::runtime_error("the room '" + options_.room + "' did not load");
-        engine().frame(options_.dt);
-        if (!parts_.find(engine())) throw std::runtime_error("'" + options_.room + "' is not a room with rules");
-        drain();
-        atLoad_ = parts_.capture();
-    }
-
-    // The room's state as its scene loaded, before any tap.
-    const RoomState& freshAtLoad() const { return atLoad_; }
-
-    // What continuing a save of flags leaves: the scene as loaded, the flags
-    // back, nothing selected, the dials at zero, and the room's start rule.
-    RoomState continued(RoomState fresh, const std::bitset<kFlags>& flags) {
-        fresh.flags = flags;
-        parts_.restore(fresh);
-        parts_.moves()->start();
-        for (game::RuleComponent* c : parts_.components())
-            if (dynamic_cast<game::ItemWaku*>(c) || dynamic_cast<game::DialLock*>(c)) c->start();
-        frame(options_.dt);
-        settle();
-        deselect();
-        return parts_.capture();
-    }
-
-    void setFlags(const std::bitset<kFlags>& flags) {
-        auto& store = game::FlagManager::Peek()->flags;
-        for (int i = 0; i < kFlags; ++i) store[i] = flags[i];
-    }
-
-    // One tap, delivered in the next frame, as the scripted player's tap does.
-    void tapAt(engine::Vec2 p) {
-        engine().queuePointer({engine::PointerEvent::Kind::Down, p});
-        engine().queuePointer({engine::PointerEvent::Kind::Up, p});
-        frame(options_.dt);
-    }
-
-    // Runs frames until the room's delayed calls (its animations) have all run.
-    void settle() {
-        while (parts_.alive() && parts_.pendingCalls()) frame(options_.settleDt);
-    }
-
-    // Nothing selected: a selection is one tap on a slot away and one tap
-    // undoes it, so states that differ only in it lead to the same places.
-    void deselect() {
-        const std::vector<engine::GameObject*>& slots = parts_.slots();
-        for (size_t i = 0; i < slots.size() && parts_.alive(); ++i) {
-            if (!game::flag(kFirstSelectionFlag + static_cast<int>(i)) || !slots[i]) continue;
-            const engine::Vec2 p = slots[i]->canvasRect().centre();
-            bool reached = false;
-            for (engine::GameObject* h = engine().findById(engine().drawList().touchedAt(p)); h && !reached; h = h->parent())
-                reached = h == slots[i];
-            if (reached) tapAt(p);
-        }
-    }
-
-    void runFor(double seconds) {
-        for (double t = 0; t < seconds; t += options_.dt) frame(options_.dt);
-    }
-
-    // Whether the frames since the last look asked the fade service for the ending.
-    bool escaped() {
-        bool out = false;
-        for (const auto& fade : engine().trace().take("fades"))
-            if (fade.value("scene", "") == "ending1") out = true;
-        return out;
-    }
-
-    // Buttons the player can hit now: on the screen, not covered, calling only the room's handlers.
-    std::vector<Target> targets() {
-        std::vector<Target> out;
-        const engine::DrawList& list = engine().rebuildDrawList();
-        std::vector<uint64_t> seen;
-        for (auto item = list.items.rbegin(); item != list.items.rend(); ++item) {
-            if (!item->has(engine::DrawItem::kTouch)) continue;
-            for (engine::GameObject* o = engine().findById(item->object); o; o = o->parent()) {
-                if (!o->button || std::find(seen.begin(), seen.end(), o->id()) != seen.end()) continue;
-                seen.push_back(o->id());
-                if (!o->activeInHierarchy() || !callsRoomOnly(*o)) continue;
-                const engine::Vec2 p = o->canvasRect().centre();
-                if (p.x < 0 || p.y < 0 || p.x >= engine::kCanvasWidth || p.y >= engine::kCanvasHeight) continue;
-                bool reached = false;
-                for (engine::GameObject* h = engine().findById(list.touchedAt(p)); h && !reached; h = h->parent())
-                    reached = h == o;
-                if (reached) out.push_back({o, p});
-            }
-        }
-        return out;
-    }
-
-    // What a frame shows, for the views and close-ups an animation passes through.
-    std::set<int> viewsSeen, closeupsSeen;
-
-private:
-    bool callsRoomOnly(const engine::GameObject& o) const {
-        const game::RoomRules* room = game::roomRules();
-        if (o.button->onClick.empty()) return false;
-        for (const auto& b : o.button->onClick)
-            if (!room || !room->find(b.type)) return false;
-        return true;
-    }
-
-    void frame(double dt) {
-        engine().frame(dt);
-        if (!parts_.alive()) return;
-        viewsSeen.insert(parts_.viewShown());
-        if (int c = parts_.closeupShown(); c != kParked) closeupsSeen.insert(c);
-        drain();
-    }
-
-    // The channels nobody reads here would only grow.
-    void drain() {
-        engine().trace().take("sounds");
-        engine().trace().take("ads");
-    }
-
-    ExploreOptions options_;
-    RoomState atLoad_;
-    platform::HeadlessPlatform platform_;
-    std::unique_ptr<app::GameRun> run_;
-    RoomParts parts_;
-};
 
 std::bitset<kFlags> savedForm(std::bitset<kFlags> flags) {
     // Every visit to the room starts with nothing selected, so saves that differ only there continue alike.
@@ -352,7 +173,8 @@ private:
         int count = 0;
         for (size_t k = 0; k < s.shown.size(); ++k) {
             const bool inRoom = views[k] != 0 || closeups[k] != kParked;
-            const bool here = room ? (views[k] == s.view || (closeups[k] != kParked && closeups[k] == s.closeup)) : !inRoom;
+            const bool here =
+                room ? (views[k] == s.view || (closeups[k] != kParked && closeups[k] == s.closeup)) : !inRoom;
             if (!here) continue;
             bits = bits << 1 | (s.shown[k] ? 1 : 0);
             if (++count % 60 == 0) m.add(bits), bits = 0;
@@ -422,7 +244,8 @@ private:
 
     Outcome play(const RoomState& s, const std::vector<const Target*>& taps) {
         const uint64_t key = tapKey(s, taps);
-        if (auto it = walks_.find(key); it != walks_.end()) return {it->second < 0 ? Outcome::Nothing : Outcome::Walk, it->second, {}};
+        if (auto it = walks_.find(key); it != walks_.end())
+            return {it->second < 0 ? Outcome::Nothing : Outcome::Walk, it->second, {}};
         const engine::GameObject& last = *taps.back()->object;
         if (escapes_.count(last.name())) return {Outcome::Escape, 0, {}};
         RoomParts* parts = &world_->parts();
@@ -482,73 +305,80 @@ private:
             places.pop_front();
             RoomState s = base;
             placeAt(s, p);
-          again:
-            rebuilt_ = false;
-            const std::vector<Target> plain = targetsAt(s);
-            const int d = distance[p];
-            auto walkTo = [&](int q, int cost) {
-                if (!distance.emplace(q, d + cost).second) return;
-                // A close-up covers the view it opens over: what it offers is the same over every
-                // view, so it is played over the first one only (its taps land back where it opened).
-                const int closeup = q % 64 - 1;
-                if (closeup != kParked && !closeupsPlayed.insert(closeup).second) return;
-                places.push_back(q);
-            };
-            auto step = [&](const std::vector<const Target*>& taps) {
-                std::string text;
-                std::vector<std::string> handlers;
-                for (size_t i = 0; i < taps.size();) {
-                    size_t j = i;
-                    while (j < taps.size() && taps[j]->object == taps[i]->object) ++j;
-                    text += (text.empty() ? "" : " ") + taps[i]->object->name() + (j - i > 1 ? "×" + std::to_string(j - i) : "");
-                    for (auto& h : handlersOf(*taps[i]->object)) handlers.push_back(h);
-                    i = j;
+            // Played again from the start when the escape replaced the game (its objects went with it).
+            auto playPlace = [&]() -> bool {
+                rebuilt_ = false;
+                const std::vector<Target> plain = targetsAt(s);
+                const int d = distance[p];
+                auto walkTo = [&](int q, int cost) {
+                    if (!distance.emplace(q, d + cost).second) return;
+                    // A close-up covers the view it opens over: what it offers is the same over every
+                    // view, so it is played over the first one only (its taps land back where it opened).
+                    const int closeup = q % 64 - 1;
+                    if (closeup != kParked && !closeupsPlayed.insert(closeup).second) return;
+                    places.push_back(q);
+                };
+                auto step = [&](const std::vector<const Target*>& taps) {
+                    std::string text;
+                    std::vector<std::string> handlers;
+                    for (size_t i = 0; i < taps.size();) {
+                        size_t j = i;
+                        while (j < taps.size() && taps[j]->object == taps[i]->object) ++j;
+                        text += (text.empty() ? "" : " ") + taps[i]->object->name() +
+                                (j - i > 1 ? "×" + std::to_string(j - i) : "");
+                        for (auto& h : handlersOf(*taps[i]->object)) handlers.push_back(h);
+                        i = j;
+                    }
+                    const int lbl = label(text, handlers);
+                    const int cost = static_cast<int>(taps.size());
+                    Outcome o = play(s, taps);
+                    if (o.kind == Outcome::Walk) walkTo(o.position, cost);
+                    if (o.kind == Outcome::Escape) pending_.push_back({Graph::kEnd, lbl, d + cost, p});
+                    if (o.kind == Outcome::Progress) pending_.push_back({add(o.to, n, lbl), lbl, d + cost, p});
+                };
+                const std::vector<engine::GameObject*>& slots = world_->parts().slots();
+                std::vector<std::vector<const Target*>> dialTaps(graph_.locks);
+                for (const Target& t : plain) {
+                    if (auto [lock, dial] = world_->parts().dialOf(t.object); lock >= 0) {
+                        auto& dials = dialTaps[lock];
+                        if (dials.size() <= static_cast<size_t>(dial)) dials.resize(dial + 1, nullptr);
+                        dials[dial] = &t;
+                    }
                 }
-                const int lbl = label(text, handlers);
-                const int cost = static_cast<int>(taps.size());
-                Outcome o = play(s, taps);
-                if (o.kind == Outcome::Walk) walkTo(o.position, cost);
-                if (o.kind == Outcome::Escape) pending_.push_back({Graph::kEnd, lbl, d + cost, p});
-                if (o.kind == Outcome::Progress) pending_.push_back({add(o.to, n, lbl), lbl, d + cost, p});
-            };
-            const std::vector<engine::GameObject*>& slots = world_->parts().slots();
-            std::vector<std::vector<const Target*>> dialTaps(graph_.locks);
-            for (const Target& t : plain) {
-                if (auto [lock, dial] = world_->parts().dialOf(t.object); lock >= 0) {
-                    auto& dials = dialTaps[lock];
-                    if (dials.size() <= static_cast<size_t>(dial)) dials.resize(dial + 1, nullptr);
-                    dials[dial] = &t;
+                for (const Target& t : plain) {
+                    step({&t});
+                    if (rebuilt_) return false;
+                    const auto slot = std::find(slots.begin(), slots.end(), t.object);
+                    if (slot == slots.end()) continue;
+                    // The item in this slot selected, then each thing whose rows ask for it.
+                    const int selection = kFirstSelectionFlag + static_cast<int>(slot - slots.begin());
+                    const std::vector<Target> withItem = targetsAt(s, &t);
+                    for (const Target& u : withItem)
+                        if (std::find(slots.begin(), slots.end(), u.object) == slots.end() &&
+                            reads(*u.object, selection))
+                            step({&t, &u});
                 }
-            }
-            for (const Target& t : plain) {
-                step({&t});
-                if (rebuilt_) goto again;  // the objects of plain went with the old game
-                const auto slot = std::find(slots.begin(), slots.end(), t.object);
-                if (slot == slots.end()) continue;
-                // The item in this slot selected, then each thing whose rows ask for it.
-                const int selection = kFirstSelectionFlag + static_cast<int>(slot - slots.begin());
-                const std::vector<Target> withItem = targetsAt(s, &t);
-                for (const Target& u : withItem)
-                    if (std::find(slots.begin(), slots.end(), u.object) == slots.end() && reads(*u.object, selection))
-                        step({&t, &u});
-            }
-            // A lock whose dials are all on the screen: turn them to its code and press its answer.
-            for (size_t l = 0; l < graph_.locks; ++l) {
-                const game::DialLock* lock = world_->parts().locks()[l];
-                const auto& dials = dialTaps[l];
-                const Target* answer = nullptr;
-                for (const Target& t : plain)
-                    for (const auto& b : t.object->button->onClick)
-                        if (b.type == lock->type().name && world_->parts().dialOf(t.object).first < 0) answer = &t;
-                if (!answer || static_cast<int>(dials.size()) != lock->dials() ||
-                    std::find(dials.begin(), dials.end(), nullptr) != dials.end())
-                    continue;
-                std::vector<const Target*> taps;
-                for (int dial = 0; dial < lock->dials(); ++dial)
-                    for (int k = 0; k < lock->code[dial]; ++k) taps.push_back(dials[dial]);
-                taps.push_back(answer);
-                step(taps);
-                if (rebuilt_) goto again;
+                // A lock whose dials are all on the screen: turn them to its code and press its answer.
+                for (size_t l = 0; l < graph_.locks; ++l) {
+                    const game::DialLock* lock = world_->parts().locks()[l];
+                    const auto& dials = dialTaps[l];
+                    const Target* answer = nullptr;
+                    for (const Target& t : plain)
+                        for (const auto& b : t.object->button->onClick)
+                            if (b.type == lock->type().name && world_->parts().dialOf(t.object).first < 0) answer = &t;
+                    if (!answer || static_cast<int>(dials.size()) != lock->dials() ||
+                        std::find(dials.begin(), dials.end(), nullptr) != dials.end())
+                        continue;
+                    std::vector<const Target*> taps;
+                    for (int dial = 0; dial < lock->dials(); ++dial)
+                        for (int k = 0; k < lock->code[dial]; ++k) taps.push_back(dials[dial]);
+                    taps.push_back(answer);
+                    step(taps);
+                    if (rebuilt_) return false;
+                }
+                return true;
+            };
+            while (!playPlace()) {
             }
         }
         Node& node = graph_.nodes[n];

@@ -42,16 +42,16 @@ struct Graph {
     static constexpr int kNewGame = 1;
     std::vector<Node> nodes;
     std::vector<Edge> edges;
-    std::vector<std::string> labels;                  // what a tap is: a button's name, or the dials' taps
-    std::vector<std::vector<std::string>> handlers;   // per label: "Type.Handler" it calls
-    int continueLabel = -1;                           // the label of "save, back to the title, continue"
-    std::vector<std::pair<int, int>> continueEdges;   // from a state to the game continued from its save
-    size_t locks = 0, shown = 0;                      // the shape of a state
-    std::set<int> viewsSeen, closeupsSeen;            // also those shown only while an animation runs
-    std::map<std::string, bool> buttonChanged;        // per button tapped: did any tap on it change anything
-    std::set<std::string> boundHandlers;              // every room handler some button of the room binds
-    int continues = 0;                                // saved games continued
-    size_t states = 0;                                // settled states: every node at each of its places
+    std::vector<std::string> labels;                 // what a tap is: a button's name, or the dials' taps
+    std::vector<std::vector<std::string>> handlers;  // per label: "Type.Handler" it calls
+    int continueLabel = -1;                          // the label of "save, back to the title, continue"
+    std::vector<std::pair<int, int>> continueEdges;  // from a state to the game continued from its save
+    size_t locks = 0, shown = 0;                     // the shape of a state
+    std::set<int> viewsSeen, closeupsSeen;           // also those shown only while an animation runs
+    std::map<std::string, bool> buttonChanged;       // per button tapped: did any tap on it change anything
+    std::set<std::string> boundHandlers;             // every room handler some button of the room binds
+    int continues = 0;                               // saved games continued
+    size_t states = 0;                               // settled states: every node at each of its places
 
     RoomState state(int node) const { return RoomState::fromKey(nodes[node].key, locks, shown); }
 };
@@ -60,7 +60,7 @@ struct ExploreOptions {
     std::string assetRoot = "assets";
     std::string room = "room1";
     double dt = 1.0 / 60;
-    double settleDt = 0.1;  // frames while an animation runs out
+    double settleDt = 0.1;   // frames while an animation runs out
     int realContinues = 12;  // continues made by a real save and load, against which the rest are checked
 };
 

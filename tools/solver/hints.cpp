@@ -67,7 +67,8 @@ HintPlan planHints(const Graph& g, const Analysis& a) {
             auto [it, fresh] = group.cost.try_emplace(s, through);
             if (!fresh) it->second = std::min(it->second, through);
         }
-        if (group.first) group.allowed = steps;
+        if (group.first)
+            group.allowed = steps;
         else
             for (auto it = group.allowed.begin(); it != group.allowed.end();)
                 it = steps.count(*it) ? std::next(it) : group.allowed.erase(it);
@@ -144,7 +145,8 @@ HintPlan planHints(const Graph& g, const Analysis& a) {
                 row.when.clear();
                 for (int f : varying) row.when.push_back(groups[aiming[0]].flags[f] ? f : -f - 1);
             }
-            std::sort(row.when.begin(), row.when.end(), [](int x, int y) { return (x < 0 ? -x - 1 : x) < (y < 0 ? -y - 1 : y); });
+            std::sort(row.when.begin(), row.when.end(),
+                      [](int x, int y) { return (x < 0 ? -x - 1 : x) < (y < 0 ? -y - 1 : y); });
             for (auto it = unclaimed.begin(); it != unclaimed.end();)
                 it = holds(row, groups[*it].flags) ? unclaimed.erase(it) : std::next(it);
             plan.rows.push_back(std::move(row));

@@ -20,9 +20,9 @@ struct HintRow {
 
 struct HintPlan {
     std::vector<HintRow> rows;
-    std::vector<std::string> steps;  // every step a row names, in the order of the shortest solution
-    size_t flagSets = 0;             // the sets of flags the game can stand at
-    size_t shortestStep = 0;         // of them, how many get the first step of their shortest way on
+    std::vector<std::string> steps;   // every step a row names, in the order of the shortest solution
+    size_t flagSets = 0;              // the sets of flags the game can stand at
+    size_t shortestStep = 0;          // of them, how many get the first step of their shortest way on
     std::vector<std::string> faults;  // states whose hint names a step they cannot take (must be none)
 };
 

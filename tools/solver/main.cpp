@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const game::RoomRules* room = game::roomRules();
-    const solver::Analysis analysis = solver::analyse(graph, room ? room->views : 0,
-                                                      room ? static_cast<int>(room->closeups.size()) : 0);
+    const solver::Analysis analysis =
+        solver::analyse(graph, room ? room->views : 0, room ? static_cast<int>(room->closeups.size()) : 0);
 
     const solver::HintPlan plan = solver::planHints(graph, analysis);
     std::vector<std::string> faults = plan.faults;
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     }
     const std::string table = solver::hintTable(plan, texts, faults).dump(1, ' ', false) + "\n";
     const std::string tablePath = options.assetRoot + "/scenes/" + options.room + ".hints.json";
-    if (writeHints) std::ofstream(tablePath) << table;
+    if (writeHints)
+        std::ofstream(tablePath) << table;
     else if (readAll(tablePath) != table)
         faults.push_back(tablePath + " is not the table the room gives: run oneroom_solver --write-hints");
 

@@ -28,18 +28,20 @@ std::string reportMarkdown(const Graph& g, const Analysis& a, const HintPlan& hi
     std::snprintf(time, sizeof time, "%.1f s", seconds);
     out << "| finding | result |\n|---|---|\n";
     out << "| the escape from a new game | " << (escapes ? "reachable" : "**not reachable**") << " |\n";
-    out << "| settled game states reached | " << g.states << " (" << g.nodes.size() - 1 << " up to where the player stands; " << a.edges << " ways between those; "
-        << g.continues << " saved games continued) |\n";
+    out << "| settled game states reached | " << g.states << " (" << g.nodes.size() - 1
+        << " up to where the player stands; " << a.edges << " ways between those; " << g.continues
+        << " saved games continued) |\n";
     out << "| states from which the escape is gone | " << a.deadEnds.size() << " |\n";
-    out << "| views reached | " << g.viewsSeen.size() << (a.viewsMissed.empty() ? "" : ", missing " + joined(a.viewsMissed))
-        << " |\n";
+    out << "| views reached | " << g.viewsSeen.size()
+        << (a.viewsMissed.empty() ? "" : ", missing " + joined(a.viewsMissed)) << " |\n";
     out << "| close-ups reached | " << g.closeupsSeen.size()
         << (a.closeupsMissed.empty() ? "" : ", missing " + joined(a.closeupsMissed)) << " |\n";
     out << "| handlers bound to a button, never fired | " << joined(a.handlersNeverCalled) << " |\n";
     out << "| buttons whose taps never change anything | " << joined(a.buttonsNoChange) << " |\n";
     out << "| shortest solution | " << a.solutionTaps << " taps |\n";
     out << "| hints | " << hints.rows.size() << " rows over " << hints.steps.size() << " steps for " << hints.flagSets
-        << " sets of flags; " << hints.shortestStep << " of them get the first step of their shortest way on, the rest another step they can take; "
+        << " sets of flags; " << hints.shortestStep
+        << " of them get the first step of their shortest way on, the rest another step they can take; "
         << hints.faults.size() << " name a step that cannot be taken |\n";
     out << "| time | " << time << " |\n";
     if (!a.deadEnds.empty()) {

@@ -144,8 +144,10 @@ void RoomParts::restore(const RoomState& s) {
     if (auto* store = game::FlagManager::Peek())
         for (int i = 0; i < kFlags && i < static_cast<int>(store->flags.size()); ++i) store->flags[i] = s.flags[i];
     game::showView(moves_->PanelRooms, s.view);
-    if (s.closeup == kParked) game::parkCloseups(moves_->PanelItems);
-    else game::showCloseup(moves_->PanelItems, s.closeup);
+    if (s.closeup == kParked)
+        game::parkCloseups(moves_->PanelItems);
+    else
+        game::showCloseup(moves_->PanelItems, s.closeup);
     for (size_t l = 0; l < locks_.size(); ++l) {
         game::DialLock& lock = *locks_[l];
         game::DialFields& d = *lock.dialFields();
@@ -153,7 +155,8 @@ void RoomParts::restore(const RoomState& s) {
             const int v = s.locksAtCode[l] && i < d.code.size() ? d.code[i] : 0;
             d.buttonNumber[i] = v;
             engine::GameObject* dial = i < d.boxButton.size() ? d.boxButton[i] : nullptr;
-            if (dial && dial->image && v < static_cast<int>(d.boxPicture.size())) dial->image->picture = d.boxPicture[v];
+            if (dial && dial->image && v < static_cast<int>(d.boxPicture.size()))
+                dial->image->picture = d.boxPicture[v];
         }
     }
     for (size_t k = 0; k < tracked_.size(); ++k) tracked_[k]->setActive(s.shown[k]);
