@@ -345,6 +345,12 @@ void Engine::invoke(Component& component, const std::string& method, double dela
     calls_.push_back({&component, m, time_ + delaySeconds, callSeq_++});
 }
 
+bool Engine::hasPendingCalls(const Component& component) const {
+    for (const DelayedCall& c : calls_)
+        if (c.target == &component) return true;
+    return false;
+}
+
 void Engine::runDueCalls() {
     // Calls scheduled while these run wait for the next frame, even with no delay.
     const uint64_t seqLimit = callSeq_;

@@ -81,6 +81,8 @@ public:
 
     // ---- calls
     void invoke(Component& component, const std::string& method, double delaySeconds);
+    // Whether component has delayed calls still to run (a tool waits for them to settle).
+    bool hasPendingCalls(const Component& component) const;
     void startRoutine(Component& component, RoutineStep step);
     // Runs a bound handler now. source: the object whose event it is. False with
     // a reason when the target does not live.

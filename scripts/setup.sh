@@ -11,6 +11,8 @@ packages=(
   librsvg2-bin webp  # rebuilding the pictures (tools/art/build_pictures.py); playing and testing need neither
   fluidsynth fluid-soundfont-gm ffmpeg  # rebuilding the sound (tools/sound/build_sounds.py)
   opus-tools  # the sound build's encoder, and the decoder the loops' seam test reads them with
+  # The room's puzzle graph (tools/solver/puzzle_graph.py draws it with dot).
+  graphviz
 )
 
 # The browser build (Emscripten), its site (font subsets, sizes) and its end-to-end test (Chromium;

@@ -103,7 +103,7 @@ TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
          "small.rules.json handlers[0]"},
         {[](json& r) { moves(r)["handlers"][0]["name"] = "Save"; },
          "small.rules.json: Moves.Save: Moves.Save is given by small.rules.json handlers[0] and registered at "
-         "game/room/register.cpp:12"},
+         "game/room/register.cpp:13"},
         {[](json& r) { moves(r)["objects"][0] = "PanelRooms"; },
          "small.rules.json: types[0] (Moves): field 'PanelRooms' is registered by the code already"},
     };

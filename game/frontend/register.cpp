@@ -2,6 +2,7 @@
 
 #include "game/frontend/external_links.h"
 #include "game/frontend/fade_manager.h"
+#include "game/frontend/hint_guide.h"
 #include "game/frontend/loading_indicators.h"
 #include "game/frontend/moves_title.h"
 #include "game/frontend/moves_window.h"
@@ -61,6 +62,13 @@ void registerScreenBehaviours(engine::TypeRegistry& types) {
         .field("koreanText", &TextLocalizer::koreanText)
         .field("koreanFontSize", &TextLocalizer::koreanFontSize);
     types.add<SysInfo>("SysInfo");
+    types.add<HintGuide>("HintGuide")
+        .field("hints", &HintGuide::hints)
+        .field("NudgeText", &HintGuide::NudgeText)
+        .field("AnswerText", &HintGuide::AnswerText)
+        .field("AnswerButton", &HintGuide::AnswerButton)
+        .handler("ShowHint", &HintGuide::ShowHint)
+        .handler("ShowAnswer", &HintGuide::ShowAnswer);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/puzzles/ending.h"
 #include "game/room/moves.h"
 #include "game/room/room_images.h"
+#include "game/room/tap_finder.h"
 #include "game/subsystems.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void registerRoomTypes(engine::TypeRegistry& types) {
     types.addSceneData(roomRulesSceneData());
     registerMoves(types);
     registerRoomImages(types);
+    registerTapFinder(types);
 }
 
 }  // namespace game

@@ -135,9 +135,10 @@ const std::vector<FlagUse>& listedRows() {
               "the room animation ZarnAmime1 plays only while it is clear",
          {"Moves.LRbox2vesk", "ZarnAmime1.Amime1"}, {},
          {"ImageDel.Del1Zarn", "Moves.Idou03zarn", "Moves.Idou04zarn", "Moves.Idou05zarn", "ZarnAmime1.Amime1"}},
-        {115, "opens the passages of Idou06zarn (view 38) and Item1use3vesk (view 61); shows Kesi2",
+        {115, "opens the passages of Idou06zarn (view 38) and Item1use3vesk (view 61); shows Kesi2; "
+              "once set, the card is not spent on the latch again",
          {"Moves.Item1use3vesk", "Moves.Item2use1zarn"}, {},
-         {"ImageDel.Del2Zarn", "Moves.Idou06zarn", "Moves.Item1use3vesk"}},
+         {"ImageDel.Del2Zarn", "Moves.Idou06zarn", "Moves.Item1use3vesk", "Moves.Item2use1zarn"}},
         {116, "changes the place of Idou08zarn (views 24, 25 instead of 23); hides Kesi3",
          {"Moves.Idou23vesk", "Moves.Item4use1zarn"}, {}, {"ImageDel.Del3Zarn", "Moves.Idou08zarn"}},
         {117, "changes the places of Idou07zarn and Idou09zarn; bars Item3use2zarn; with F118 and F119 opens "
@@ -216,8 +217,8 @@ const std::vector<FlagUse>& listedRows() {
          {"Moves.Item3use8zarn"}, {}, {"Moves.Idou02zarn", "Moves.Item10get4zarn", "Moves.Item10use3zarn"}},
         {148, "changes the place of Idou42zarn (view 195)", {"Moves.Item10use3zarn"}, {"Moves.Item10get4zarn"},
          {"Moves.Idou42zarn"}},
-        {151, "changes the place of Idou41zarn (views 131, 132)", {"Moves.Item7use2zarn"}, {},
-         {"Moves.Idou41zarn"}},
+        {151, "changes the place of Idou41zarn (views 131, 132); lets the crate give the chain back as the long chain",
+         {"Moves.Item7use2zarn"}, {}, {"Moves.Idou41zarn", "Moves.Item7get2zarn"}},
         {152, "changes the place of Idou39zarn (views 192, 193)", {"Moves.Item8use4zarn"}, {},
          {"Moves.Idou39zarn"}},
         {153, "pending-animation flag of the room animation ZarnAnime5; cleared when the animation ends",

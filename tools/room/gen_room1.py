@@ -7,6 +7,7 @@ test that goes with the map. The map is checked first (check_map.py); a fault wr
 import argparse
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,6 +41,14 @@ def stale(path, text):
         return f.read() != text
 
 
+def scene_text(scene):
+    """The scene indented for review, with short lists of numbers and words on one line: the
+    shipped assets have a size budget, and a position reads better as [0, -250]."""
+    text = json.dumps(scene, indent=1, ensure_ascii=False)
+    flat = re.compile(r"\[\s*((?:-?[0-9.e+-]+|\"[^\"\n]*\")(?:,\s*(?:-?[0-9.e+-]+|\"[^\"\n]*\"))*)\s*\]")
+    return flat.sub(lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text) + "\n"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=SCENE_FILE, help="where to write the scene (default: %(default)s)")
@@ -55,7 +64,7 @@ def main():
     if found:
         return 1
     rules_file = args.out[:-len(".json")] + ".rules.json"
-    outputs = {args.out: json.dumps(scene, indent=1, ensure_ascii=False) + "\n", rules_file: rules_text(build_rules()),
+    outputs = {args.out: scene_text(scene), rules_file: rules_text(build_rules()),
                args.arrow_test: arrow_test()}
     if args.verify:
         old = [path for path, text in outputs.items() if stale(path, text)]

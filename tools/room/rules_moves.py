@@ -247,7 +247,10 @@ PICK_UPS = {
         row(ALWAYS, "set 7", "set 93", "sound 1", "view 45", "closeup ITEM7_1"),
     ],
     "Item7get2zarn": [
-        row(ALWAYS, "clear 27", "set 94", "sound 1", "view 184", "closeup ITEM7_2"),
+        # The long chain is the chain given back once the winch has taken it (F151). Taken
+        # before that, the drum would spend it and the panel would never get its chain.
+        row(["F151"], "clear 27", "set 94", "sound 1", "view 184", "closeup ITEM7_2"),
+        row(OTHERWISE, "sound 12"),
     ],
     "Item8get1zarn": [
         row(ALWAYS, "set 8", "set 95", "sound 1", "view 121", "closeup ITEM8_1"),
@@ -297,7 +300,9 @@ USES = {
         row(["F11", "F80"], "view 162", "sound 4"),
     ],
     "Item2use1zarn": [
-        row(["F12", "F81", "F104"], "set 115", "set 22", "clear 12", "sound 6", "sound 13", "hide Waku2"),
+        # Once the latch stands open the card is not spent on it again: the scales give it
+        # back in a later form that the locker still needs.
+        row(["F12", "F81", "F104", "!F115"], "set 115", "set 22", "clear 12", "sound 6", "sound 13", "hide Waku2"),
     ],
     "Item2use2zarn": [
         row(["F12", "F82", "!F119"], "set 22", "clear 12", "set 119", "sound 6", "hide Waku2"),
