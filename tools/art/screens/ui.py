@@ -16,11 +16,6 @@ BRASS_LINE = mix(BRASS, UI_PAPER, 0.25)
 
 def button(w=480, h=140):
     """A paper key standing a little proud of the page, a brass thread inside."""
-    return document(w, h, *_key(w, h))
-
-
-def _key(w, h):
-    """The paper key's body and its gradient, for the keys that carry a mark of their own."""
     r = h * 0.2
     defs = linear("face", [(0, "#fffdf6"), (0.55, UI_PAPER), (1, lighter(UI_PAPER_EDGE, 0.45))])
     body = (soft_shadow(6, 10, w - 12, h - 16, r, 5, SHADOW, 0.28)
@@ -29,7 +24,7 @@ def _key(w, h):
             + rect(15, 13, w - 30, h - 32, r * 0.6, fill="none", stroke=BRASS_LINE, stroke_width=2,
                    stroke_opacity=0.8)
             + path("M%g 7 L%g 7" % (5 + r, w - 5 - r), stroke="#ffffff", stroke_width=2, stroke_opacity=0.9))
-    return body, defs
+    return document(w, h, body, defs)
 
 
 def window(w=900, h=760):
@@ -199,21 +194,6 @@ def arrow(direction, w, h):
     return document(w, h, body, defs)
 
 
-def tap_finder(w=180, h=120):
-    """The paper key of "Where?": a fingertip touching the page, rings of light round it."""
-    body, defs = _key(w, h)
-    cx, cy = w * 0.5, h * 0.47
-    rings = "".join(circle(cx, cy, r, fill="none", stroke=GOLD, stroke_width=3, stroke_opacity=o)
-                    for r, o in ((16, 0.9), (27, 0.6), (38, 0.3)))
-    finger = (ellipse(cx + 3, cy + 2, 9, 11, fill=SHADOW, fill_opacity=0.25)
-              + path("M%g %g L%g %g" % (cx, cy + 6, cx + 14, cy + 40), stroke=INK, stroke_width=15,
-                     stroke_linecap="round")
-              + path("M%g %g L%g %g" % (cx, cy + 6, cx + 14, cy + 40), stroke=UI_PAPER, stroke_width=10,
-                     stroke_linecap="round")
-              + ellipse(cx, cy + 4, 4, 3, fill=lighter(UI_PAPER_EDGE, 0.2)))
-    return document(w, h, body + rings + finger, defs)
-
-
 def _ui(name, draw, size, description, alpha=True, kind="ui"):
     return dict(name="ui/" + name, draw=draw, size=size, alpha=alpha, kind=kind, description=description)
 
@@ -235,7 +215,6 @@ PICTURES = [
     _ui("hotspot", hotspot, [340, 300], "A soft glow with a fine rim, in white for the scene's tint"),
     _ui("waku", waku, [200, 180], "Bracketed frame round the chosen pocket, in white for the scene's tint"),
     _ui("zoom", zoom, [76, 70], "A brass magnifying glass: examine the item"),
-    _ui("tap_finder", tap_finder, [180, 120], "Where? A fingertip on the paper key, rings of light round it"),
     _ui("badge", badge, [420, 80], "A rounded plate, in white for the scene's tint"),
     _ui("arrow_left", lambda: arrow("left", 120, 240), [120, 240], "Turn left: a paper chevron on dark glass"),
     _ui("arrow_right", lambda: arrow("right", 120, 240), [120, 240], "Turn right: a paper chevron on dark glass"),
