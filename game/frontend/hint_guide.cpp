@@ -1,6 +1,7 @@
 #include "game/frontend/hint_guide.h"
 
-#include <map>
+#include <algorithm>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -16,26 +17,22 @@ struct Fault {
     std::string line;
 };
 
+// Texts as [English, Japanese, Korean].
 Localised localised(const json& j, const std::string& where) {
-    if (!j.is_object()) throw Fault{where + ": expected {\"en\", \"ja\", \"ko\"}"};
+    if (!j.is_array() || j.size() != 3) throw Fault{where + ": expected [English, Japanese, Korean]"};
     Localised out;
-    for (auto [key, text] : {std::pair{"en", &out.english}, {"ja", &out.japanese}, {"ko", &out.korean}}) {
-        if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty())
-            throw Fault{where + ": no " + key + " text"};
-        *text = j[key].get<std::string>();
+    for (auto [i, text] : {std::pair{0, &out.english}, {1, &out.japanese}, {2, &out.korean}}) {
+        if (!j[i].is_string() || j[i].get<std::string>().empty())
+            throw Fault{where + ": no " + (i == 0 ? "English" : i == 1 ? "Japanese" : "Korean") + " text"};
+        *text = j[i].get<std::string>();
     }
     return out;
 }
 
-Cond condition(const json& c, const std::string& where) {
-    const std::string s = c.is_string() ? c.get<std::string>() : "";
-    const bool isSet = s.empty() || s[0] != '!';
-    const std::string number = s.substr(isSet ? 1 : 2);
-    if (s.size() < 2 || s[isSet ? 0 : 1] != 'F' || number.empty() ||
-        number.find_first_not_of("0123456789") != std::string::npos || std::stoi(number) >= kProgressFlagCount)
-        throw Fault{where + ": condition " + c.dump() + " is not Fn or !Fn"};
-    return {std::stoi(number), isSet};
-}
+// Six flags to a digit, every digit one JSON needs no escape for.
+constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
+
+bool isDigit(char c) { return c != '\0' && std::strchr(kDigits, c) != nullptr; }
 
 }  // namespace
 
@@ -45,13 +42,29 @@ const std::string& Localised::in(const std::string& language) const {
     return english;
 }
 
-const HintStep* HintTable::stepNow() const {
-    for (const Row& row : rows) {
-        bool all = true;
-        for (const Cond& c : row.when) all = all && flag(c.flag) == c.isSet;
-        if (all) return &steps[row.step];
+void hintKey(const std::vector<int>& keyFlags, const std::vector<bool>& progress, std::string& key) {
+    const size_t n = keyFlags.size();
+    key.resize((n + 5) / 6);
+    for (size_t d = 0; d < key.size(); ++d) {
+        int value = 0;
+        for (size_t i = d * 6; i < d * 6 + 6; ++i) {
+            const size_t f = i < n ? static_cast<size_t>(keyFlags[i]) : progress.size();
+            value = value * 2 + (f < progress.size() && progress[f]);
+        }
+        key[d] = kDigits[value];
     }
-    return nullptr;
+}
+
+const HintStep* HintTable::stepFor(const std::vector<bool>& progress) const {
+    hintKey(flags, progress, key_);
+    const auto it = std::lower_bound(at.begin(), at.end(), key_,
+                                     [](const std::pair<std::string, int>& e, const std::string& k) { return e.first < k; });
+    return it != at.end() && it->first == key_ ? &steps[it->second] : nullptr;
+}
+
+const HintStep* HintTable::stepNow() const {
+    const FlagManager* store = FlagManager::Instance();
+    return store ? stepFor(store->flags) : nullptr;
 }
 
 HintTable parseHintTable(const std::string& text, const std::string& file, std::string* error) {
@@ -59,22 +72,39 @@ HintTable parseHintTable(const std::string& text, const std::string& file, std::
     try {
         const json j = json::parse(text, nullptr, true, false);
         table.fallback = localised(j.value("fallback", json()), file + ": fallback");
-        std::map<std::string, int> ids;
-        for (const auto& [id, step] : j.at("steps").items()) {
-            ids[id] = static_cast<int>(table.steps.size());
-            table.steps.push_back({id, localised(step.value("nudge", json()), file + ": step " + id + " nudge"),
-                                   localised(step.value("answer", json()), file + ": step " + id + " answer")});
+        const json flags = j.value("flags", json());
+        if (!flags.is_array()) throw Fault{file + ": flags: expected a list of flag numbers"};
+        std::vector<bool> listed(kProgressFlagCount, false);
+        for (const json& f : flags) {
+            const int n = f.is_number_integer() ? f.get<int>() : -1;
+            if (n < 0 || n >= kProgressFlagCount || listed[n])
+                throw Fault{file + ": flags: " + f.dump() + " is not a progress flag listed once"};
+            listed[n] = true;
+            table.flags.push_back(n);
         }
-        int n = 0;
-        for (const json& r : j.at("rows")) {
-            const std::string where = file + ": row " + std::to_string(++n);
-            HintTable::Row row;
-            for (const json& c : r.value("if", json::array())) row.when.push_back(condition(c, where));
-            const auto id = ids.find(r.value("step", ""));
-            if (id == ids.end()) throw Fault{where + ": names no step of the table"};
-            row.step = id->second;
-            table.rows.push_back(std::move(row));
+        const size_t width = (table.flags.size() + 5) / 6;
+        const json steps = j.value("steps", json());
+        if (!steps.is_array()) throw Fault{file + ": steps: expected a list"};
+        // Each step: [id, nudge, answer, the keys of the sets it is the next step for].
+        for (const json& step : steps) {
+            const std::string where = file + ": step " + std::to_string(table.steps.size() + 1);
+            if (!step.is_array() || step.size() != 4 || !step[0].is_string() || step[0].get<std::string>().empty())
+                throw Fault{where + ": expected [id, nudge, answer, keys]"};
+            const std::string id = step[0].get<std::string>();
+            const int index = static_cast<int>(table.steps.size());
+            table.steps.push_back({id, localised(step[1], where + " (" + id + ") nudge"),
+                                   localised(step[2], where + " (" + id + ") answer")});
+            const std::string keys = step[3].is_string() ? step[3].get<std::string>() : "";
+            if (!step[3].is_string() || width == 0 || keys.size() % width != 0 ||
+                !std::all_of(keys.begin(), keys.end(), isDigit))
+                throw Fault{where + " (" + id + "): expected keys of " + std::to_string(width) +
+                            " digits (0-9, A-Z, a-z, -, _), run together"};
+            for (size_t k = 0; k < keys.size(); k += width) table.at.emplace_back(keys.substr(k, width), index);
         }
+        std::sort(table.at.begin(), table.at.end());
+        for (size_t k = 1; k < table.at.size(); ++k)
+            if (table.at[k].first == table.at[k - 1].first)
+                throw Fault{file + ": key " + table.at[k].first + " is under two steps"};
     } catch (const Fault& f) {
         *error = f.line;
         return {};

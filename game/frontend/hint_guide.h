@@ -1,16 +1,17 @@
 #pragma once
 // The hint window's guide: it tells the player the next step from where the
 // game stands. Its table (NAME.hints.json beside the room, written by the
-// room solver) holds rows of flag conditions, each naming a step, and for
-// every step a nudge and a plain answer in English, Japanese and Korean. The
-// first row whose conditions hold is the step the player is at: a lookup of
-// a few flags, no search. A tap on the hint button shows the nudge; the
+// room solver) lists the progress flags that tell the game's states apart,
+// every step with its nudge and plain answer in English, Japanese and
+// Korean, and under each step the sets of those flags it is the next step
+// for. The flags as they stand make a key, and the key finds the step: no
+// search, nothing allocated. A tap on the hint button shows the nudge; the
 // window's answer button then shows the answer as well.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
-#include "game/room/rule_table.h"
 
 namespace game {
 
@@ -26,17 +27,22 @@ struct HintStep {
 };
 
 struct HintTable {
-    struct Row {
-        std::vector<Cond> when;
-        int step;
-    };
-    std::vector<Row> rows;
+    std::vector<int> flags;  // the key's flags, the first one the high bit of the key's first digit
     std::vector<HintStep> steps;
-    Localised fallback;  // when no row holds (a save from another version of the room)
+    std::vector<std::pair<std::string, int>> at;  // key → step, sorted by key
+    Localised fallback;                           // for a set of flags the table does not know (a damaged save)
 
-    // The step for the flags as they stand now; null when no row holds.
+    // The step for these progress flags; null when the table does not know them.
+    const HintStep* stepFor(const std::vector<bool>& progress) const;
+    // The step for the flags as they stand now.
     const HintStep* stepNow() const;
+
+private:
+    mutable std::string key_;  // reused: after the first, a lookup allocates nothing
 };
+
+// The key of a set of flags: the listed flags six to a digit (0-9, A-Z, a-z, -, _).
+void hintKey(const std::vector<int>& keyFlags, const std::vector<bool>& progress, std::string& key);
 
 // Reads a table; on a fault, error holds one line naming the file and the place.
 HintTable parseHintTable(const std::string& text, const std::string& file, std::string* error);

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     const solver::Analysis analysis =
         solver::analyse(graph, room ? room->views : 0, room ? static_cast<int>(room->closeups.size()) : 0);
 
-    const solver::HintPlan plan = solver::planHints(graph, analysis);
-    std::vector<std::string> faults = plan.faults;
+    solver::HintPlan plan = solver::planHints(graph, analysis);
+    std::vector<std::string> faults;
     nlohmann::json texts;
     try {
         texts = nlohmann::json::parse(readAll(textsPath));
@@ -68,12 +68,15 @@ int main(int argc, char** argv) {
         std::cerr << "oneroom_solver: " << textsPath << ": " << e.what() << "\n";
         return 2;
     }
-    const std::string table = solver::hintTable(plan, texts, faults).dump(1, ' ', false) + "\n";
+    const std::string table = solver::hintTable(plan, texts, faults);
     const std::string tablePath = options.assetRoot + "/scenes/" + options.room + ".hints.json";
     if (writeHints)
         std::ofstream(tablePath) << table;
     else if (readAll(tablePath) != table)
         faults.push_back(tablePath + " is not the table the room gives: run oneroom_solver --write-hints");
+    // The table the game will read: what was written, or what is committed.
+    solver::checkHints(graph, analysis, writeHints ? table : readAll(tablePath), plan);
+    faults.insert(faults.end(), plan.faults.begin(), plan.faults.end());
 
     const std::string report = solver::reportMarkdown(graph, analysis, plan, seconds);
     std::cout << report;

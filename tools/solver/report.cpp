@@ -39,10 +39,10 @@ std::string reportMarkdown(const Graph& g, const Analysis& a, const HintPlan& hi
     out << "| handlers bound to a button, never fired | " << joined(a.handlersNeverCalled) << " |\n";
     out << "| buttons whose taps never change anything | " << joined(a.buttonsNoChange) << " |\n";
     out << "| shortest solution | " << a.solutionTaps << " taps |\n";
-    out << "| hints | " << hints.rows.size() << " rows over " << hints.steps.size() << " steps for " << hints.flagSets
-        << " sets of flags; " << hints.shortestStep
-        << " of them get the first step of their shortest way on, the rest another step they can take; "
-        << hints.faults.size() << " name a step that cannot be taken |\n";
+    out << "| hints | " << hints.steps.size() << " steps for " << hints.flagSets << " sets of flags, keyed by the "
+        << hints.flags.size() << " flags that differ among them; " << hints.shortestStep
+        << " of them get the first step of their shortest way on; " << hints.faults.size()
+        << " faults (no step, a longer way, or a step that cannot be taken) |\n";
     out << "| time | " << time << " |\n";
     if (!a.deadEnds.empty()) {
         out << "\nThe taps that lose the escape: " << joined(a.deadEntries) << "\n";
