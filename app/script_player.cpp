@@ -1,5 +1,6 @@
 #include "app/script_player.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -12,6 +13,9 @@
 
 #include "app/game_loop.h"
 #include "app/script_ads.h"
+#include "app/shot_target.h"
+#include "engine/json_reader.h"
+#include "engine/printable.h"
 #include "game/frontend/fade_manager.h"
 #include "game/room/room_rules.h"
 #include "game/room/view_strip.h"
@@ -25,6 +29,10 @@ using nlohmann::json;
 namespace {
 
 constexpr float kCloseupPitch = 2500;
+// The frame times --dt allows; below them the clock of `seconds` would barely move.
+constexpr double kShortestFrame = 1e-4, kLongestFrame = 10;
+// A run stays bounded: no command runs more frames than this (over 46 hours at 60 frames a second).
+constexpr long long kMostFramesPerCommand = 10'000'000;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -67,9 +75,10 @@ const json* lookup(const json& root, const std::string& path) {
     for (std::string key; std::getline(parts, key, '/');) {
         if (at->is_object() && at->contains(key)) {
             at = &(*at)[key];
-        } else if (at->is_array() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos &&
-                   std::stoul(key) < at->size()) {
-            at = &(*at)[std::stoul(key)];
+        } else if (size_t i = 0; at->is_array() && !key.empty() &&
+                                 std::from_chars(key.data(), key.data() + key.size(), i).ptr == key.data() + key.size() &&
+                                 i < at->size()) {
+            at = &(*at)[i];
         } else {
             return nullptr;
         }
@@ -125,7 +134,10 @@ void ScriptPlayer::addCommand(const std::string& name, Command command, std::sou
                                place);
 }
 
-void ScriptPlayer::runFrames(int count) {
+void ScriptPlayer::runFrames(long long count) {
+    if (count > kMostFramesPerCommand)
+        fail("a command may run at most " + std::to_string(kMostFramesPerCommand) + " frames; this one asks " +
+             std::to_string(count));
     // The run goes on after the app asked to quit: a script may still look at the state.
     for (int i = 0; i < count; ++i) frame(engine_, engine_.deltaTime());
 }
@@ -153,12 +165,12 @@ void ScriptPlayer::addBuiltins() {
     addAdCommands(*this, e);
     addCommand("boot", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "boot");
-        if (!boot(e)) fail("the first scene could not be loaded");
+        if (!boot(e)) fail("the first scene could not be loaded" + lastLogLine());
     });
     addCommand("load", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "load SCENE");
-        if (!bootServices(e)) fail("the long-lived services could not be created");
-        if (!e.loadSceneNow(a[0])) fail("scene '" + a[0] + "' could not be loaded");
+        if (!bootServices(e)) fail("the long-lived services could not be created" + lastLogLine());
+        if (!e.loadSceneNow(a[0])) fail("scene '" + a[0] + "' could not be loaded" + lastLogLine());
     });
     addCommand("call", [&](const Args& a, const std::string&) {
         if (a.empty() || a.size() > 2) fail("usage: call Type.Handler [ARG]");
@@ -209,13 +221,18 @@ void ScriptPlayer::addBuiltins() {
         needArgs(a, 1, "seconds S");
         double s = parseNumber(a[0], "seconds");
         if (s < 0 || s > 86400) fail("seconds: expected 0 to 86400 seconds");
+        const double frames = std::ceil(s / e.deltaTime());
+        if (frames > kMostFramesPerCommand)
+            fail("seconds: " + a[0] + " s at a frame time of " + std::to_string(e.deltaTime()) + " s takes more than " +
+                 std::to_string(kMostFramesPerCommand) + " frames");
         const double until = e.time() + s - 1e-6;  // the clock is a sum of frame steps
-        while (e.time() < until) runFrames(1);
+        // The count bounds the loop even if the clock should stall.
+        for (long long n = 0; e.time() < until && n <= static_cast<long long>(frames); ++n) runFrames(1);
     });
     addCommand("dt", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "dt S");
         double s = parseNumber(a[0], "dt");
-        if (s <= 0 || s > 10) fail("dt: expected a frame time above 0 and at most 10 seconds");
+        if (!(s >= kShortestFrame && s <= kLongestFrame)) fail("dt: expected a frame time from 0.0001 to 10 seconds");
         e.setDeltaTime(s);
     });
     addCommand("flag", [&](const Args& a, const std::string&) {
@@ -296,22 +313,23 @@ void ScriptPlayer::addBuiltins() {
     });
     addCommand("shot", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "shot FILE");
-        if (!e.platform().screenshot(a[0])) fail("shot: this build does not draw (run the window player)");
+        std::vector<std::filesystem::path> roots = {std::filesystem::current_path()};
+        if (!scriptFolder_.empty()) roots.push_back(scriptFolder_);
+        const ShotTarget target = shotTarget(a[0], roots);
+        if (!target.error.empty()) fail("shot: " + target.error);
+        if (!e.platform().screenshot(target.path.string())) fail("shot: this build does not draw (run the window player)");
     });
     addCommand("dump", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "dump");
-        out_ << snapshot(true).dump() << '\n' << std::flush;
+        out_ << snapshot(true).dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
     });
     // expect KEY JSON: the dump's value at KEY (a path such as watch/Moves.PanelRooms/pos) equals JSON.
     // It reads without emptying the since-last-dump channels.
     addCommand("expect", [&](const Args& a, const std::string& rest) {
         if (a.size() < 2) fail("usage: expect KEY JSON");
-        json want;
-        try {
-            want = json::parse(rest.substr(rest.find(a[0]) + a[0].size()));
-        } catch (const json::parse_error&) {
-            fail("expect: the value is not valid JSON");
-        }
+        engine::JsonRead wanted = engine::readJson(rest.substr(rest.find(a[0]) + a[0].size()));
+        if (!wanted.ok()) fail("expect: the value is not valid JSON: " + wanted.error);
+        const json& want = wanted.value;
         json state = snapshot(false);
         const json* got = lookup(state, a[0]);
         if (!got) fail("expect " + a[0] + ": no such key in the dump", 1);
@@ -319,8 +337,17 @@ void ScriptPlayer::addBuiltins() {
         // Numbers compare by value, so 2 and 2.0 agree.
         if (!same && got->is_number() && want.is_number())
             same = std::fabs(got->get<double>() - want.get<double>()) < 1e-6;
-        if (!same) fail("expect " + a[0] + ": wanted " + want.dump() + ", got " + got->dump(), 1);
+        if (!same)
+            fail("expect " + a[0] + ": wanted " + want.dump(-1, ' ', false, json::error_handler_t::replace) + ", got " +
+                     got->dump(-1, ' ', false, json::error_handler_t::replace),
+                 1);
     });
+}
+
+std::string ScriptPlayer::lastLogLine() const {
+    const json* log = engine_.trace().peek("log");
+    return log && log->is_array() && !log->empty() && log->back().is_string() ? ": " + log->back().get<std::string>()
+                                                                             : "";
 }
 
 json ScriptPlayer::describe(uint64_t id) const {
@@ -402,7 +429,7 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
             rest.erase(rest.find_last_not_of(" \t\r") + 1);
             it->second.run(args, rest);
         } catch (const ScriptError& e) {
-            err << scriptName << ":" << number << ": " << e.message << '\n';
+            err << engine::printable(scriptName + ":" + std::to_string(number) + ": " + e.message) << '\n';
             return e.exitCode;
         }
     }
@@ -413,11 +440,13 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
 int runScriptFile(engine::Engine& engine, const std::string& path) {
     ScriptPlayer player(engine, std::cout);
     if (path == "-") return player.run(std::cin, "stdin", std::cerr);
+    std::error_code ec;
     std::ifstream in(path);
-    if (!in) {
-        std::cerr << path << ": cannot be read\n";
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        std::cerr << engine::printable(path) << ": cannot be read as a script\n";
         return 2;
     }
+    player.allowShotsUnder(std::filesystem::absolute(path, ec).parent_path());
     return player.run(in, path, std::cerr);
 }
 

@@ -2,6 +2,7 @@
 // The scripted player: reads one command per line and drives the engine with
 // them, printing state as one JSON line per dump. Its commands and dump keys
 // are a stable interface for tests and QA; extend them, never rename them.
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -36,6 +37,8 @@ public:
     // throws std::logic_error naming both places.
     void addCommand(const std::string& name, Command command,
                     std::source_location where = std::source_location::current());
+    // `shot` may write under this folder (the script's own) besides the current one.
+    void allowShotsUnder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
     // The state as printed by dump; take: empty the since-last-dump channels.
     nlohmann::json snapshot(bool take);
 
@@ -52,7 +55,9 @@ private:
         std::string place;  // file:line of the registration
     };
     void addBuiltins();
-    void runFrames(int count);
+    void runFrames(long long count);
+    // ": <the engine's last error line>", to say why a load failed even under --quiet; "" when none.
+    std::string lastLogLine() const;
     // Changes the platform's device that the script sets (a script error where
     // the device is real); the engine sees it at once, as a handler called next would.
     template <class Change>
@@ -70,6 +75,7 @@ private:
     std::ostream& out_;
     std::map<std::string, Entry> commands_;
     std::vector<Watch> watches_;
+    std::filesystem::path scriptFolder_;
 };
 
 // Plays the script at path ('-': standard input) with dumps on stdout and

@@ -12,6 +12,8 @@ packages=(
   fluidsynth fluid-soundfont-gm ffmpeg  # rebuilding the sound (tools/sound/build_sounds.py)
   opus-tools  # the sound build's encoder, and the decoder the loops' seam test reads them with
 )
+# Fuzzing (scripts/fuzz.sh): libFuzzer and the sanitizers of a clang new enough for std::source_location.
+packages+=(clang-16 libclang-rt-16-dev)
 
 missing=()
 for p in "${packages[@]}"; do
