@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<app::GameRun> run = app::createGame(assets, engine::makeMemoryPreferences());
     engine::Engine& e = *run->engine;
     e.trace().enabled = true;
-    if (!app::bootServices(e)) __builtin_trap();  // the real services scene always loads
+    // The real services scene always loads; a fuzzed one may not.
+    if (!app::bootServices(e) && name != app::kServicesScene) __builtin_trap();
     if (e.loadSceneNow(name)) {
         for (int i = 0; i < 4; ++i) {
             const engine::Vec2 p{270.0f * static_cast<float>(i % 4) + 135, 480.0f * static_cast<float>(i) + 240};

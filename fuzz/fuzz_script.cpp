@@ -2,6 +2,7 @@
 // Scripts asking for long runs are set aside: the player runs them, only slowly.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 
 #include "app/game_loop.h"
@@ -10,17 +11,25 @@
 
 namespace {
 
-// A script that would run more than a few hundred frames.
+// A script whose frames add up to more than a couple of hundred. Frame times
+// the player refuses (below 0.0001 s) stay in: refusing them is under test.
 bool long_run(const std::string& script) {
     std::istringstream lines(script);
+    double dt = 1.0 / 60, frames = 0;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream in(line);
         std::string word, arg;
         in >> word >> arg;
         if (word != "frames" && word != "seconds" && word != "dt") continue;
-        char* end = nullptr;
-        const double v = std::strtod(arg.c_str(), &end);
-        if (!(v < (word == "frames" ? 300 : word == "seconds" ? 5 : 0.1))) return true;
+        const double v = std::strtod(arg.c_str(), nullptr);
+        if (!(v == v)) continue;  // not a number: the player refuses it
+        if (word == "dt") {
+            if (v >= 1e-4 && v < 0.01) return true;
+            if (v >= 0.01) dt = v;
+        }
+        if (word == "frames") frames += v;
+        if (word == "seconds") frames += v / dt;
+        if (frames > 200) return true;
     }
     return false;
 }
@@ -28,7 +37,11 @@ bool long_run(const std::string& script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::MemoryAssets assets;
+    static fuzz::MemoryAssets& assets = [] () -> fuzz::MemoryAssets& {
+        static fuzz::MemoryAssets a;
+        a.useSmallRoom();
+        return a;
+    }();
     const std::string script(reinterpret_cast<const char*>(data), size);
     if (long_run(script)) return -1;
     std::unique_ptr<app::GameRun> run = app::createGame(assets, engine::makeMemoryPreferences());

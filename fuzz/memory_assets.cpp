@@ -24,6 +24,18 @@ MemoryAssets::MemoryAssets() : HeadlessPlatform({ONEROOM_ASSET_ROOT, true}) {
     files_ = real_;
 }
 
+void MemoryAssets::useSmallRoom() {
+    const std::string fixture = std::string(ONEROOM_SOURCE_ROOT) + "/tests/fixtures/tiny_room";
+    std::optional<std::string> scene = platform::readAssetFile(fixture, "scenes/tiny.json");
+    std::optional<std::string> rules = platform::readAssetFile(fixture, "scenes/tiny.rules.json");
+    if (!scene || !rules) return;
+    nlohmann::json room = engine::readJson(*scene).value;
+    room["scene"] = "room1";
+    real_["scenes/room1.json"] = room.dump();
+    real_["scenes/room1.rules.json"] = *rules;
+    files_ = real_;
+}
+
 void MemoryAssets::put(const std::string& name, std::string bytes) {
     files_ = real_;
     files_[name] = std::move(bytes);

@@ -18,6 +18,9 @@ public:
     // Replaces (or adds) asset name with bytes; the scene listing then shows only listed.
     void put(const std::string& name, std::string bytes);
     void listOnly(std::vector<std::string> sceneFiles) { listed_ = std::move(sceneFiles); }
+    // The room scene becomes the test fixtures' room of three views: loading
+    // the real one takes a tenth of a second under the sanitizers.
+    void useSmallRoom();
 
     std::optional<std::string> readAsset(const std::string& name) override;
     std::vector<std::string> listAssets(const std::string& folder) override;

@@ -47,6 +47,9 @@ mkdir -p "$work" build-fuzz/artifacts
 kind=${target%_*}  # scene_check and scene_load share the scene seeds and dictionary
 seeds=(fuzz/corpus/"$kind")
 [ -d fuzz/regression/"$target" ] && seeds+=(fuzz/regression/"$target")
+# Crash reports name functions and lines.
+symbolizer=$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer || true)
+[ -z "$symbolizer" ] || export ASAN_SYMBOLIZER_PATH=$symbolizer
 echo "== fuzz $target ${budget[*]} $*"
 # shellcheck disable=SC2086
 ${FUZZ_CORES:-} build-fuzz/fuzz/fuzz_"$target" "$work" "${seeds[@]}" -dict=fuzz/dict/"$kind".dict \

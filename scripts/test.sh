@@ -11,3 +11,6 @@ for preset in default release asan; do
   echo "== $preset tests"
   ctest --preset "$preset"
 done
+# A short fuzzing run of every target (scripts/fuzz.sh; the long runs are in the README).
+echo "== fuzz"
+scripts/fuzz.sh all 20
