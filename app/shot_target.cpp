@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/printable.h"
+
 namespace app {
 namespace fs = std::filesystem;
 
@@ -24,6 +26,10 @@ bool isPng(const fs::path& path) {
 ShotTarget shotTarget(const std::string& file, const std::vector<fs::path>& roots) {
     ShotTarget t;
     const fs::path asked(file);
+    if (engine::printable(file) != file) {
+        t.error = "'" + engine::printable(file) + "' holds control bytes or bytes that are not UTF-8";
+        return t;
+    }
     if (asked.extension() != ".png") {
         t.error = "'" + file + "' must name a .png file";
         return t;

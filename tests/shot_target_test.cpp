@@ -40,6 +40,7 @@ TEST(ShotTarget, ConfinesScreenshotsToAllowedFoldersAndLeavesOtherFilesAlone) {
         {in / "missing" / "a.png", "does not exist"},
         {in / "notes.png", "is not a PNG picture"},
         {in / "folder.png", "is not a PNG picture"},
+        {in / "\x1b[2J.png", "control bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.string());
