@@ -115,6 +115,14 @@ double parseNumber(const std::string& s, const char* what) {
     return v;
 }
 
+float parseFloat(const std::string& s, const char* what) {
+    const double v = parseNumber(s, what);
+    // Beyond a float's range the conversion itself would be undefined.
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        ScriptPlayer::fail(std::string(what) + ": '" + s + "' is out of range");
+    return static_cast<float>(v);
+}
+
 bool parseOnOff(const std::string& s) {
     if (s == "on") return true;
     if (s == "off") return false;
@@ -183,7 +191,7 @@ void ScriptPlayer::addBuiltins() {
         if (!m || !m->isPublic) fail("unknown handler '" + a[0] + "'");
         if (a.size() == 2) {
             if (m->arg == engine::ArgKind::None) fail(a[0] + " takes no argument");
-            b.arg = m->arg == engine::ArgKind::Int ? parseInt(a[1], "argument") : parseNumber(a[1], "argument");
+            b.arg = m->arg == engine::ArgKind::Int ? parseInt(a[1], "argument") : parseFloat(a[1], "argument");
         } else if (m->arg != engine::ArgKind::None) {
             fail(a[0] + " needs an argument");
         }
@@ -193,7 +201,7 @@ void ScriptPlayer::addBuiltins() {
     addCommand("tap", [&](const Args& a, const std::string&) {
         engine::Vec2 p;
         if (a.size() == 2) {
-            p = {static_cast<float>(parseNumber(a[0], "x")), static_cast<float>(parseNumber(a[1], "y"))};
+            p = {parseFloat(a[0], "x"), parseFloat(a[1], "y")};
         } else {
             needArgs(a, 1, "tap NAME | tap X Y");
             engine::GameObject* o = e.find(a[0]);

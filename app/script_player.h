@@ -84,6 +84,7 @@ int runScriptFile(engine::Engine& engine, const std::string& path);
 
 int parseInt(const std::string& s, const char* what);
 double parseNumber(const std::string& s, const char* what);
+float parseFloat(const std::string& s, const char* what);  // a number within a float's range
 bool parseOnOff(const std::string& s);
 
 }  // namespace app

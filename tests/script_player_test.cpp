@@ -73,7 +73,7 @@ TEST_F(ScriptPlayer, AMalformedLineOrUnknownCommandStopsWithCodeTwoNamingTheLine
         "expect time",    "expect time {",    "dump now",       "back twice",
         "dt 1e-300",      "dt 0.00001",       "frames 10000001",
         "expect scene " + std::string(100000, '['), R"(expect watch {"a": 1, "a": 2})",
-        "shot ../x.png",  "shot /etc/passwd", "shot /x.png",
+        "shot ../x.png",  "shot /etc/passwd", "shot /x.png",     "tap 1e300 5",
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
