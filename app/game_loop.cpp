@@ -1,5 +1,6 @@
 #include "app/game_loop.h"
 
+#include "game/frontend/scene_names.h"
 #include "game/game.h"
 #include "game/state/flag_stores.h"
 
@@ -10,6 +11,10 @@ std::unique_ptr<GameRun> createGame(engine::Platform& platform, std::unique_ptr<
     run->prefs = std::move(prefs);
     run->engine = std::make_unique<engine::Engine>(game::gameTypes(), platform, *run->prefs);
     return run;
+}
+
+std::vector<std::string> scenesTheGameLoads() {
+    return {kFirstScene, kServicesScene, game::kConsentScene, game::kTitleScene, game::kRoomScene, game::kEndingScene};
 }
 
 bool boot(engine::Engine& engine) { return engine.loadSceneNow(kFirstScene); }

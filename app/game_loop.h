@@ -5,6 +5,7 @@
 // returned, so a run lives on the heap (GameRun), never on a caller's stack.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -21,6 +22,9 @@ struct GameRun {
     std::unique_ptr<engine::Preferences> prefs;
     std::unique_ptr<engine::Engine> engine;
 };
+
+// Every scene the game loads by name (the first scene, the services, those the fade service is given).
+std::vector<std::string> scenesTheGameLoads();
 
 // Creates the engine of the game on platform; nothing is loaded yet.
 std::unique_ptr<GameRun> createGame(engine::Platform& platform, std::unique_ptr<engine::Preferences> prefs);

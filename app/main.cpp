@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
 
     if (check) {
         platform::HeadlessPlatform files({assets, quiet});
-        return app::checkScenes(files, game::gameTypes(), std::cout, std::cerr);
+        return app::checkScenes(files, game::gameTypes(), std::cout, std::cerr, app::scenesTheGameLoads());
     }
 
     if (!headless) {

@@ -1,5 +1,6 @@
 #include "app/scene_check.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <unordered_map>
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/json_reader.h"
+#include "engine/printable.h"
 #include "engine/scene_data.h"
 
 namespace app {
@@ -76,31 +79,46 @@ std::string pictureFault(const std::string& asset, const engine::SceneDesc& scen
         forEachPicture(root, [&](const engine::ObjectDesc& object, const std::string& picture) {
             if (!line.empty()) return;
             if (const std::string& fault = check.fault(picture); !fault.empty())
-                line = asset + ": " + object.name + ": picture " + picture + " " + fault;
+                line = engine::printable(asset + ": " + object.name + ": picture " + picture + " " + fault);
         });
     return line;
 }
 }  // namespace
 
-int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, std::ostream& out, std::ostream& err) {
+int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, std::ostream& out, std::ostream& err,
+                const std::vector<std::string>& required) {
     const std::vector<std::string> files = platform.listAssets(kSceneFolder);
     if (files.empty()) {
         err << kSceneFolder << ": no scene files\n";
         return 1;
     }
     auto read = [&](const std::string& asset) { return platform.readAsset(asset); };
+    for (const std::string& name : required)
+        if (std::find(files.begin(), files.end(), name + ".json") == files.end()) {
+            err << kSceneFolder << "/" << engine::printable(name) << ".json: missing or not a file; the game loads it\n";
+            return 1;
+        }
     PictureCheck pictures(platform);
     int scenes = 0;
     for (const auto& file : files) {
         if (!file.ends_with(".json")) continue;
         const std::string asset = std::string(kSceneFolder) + "/" + file;
         const std::optional<std::string> text = read(asset);
-        nlohmann::json head = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (!text || head.is_discarded()) {
-            err << asset << ": " << (text ? "not valid JSON" : "cannot be read") << '\n';
+        if (!text) {
+            err << engine::printable(asset) << ": cannot be read\n";
             return 1;
         }
-        if (!head.is_object() || !head.contains("scene")) continue;
+        const engine::JsonRead head = engine::readJson(*text);
+        if (!head.ok()) {
+            err << engine::printable(asset) << ": not valid JSON: " << head.error << '\n';
+            return 1;
+        }
+        // The engine would refuse to load anything else, so the check does too.
+        if (!head.value.is_object()) {
+            err << engine::printable(asset) << ": expected an object (a scene, a fragment or level data)\n";
+            return 1;
+        }
+        if (!head.value.contains("scene")) continue;  // fragments and level data: read with their scenes
         engine::SceneReadResult r = engine::readScene(asset, types, read);
         if (!r.scene) {
             err << r.error << '\n';

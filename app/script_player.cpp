@@ -1,5 +1,6 @@
 #include "app/script_player.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -13,6 +14,9 @@
 #include "app/game_loop.h"
 #include "app/script_ads.h"
 #include "app/script_narrator.h"
+#include "app/shot_target.h"
+#include "engine/json_reader.h"
+#include "engine/printable.h"
 #include "game/frontend/fade_manager.h"
 #include "game/room/room_rules.h"
 #include "game/room/view_strip.h"
@@ -26,6 +30,10 @@ using nlohmann::json;
 namespace {
 
 constexpr float kCloseupPitch = 2500;
+// The frame times --dt allows; below them the clock of `seconds` would barely move.
+constexpr double kShortestFrame = 1e-4, kLongestFrame = 10;
+// A run stays bounded: no command runs more frames than this (over 46 hours at 60 frames a second).
+constexpr long long kMostFramesPerCommand = 10'000'000;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -68,9 +76,10 @@ const json* lookup(const json& root, const std::string& path) {
     for (std::string key; std::getline(parts, key, '/');) {
         if (at->is_object() && at->contains(key)) {
             at = &(*at)[key];
-        } else if (at->is_array() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos &&
-                   std::stoul(key) < at->size()) {
-            at = &(*at)[std::stoul(key)];
+        } else if (size_t i = 0; at->is_array() && !key.empty() &&
+                                 std::from_chars(key.data(), key.data() + key.size(), i).ptr == key.data() + key.size() &&
+                                 i < at->size()) {
+            at = &(*at)[i];
         } else {
             return nullptr;
         }
@@ -107,6 +116,14 @@ double parseNumber(const std::string& s, const char* what) {
     return v;
 }
 
+float parseFloat(const std::string& s, const char* what) {
+    const double v = parseNumber(s, what);
+    // Beyond a float's range the conversion itself would be undefined.
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        ScriptPlayer::fail(std::string(what) + ": '" + s + "' is out of range");
+    return static_cast<float>(v);
+}
+
 bool parseOnOff(const std::string& s) {
     if (s == "on") return true;
     if (s == "off") return false;
@@ -126,9 +143,12 @@ void ScriptPlayer::addCommand(const std::string& name, Command command, std::sou
                                place);
 }
 
-void ScriptPlayer::runFrames(int count) {
+void ScriptPlayer::runFrames(long long count) {
+    if (count > kMostFramesPerCommand)
+        fail("a command may run at most " + std::to_string(kMostFramesPerCommand) + " frames; this one asks " +
+             std::to_string(count));
     // The run goes on after the app asked to quit: a script may still look at the state.
-    for (int i = 0; i < count; ++i) {
+    for (long long i = 0; i < count; ++i) {
         frame(engine_, engine_.deltaTime());
         look();
     }
@@ -161,12 +181,12 @@ void ScriptPlayer::addBuiltins() {
     addAdCommands(*this, e);
     addCommand("boot", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "boot");
-        if (!boot(e)) fail("the first scene could not be loaded");
+        if (!boot(e)) fail("the first scene could not be loaded" + lastLogLine());
     });
     addCommand("load", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "load SCENE");
-        if (!bootServices(e)) fail("the long-lived services could not be created");
-        if (!e.loadSceneNow(a[0])) fail("scene '" + a[0] + "' could not be loaded");
+        if (!bootServices(e)) fail("the long-lived services could not be created" + lastLogLine());
+        if (!e.loadSceneNow(a[0])) fail("scene '" + a[0] + "' could not be loaded" + lastLogLine());
     });
     addCommand("call", [&](const Args& a, const std::string&) {
         if (a.empty() || a.size() > 2) fail("usage: call Type.Handler [ARG]");
@@ -179,7 +199,7 @@ void ScriptPlayer::addBuiltins() {
         if (!m || !m->isPublic) fail("unknown handler '" + a[0] + "'");
         if (a.size() == 2) {
             if (m->arg == engine::ArgKind::None) fail(a[0] + " takes no argument");
-            b.arg = m->arg == engine::ArgKind::Int ? parseInt(a[1], "argument") : parseNumber(a[1], "argument");
+            b.arg = m->arg == engine::ArgKind::Int ? parseInt(a[1], "argument") : parseFloat(a[1], "argument");
         } else if (m->arg != engine::ArgKind::None) {
             fail(a[0] + " needs an argument");
         }
@@ -189,7 +209,7 @@ void ScriptPlayer::addBuiltins() {
     addCommand("tap", [&](const Args& a, const std::string&) {
         engine::Vec2 p;
         if (a.size() == 2) {
-            p = {static_cast<float>(parseNumber(a[0], "x")), static_cast<float>(parseNumber(a[1], "y"))};
+            p = {parseFloat(a[0], "x"), parseFloat(a[1], "y")};
         } else {
             needArgs(a, 1, "tap NAME | tap X Y");
             engine::GameObject* o = e.find(a[0]);
@@ -223,13 +243,18 @@ void ScriptPlayer::addBuiltins() {
         needArgs(a, 1, "seconds S");
         double s = parseNumber(a[0], "seconds");
         if (s < 0 || s > 86400) fail("seconds: expected 0 to 86400 seconds");
+        const double frames = std::ceil(s / e.deltaTime());
+        if (frames > kMostFramesPerCommand)
+            fail("seconds: " + a[0] + " s at a frame time of " + std::to_string(e.deltaTime()) + " s takes more than " +
+                 std::to_string(kMostFramesPerCommand) + " frames");
         const double until = e.time() + s - 1e-6;  // the clock is a sum of frame steps
-        while (e.time() < until) runFrames(1);
+        // The count bounds the loop even if the clock should stall.
+        for (long long n = 0; e.time() < until && n <= static_cast<long long>(frames); ++n) runFrames(1);
     });
     addCommand("dt", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "dt S");
         double s = parseNumber(a[0], "dt");
-        if (s <= 0 || s > 10) fail("dt: expected a frame time above 0 and at most 10 seconds");
+        if (!(s >= kShortestFrame && s <= kLongestFrame)) fail("dt: expected a frame time from 0.0001 to 10 seconds");
         e.setDeltaTime(s);
     });
     addCommand("flag", [&](const Args& a, const std::string&) {
@@ -312,7 +337,11 @@ void ScriptPlayer::addBuiltins() {
     });
     addCommand("shot", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "shot FILE");
-        if (!e.platform().screenshot(a[0])) fail("shot: this build does not draw (run the window player)");
+        std::vector<std::filesystem::path> roots = {std::filesystem::current_path()};
+        if (!scriptFolder_.empty()) roots.push_back(scriptFolder_);
+        const ShotTarget target = shotTarget(a[0], roots);
+        if (!target.error.empty()) fail("shot: " + target.error);
+        if (!e.platform().screenshot(target.path.string())) fail("shot: this build does not draw (run the window player)");
     });
     addCommand("dump", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "dump");
@@ -321,18 +350,15 @@ void ScriptPlayer::addBuiltins() {
             narrator_->summary(snapshot(true));
             return;
         }
-        out_ << snapshot(true).dump() << '\n' << std::flush;
+        out_ << snapshot(true).dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
     });
     // expect KEY JSON: the dump's value at KEY (a path such as watch/Moves.PanelRooms/pos) equals JSON.
     // It reads without emptying the since-last-dump channels.
     addCommand("expect", [&](const Args& a, const std::string& rest) {
         if (a.size() < 2) fail("usage: expect KEY JSON");
-        json want;
-        try {
-            want = json::parse(rest.substr(rest.find(a[0]) + a[0].size()));
-        } catch (const json::parse_error&) {
-            fail("expect: the value is not valid JSON");
-        }
+        engine::JsonRead wanted = engine::readJson(rest.substr(rest.find(a[0]) + a[0].size()));
+        if (!wanted.ok()) fail("expect: the value is not valid JSON: " + wanted.error);
+        const json& want = wanted.value;
         json state = snapshot(false);
         const json* got = lookup(state, a[0]);
         if (!got) fail("expect " + a[0] + ": no such key in the dump", 1);
@@ -340,8 +366,17 @@ void ScriptPlayer::addBuiltins() {
         // Numbers compare by value, so 2 and 2.0 agree.
         if (!same && got->is_number() && want.is_number())
             same = std::fabs(got->get<double>() - want.get<double>()) < 1e-6;
-        if (!same) fail("expect " + a[0] + ": wanted " + want.dump() + ", got " + got->dump(), 1);
+        if (!same)
+            fail("expect " + a[0] + ": wanted " + want.dump(-1, ' ', false, json::error_handler_t::replace) + ", got " +
+                     got->dump(-1, ' ', false, json::error_handler_t::replace),
+                 1);
     });
+}
+
+std::string ScriptPlayer::lastLogLine() const {
+    const json* log = engine_.trace().peek("log");
+    return log && log->is_array() && !log->empty() && log->back().is_string() ? ": " + log->back().get<std::string>()
+                                                                             : "";
 }
 
 json ScriptPlayer::describe(uint64_t id) const {
@@ -424,7 +459,7 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
             it->second.run(args, rest);
             look();
         } catch (const ScriptError& e) {
-            err << scriptName << ":" << number << ": " << e.message << '\n';
+            err << engine::printable(scriptName + ":" + std::to_string(number) + ": " + e.message) << '\n';
             return e.exitCode;
         }
     }
@@ -437,11 +472,13 @@ int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated
     ScriptNarrator narrator(std::cout);
     if (narrated) player.narrate(&narrator);
     if (path == "-") return player.run(std::cin, "stdin", std::cerr);
+    std::error_code ec;
     std::ifstream in(path);
-    if (!in) {
-        std::cerr << path << ": cannot be read\n";
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        std::cerr << engine::printable(path) << ": cannot be read as a script\n";
         return 2;
     }
+    player.allowShotsUnder(std::filesystem::absolute(path, ec).parent_path());
     return player.run(in, path, std::cerr);
 }
 

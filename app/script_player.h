@@ -2,6 +2,7 @@
 // The scripted player: reads one command per line and drives the engine with
 // them, printing state as one JSON line per dump. Its commands and dump keys
 // are a stable interface for tests and QA; extend them, never rename them.
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -38,6 +39,8 @@ public:
     // throws std::logic_error naming both places.
     void addCommand(const std::string& name, Command command,
                     std::source_location where = std::source_location::current());
+    // `shot` may write under this folder (the script's own) besides the current one.
+    void allowShotsUnder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
     // The state as printed by dump; take: empty the since-last-dump channels.
     nlohmann::json snapshot(bool take);
     // Tells the run in plain lines through narrator (kept alive by the caller) instead of printing dumps.
@@ -56,8 +59,11 @@ private:
         std::string place;  // file:line of the registration
     };
     void addBuiltins();
-    void runFrames(int count);
+    void runFrames(long long count);
+    // Tells the narrator, if any, what the game looks like now.
     void look();
+    // ": <the engine's last error line>", to say why a load failed even under --quiet; "" when none.
+    std::string lastLogLine() const;
     // Changes the platform's device that the script sets (a script error where
     // the device is real); the engine sees it at once, as a handler called next would.
     template <class Change>
@@ -76,6 +82,7 @@ private:
     std::map<std::string, Entry> commands_;
     std::vector<Watch> watches_;
     ScriptNarrator* narrator_ = nullptr;
+    std::filesystem::path scriptFolder_;
 };
 
 // Plays the script at path ('-': standard input) with dumps (or, narrated,
@@ -84,6 +91,7 @@ int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated
 
 int parseInt(const std::string& s, const char* what);
 double parseNumber(const std::string& s, const char* what);
+float parseFloat(const std::string& s, const char* what);  // a number within a float's range
 bool parseOnOff(const std::string& s);
 
 }  // namespace app

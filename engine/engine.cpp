@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/draw_list_builder.h"
+#include "engine/printable.h"
 #include "engine/scene_data.h"
 
 namespace engine {
@@ -453,7 +454,9 @@ void Engine::quit() {
     platform_.quit();
 }
 
-void Engine::logError(const std::string& line) {
+void Engine::logError(const std::string& raw) {
+    // A line may quote damaged input; it must stay one valid line for terminals and dumps.
+    const std::string line = printable(raw);
     trace_.record("log", line);
     platform_.logLine(line);
 }

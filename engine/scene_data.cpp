@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
+
+#include "engine/json_reader.h"
+#include "engine/printable.h"
 
 namespace engine {
 namespace {
@@ -24,7 +28,7 @@ struct Context {
     [[noreturn]] void fail(const std::string& what) const {
         std::string line = file;
         if (!object.empty()) line += ": object '" + object + "'";
-        throw SceneError(line + ": " + what);
+        throw SceneError(printable(line + ": " + what));
     }
 };
 
@@ -263,7 +267,6 @@ const ObjectDesc* reference(const Context& cx, const std::multimap<std::string, 
                             const std::string& name, const std::string& what) {
     auto n = names.count(name);
     if (n == 0) cx.fail(what + ": no object named '" + name + "' in the scene");
-    if (n > 1) cx.fail(what + ": '" + name + "' names " + std::to_string(n) + " objects; references need a unique name");
     return names.find(name)->second.desc;
 }
 
@@ -358,30 +361,49 @@ std::string folderOf(const std::string& asset) {
     return slash == std::string::npos ? "" : asset.substr(0, slash + 1);
 }
 
-void readInto(const TypeRegistry& types, const AssetReader& read, const std::string& asset, SceneDesc& scene,
-              std::vector<std::pair<std::string, size_t>>& rootFiles, int depth) {
-    Context cx{types, asset, ""};
-    if (depth > 8) cx.fail("includes nest too deep");
-    std::optional<std::string> bytes = read(asset);
+// A scene reads each file once: a fragment included twice would bring its
+// objects twice, and a fan of includes would take minutes.
+constexpr size_t kMaxFilesPerScene = 64;
+constexpr int kMaxIncludeDepth = 8;
+
+struct Reading {
+    const TypeRegistry& types;
+    const AssetReader& read;
+    SceneDesc& scene;
+    std::vector<std::pair<std::string, size_t>>& rootFiles;
+    std::map<std::string, std::string> includedBy;  // every file read so far, and the file that included it
+};
+
+// "room1" for "scenes/room1.json".
+std::string stemOf(const std::string& asset) {
+    std::string name = asset.substr(asset.rfind('/') + 1);
+    return name.ends_with(".json") ? name.substr(0, name.size() - 5) : name;
+}
+
+void readInto(Reading& r, const std::string& asset, int depth) {
+    Context cx{r.types, asset, ""};
+    if (depth > kMaxIncludeDepth) cx.fail("includes nest too deep");
+    std::optional<std::string> bytes = r.read(asset);
     if (!bytes) cx.fail("cannot be read");
-    json j;
-    try {
-        j = json::parse(*bytes);
-    } catch (const json::parse_error& e) {
-        cx.fail(std::string("not valid JSON: ") + e.what());
-    }
+    JsonRead parsed = readJson(*bytes);
+    if (!parsed.ok()) cx.fail("not valid JSON: " + parsed.error);
+    const json& j = parsed.value;
+    if (!j.is_object()) cx.fail("expected an object with \"scene\", \"include\" and \"objects\"");
     onlyKeys(cx, j, {"scene", "include", "objects"}, "file");
     if (depth == 0) {
         if (!j.contains("scene")) cx.fail("missing \"scene\": the scene's name");
-        scene.name = text(cx, j["scene"], "scene");
+        r.scene.name = text(cx, j["scene"], "scene");
+        // The engine loads a scene by its file's name and then calls it by this one: they must agree.
+        if (r.scene.name != stemOf(asset))
+            cx.fail("scene: '" + r.scene.name + "' differs from the file's name '" + stemOf(asset) + "'");
     } else if (j.contains("scene")) {
         cx.fail("an included fragment must not name a scene");
     }
     if (j.contains("objects")) {
         if (!j["objects"].is_array()) cx.fail("objects: expected a list");
         for (const auto& o : j["objects"]) {
-            scene.roots.push_back(readObject(cx, o));
-            rootFiles.push_back({asset, scene.roots.size() - 1});
+            r.scene.roots.push_back(readObject(cx, o));
+            r.rootFiles.push_back({asset, r.scene.roots.size() - 1});
         }
     }
     if (j.contains("include")) {
@@ -391,8 +413,12 @@ void readInto(const TypeRegistry& types, const AssetReader& read, const std::str
             if (name.empty() || name.find("..") != std::string::npos || name[0] == '/' || name.find('\\') != std::string::npos)
                 cx.fail("include: '" + name + "' must name a file beside the scene");
             const std::string included = folderOf(asset) + name;
-            if (!read(included)) cx.fail("include: '" + name + "' cannot be read");
-            readInto(types, read, included, scene, rootFiles, depth + 1);
+            if (auto [it, fresh] = r.includedBy.try_emplace(included, asset); !fresh)
+                cx.fail("include: '" + name + "' is read already (included by " + it->second + ")");
+            if (r.includedBy.size() > kMaxFilesPerScene)
+                cx.fail("include: more than " + std::to_string(kMaxFilesPerScene) + " files make up the scene");
+            if (!r.read(included)) cx.fail("include: '" + name + "' cannot be read");
+            readInto(r, included, depth + 1);
         }
     }
 }
@@ -409,11 +435,21 @@ SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, c
     try {
         SceneDesc scene;
         std::vector<std::pair<std::string, size_t>> rootFiles;
-        readInto(types, read, asset, scene, rootFiles, 0);
+        Reading reading{types, read, scene, rootFiles, {{asset, ""}}};
+        readInto(reading, asset, 0);
 
         std::multimap<std::string, Indexed> names;
         std::vector<Indexed> all;
         for (const auto& [file, i] : rootFiles) index(scene.roots[i], file, names, all);
+        // Names find objects (references, tap, watch); a second object of a name would be found by order alone.
+        for (auto it = names.begin(); it != names.end();) {
+            auto last = names.upper_bound(it->first);
+            if (std::next(it) != last)
+                Context{types, std::next(it)->second.file, it->first}.fail(
+                    "name: given to " + std::to_string(std::distance(it, last)) +
+                    " objects of the scene (also in " + it->second.file + "); names must be unique");
+            it = last;
+        }
 
         for (const auto& [o, file] : all) {
             Context cx{types, file, o->name};

@@ -14,6 +14,8 @@ packages=(
   # The room's puzzle graph (tools/solver/puzzle_graph.py draws it with dot).
   graphviz
 )
+# Fuzzing (scripts/fuzz.sh): libFuzzer and the sanitizers of a clang new enough for std::source_location.
+packages+=(clang-16 libclang-rt-16-dev)
 
 # The browser build (Emscripten), its site (font subsets, sizes) and its end-to-end test (Chromium;
 # playwright-core comes from npm at test time). NodeSource's nodejs brings npm; Debian's has it apart.

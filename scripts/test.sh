@@ -19,3 +19,7 @@ scripts/web_site.sh
 scripts/web_test.sh build/oneroom
 node --test tests/web/
 (cd tests/e2e/web && { [ -d node_modules ] || npm ci --no-audit --no-fund; } && node site_test.mjs)
+
+# A short fuzzing run of every target (scripts/fuzz.sh; the long runs are in the README).
+echo "== fuzz"
+scripts/fuzz.sh all 20

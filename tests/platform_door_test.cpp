@@ -71,12 +71,14 @@ TEST(PlatformDoor, AScene_AndTheFragmentsItIncludes_AreReadThroughThePlatform) {
     EXPECT_EQ(e.sceneName(), "hall");
 }
 
-TEST(PlatformDoor, TheSceneCheckReadsEverySceneThroughThePlatform) {
+TEST(PlatformDoor, TheSceneCheckReadsEverySceneThroughThePlatformAndAgreesWithLoading) {
     struct Case {
         const char* what;
         std::map<std::string, std::string> files;
         int code;
         const char* said;  // on standard output when 0, else on standard error
+        const char* refused = nullptr;            // a scene that loading refuses too
+        std::vector<std::string> required = {};   // scenes the game loads by name
     } cases[] = {
         {"good scenes and a fragment",
          {{"scenes/a.json", sceneFile("a", json::array({probe("A")}), {"f.fragment.json"})},
@@ -90,18 +92,32 @@ TEST(PlatformDoor, TheSceneCheckReadsEverySceneThroughThePlatform) {
           {"scenes/f.fragment.json", json{{"objects", {probe("F", "Ghost")}}}.dump()}},
          1,
          "scenes/f.fragment.json: object 'F'"},
-        {"garbled file", {{"scenes/a.json", "{"}}, 1, "scenes/a.json: not valid JSON"},
+        {"garbled file", {{"scenes/a.json", "{"}}, 1, "scenes/a.json: not valid JSON", "a"},
         {"no scenes at all", {}, 1, "scenes: no scene files"},
+        {"a top level that is not an object", {{"scenes/a.json", "[1]"}}, 1, "scenes/a.json: expected an object", "a"},
+        {"a scene named unlike its file", {{"scenes/a.json", sceneFile("b", json::array())}}, 1,
+         "scenes/a.json: scene: 'b' differs from the file's name 'a'", "a"},
+        {"a key given twice", {{"scenes/a.json", R"({"scene": "a", "objects": [], "objects": []})"}}, 1,
+         "scenes/a.json: not valid JSON: key 'objects' is given twice", "a"},
+        {"two objects of one name", {{"scenes/a.json", sceneFile("a", json::array({probe("A"), probe("A")}))}}, 1,
+         "scenes/a.json: object 'A': name: given to 2 objects", "a"},
+        {"a scene the game loads is not there", {{"scenes/a.json", sceneFile("a", json::array())}}, 1,
+         "scenes/title.json: missing or not a file", "title", {"a", "title"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         StoredAssets stored;
         stored.files = c.files;
         std::ostringstream out, err;
-        EXPECT_EQ(app::checkScenes(stored, enginetest::probeTypes(), out, err), c.code);
+        EXPECT_EQ(app::checkScenes(stored, enginetest::probeTypes(), out, err, c.required), c.code);
         const std::string said = c.code == 0 ? out.str() : err.str();
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        if (c.refused) {
+            auto prefs = engine::makeMemoryPreferences();
+            engine::Engine e(enginetest::probeTypes(), stored, *prefs);
+            EXPECT_FALSE(e.loadSceneNow(c.refused));
+        }
     }
 }
 

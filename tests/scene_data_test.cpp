@@ -2,7 +2,9 @@
 // object and the field, and a failed load leaves the running scene as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +36,16 @@ std::string sceneOf(json objects, json include) {
     return json{{"scene", "bad"}, {"objects", objects}, {"include", include}}.dump();
 }
 
+// A scene whose objects each hold the next as their child, depth deep.
+std::string nestedObjects(int depth) {
+    std::string text = R"({"scene": "bad", "objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
 std::vector<Fault> faults() {
-    const json probeA = withFields("A", json::object());
+    const json probeA = withFields("P", json::object());
     return {
         {"unknown component type", sceneOf({{{"name", "A"}, {"components", {{{"type", "Nope"}}}}}}), {},
          {"object 'A'", "unknown component type 'Nope'"}},
@@ -59,8 +69,9 @@ std::vector<Fault> faults() {
          {}, {"object 'A'", "button.onClick target", "'B'", "Probe"}},
         {"missing reference", sceneOf({withFields("A", {{"other", "Ghost"}})}), {},
          {"object 'A'", "field 'other'", "'Ghost'"}},
-        {"ambiguous reference", sceneOf({withFields("A", {{"other", "Twin"}}), {{"name", "Twin"}}, {{"name", "Twin"}}}), {},
-         {"object 'A'", "field 'other'", "'Twin'", "2 objects"}},
+        // Names find objects for references, tap and watch: a second one would be found by order alone.
+        {"two objects of one name", sceneOf({withFields("A", {{"other", "Twin"}}), {{"name", "Twin"}}, {{"name", "Twin"}}}),
+         {}, {"object 'Twin'", "2 objects"}},
         {"reference to an object without an image", sceneOf({withFields("A", {{"picture", "B"}}), kPlain}), {},
          {"object 'A'", "field 'picture'", "'B' has no image"}},
         {"list entry without an audio source", sceneOf({withFields("A", {{"sounds", {nullptr, "B"}}}), kPlain}), {},
@@ -92,6 +103,24 @@ std::vector<Fault> faults() {
         {"fragment naming a scene", sceneOf(json::array(), {"f.fragment.json"}),
          {{"f.fragment.json", json{{"scene", "other"}}.dump()}}, {"f.fragment.json", "must not name a scene"}},
         {"invalid JSON", R"({"scene": "bad", "objects": [)", {}, {"not valid JSON"}},
+        {"a number too large for any type", R"({"scene": "bad", "objects": [{"name": "A", "pos": [1e400, 0]}]})", {},
+         {"not valid JSON", "number overflow"}},
+        {"objects nested thousands deep", nestedObjects(5000), {}, {"nested deeper than 64 levels"}},
+        {"a field value nested thousands deep",
+         R"({"scene": "bad", "objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"three": )" +
+             std::string(5000, '[') + std::string(5000, ']') + "}}]}]}",
+         {}, {"nested deeper than 64 levels at /objects/0/components/0/fields/three"}},
+        {"a byte that is not UTF-8", "{\"scene\": \"bad\", \"objects\": [{\"name\": \"S\xff\"}]}", {},
+         {"ill-formed UTF-8", "\\xff"}},
+        {"a top level that is not an object", "[1, 2]", {}, {"expected an object"}},
+        {"a scene named unlike its file", json{{"scene", "other"}, {"objects", json::array()}}.dump(), {},
+         {"'other' differs from the file's name 'bad'"}},
+        {"a key given twice", R"({"scene": "bad", "objects": [{"name": "A", "active": false, "active": true}]})", {},
+         {"key 'active' is given twice", "/objects/0/active"}},
+        {"a fragment included twice", sceneOf(json::array(), {"f.fragment.json", "f.fragment.json"}),
+         {{"f.fragment.json", json{{"objects", json::array()}}.dump()}}, {"'f.fragment.json' is read already"}},
+        {"a fragment that includes itself", sceneOf(json::array(), {"f.fragment.json"}),
+         {{"f.fragment.json", json{{"include", {"f.fragment.json"}}}.dump()}}, {"'f.fragment.json' is read already"}},
         {"no scene name", json{{"objects", json::array()}}.dump(), {}, {"\"scene\""}},
     };
 }
@@ -107,10 +136,45 @@ TEST(SceneData, EveryFaultIsOneLineNamingTheFileTheObjectAndTheField) {
             [&](const std::string& asset) { return w.platform().readAsset(asset); });
         EXPECT_FALSE(r.scene.has_value());
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+        EXPECT_NO_THROW((void)json(r.error).dump()) << "not UTF-8: " << json(r.error).dump(-1, ' ', true, json::error_handler_t::replace);
         // The file at fault: the scene itself, or the fragment that holds the fault.
         const std::string file = f.more.empty() ? "bad.json" : f.more.begin()->first;
         EXPECT_NE(r.error.find(file), std::string::npos) << r.error;
         for (const auto& part : f.named) EXPECT_NE(r.error.find(part), std::string::npos) << r.error;
+    }
+}
+
+// Seven levels of ten includes each would be ten million reads: repeats stop it at once.
+TEST(SceneData, IncludesAreReadOnceEachAndBoundedInNumber) {
+    std::map<std::string, std::string> files;
+    auto fan = [](const std::string& prefix, int n) {
+        json list = json::array();
+        for (int k = 0; k < n; ++k) list.push_back(prefix + std::to_string(k) + ".fragment.json");
+        return list;
+    };
+    files["scenes/fan.json"] = json{{"scene", "fan"}, {"include", fan("l1_", 10)}}.dump();
+    for (int level = 1; level <= 7; ++level)
+        for (int k = 0; k < 10; ++k)
+            files["scenes/l" + std::to_string(level) + "_" + std::to_string(k) + ".fragment.json"] =
+                json{{"include", level < 7 ? fan("l" + std::to_string(level + 1) + "_", 10) : json::array()}}.dump();
+    files["scenes/wide.json"] = json{{"scene", "wide"}, {"include", fan("w", 70)}}.dump();
+    for (int k = 0; k < 70; ++k) files["scenes/w" + std::to_string(k) + ".fragment.json"] = "{}";
+
+    const struct {
+        const char* scene;
+        const char* said;
+    } cases[] = {{"scenes/fan.json", "is read already"}, {"scenes/wide.json", "more than 64 files make up the scene"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        int reads = 0;
+        engine::SceneReadResult r = engine::readScene(c.scene, enginetest::probeTypes(), [&](const std::string& asset) {
+            ++reads;
+            auto it = files.find(asset);
+            return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+        });
+        EXPECT_FALSE(r.scene.has_value());
+        EXPECT_NE(r.error.find(c.said), std::string::npos) << r.error;
+        EXPECT_LT(reads, 200);
     }
 }
 
@@ -134,18 +198,27 @@ TEST(SceneData, AFailedLoadKeepsTheRunningSceneIntact) {
     w.scene("good", json::array({probed("A", "A")}));
     w.scene("broken", json::array({probed("X", "X"), withFields("Y", {{"other", "Ghost"}})}));
     w.file("garbled.json", "{");
+    w.file("unreadable.json", "{\"scene\": \"unreadable\", \"objects\": [{\"name\": \"\x1b\xfe\"}]}");
+    std::filesystem::create_directories(w.path("folder.json"));
+    std::filesystem::create_directories(w.path("dir.fragment.json"));
+    w.file("holder.json", json{{"scene", "holder"}, {"include", {"dir.fragment.json"}}}.dump());
     w.load("good");
     engine::Engine& e = w.engine();
     w.frames();
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"broken", "broken.json"}, {"garbled", "garbled.json"}, {"missing", "missing.json"},
         {"../good", "'../good'"},  {"", "''"},
+        {"folder", "folder.json: cannot be read"}, {"holder", "'dir.fragment.json' cannot be read"},
+        {"unreadable", "unreadable.json: not valid JSON"},
     };
     for (const auto& [name, named] : bad) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(e.loadSceneNow(name));
         json log = w.take("log");
         ASSERT_EQ(log.size(), 1u) << log.dump();
+        // The line quotes no raw byte: a dump carries it, a terminal shows it.
+        EXPECT_NO_THROW((void)log.dump());
+        EXPECT_EQ(log[0].get<std::string>().find('\x1b'), std::string::npos);
         EXPECT_NE(log[0].get<std::string>().find(named), std::string::npos) << log.dump();
     }
     e.requestLoad("broken");

@@ -71,6 +71,9 @@ TEST_F(ScriptPlayer, AMalformedLineOrUnknownCommandStopsWithCodeTwoNamingTheLine
         "watch",          "watch FlagManager", "watch SEmizu.nope", "watch Ghost.field", "choose SEmizu.Taki_BGM 0",
         "prefs flag001 1.5", "net maybe",      "platform ios",   "load",               "load nowhere",
         "expect time",    "expect time {",    "dump now",       "back twice",
+        "dt 1e-300",      "dt 0.00001",       "frames 10000001",
+        "expect scene " + std::string(100000, '['), R"(expect watch {"a": 1, "a": 2})",
+        "shot ../x.png",  "shot /etc/passwd", "shot /x.png",     "tap 1e300 5",
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
@@ -107,6 +110,27 @@ TEST_F(ScriptPlayer, SecondsRunWholeFramesOfTheFrameTimeSet) {
     Outcome r = play("dt 0.25\nseconds 0.3\nexpect time 1.5\nseconds 0\nexpect time 1.5\nexpect time 1.25\n");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "t.script:6: expect time: wanted 1.25, got 1.5\n");
+}
+
+TEST_F(ScriptPlayer, ARunStaysBoundedAndItsErrorLinesPrintable) {
+    const struct {
+        std::string script;
+        int code;
+        const char* said;
+    } cases[] = {
+        // At the shortest frame a day of seconds would be 864 million frames.
+        {"dt 0.0001\nseconds 86400\n", 2, "t.script:2: seconds: 86400 s at a frame time of 0.000100 s takes more than"},
+        {"load board\nexpect flags/99999999999999999999999 1\n", 1, "t.script:2: expect flags/99999999999999999999999: no such key"},
+        {"tap \x1b[2J\xff\n", 2, "t.script:1: tap: no live object '\\x1b[2J\\xff'"},
+        {"load \xc0\n", 2, "t.script:1: scene '\\xc0' could not be loaded: scenes/\\xc0.json: cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        Outcome r = play(c.script);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err.rfind(c.said, 0), 0u) << r.err;
+        EXPECT_NO_THROW((void)json(r.err).dump());
+    }
 }
 
 TEST_F(ScriptPlayer, ExpectWalksPathsIntoTheDumpAndFailsWithCodeOne) {

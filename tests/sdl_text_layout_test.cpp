@@ -93,4 +93,24 @@ TEST_F(SdlTextLayout, RendersMixedScriptsOnOneLine) {
     EXPECT_EQ(layout->render("", kSize, 0, engine::Text::Align::Left, white), nullptr);
 }
 
+// A text of a million characters (damaged data, a script) costs a screenful of work, not a million.
+TEST_F(SdlTextLayout, AHugeTextIsClippedBeforeItIsLaidOut) {
+    std::string huge;
+    for (int i = 0; i < 1000000; ++i) huge += "日";
+    const std::string_view clipped = platform::clipForLayout(huge);
+    EXPECT_LE(clipped.size(), platform::kMostLaidOutBytes);
+    EXPECT_EQ(clipped.size() % 3, 0u);  // no character cut in two
+    EXPECT_EQ(platform::clipForLayout("short"), "short");
+
+    const SDL_Color white{255, 255, 255, 255};
+    for (int wrap : {0, 1080}) {
+        SCOPED_TRACE(wrap);
+        SDL_Surface* s = layout->render(std::string(clipped), kSize, wrap, engine::Text::Align::Left, white);
+        ASSERT_NE(s, nullptr);
+        EXPECT_LE(s->w, platform::kMostTextPixels);
+        EXPECT_LE(s->h, platform::kMostTextPixels);
+        SDL_FreeSurface(s);
+    }
+}
+
 }  // namespace

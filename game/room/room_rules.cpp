@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_reader.h"
+
 #include "game/room/rule_component.h"
 #include "game/state/flag_stores.h"
 
@@ -445,9 +447,9 @@ std::string openRules(const std::string& sceneAsset, const engine::AssetReader& 
             lib.reading = rules;
             return "";
         }
-    json data = json::parse(text, nullptr, false);
-    if (data.is_discarded()) return file + ": not valid JSON";
-    RulesRead r = parseRoomRules(data, file, types);
+    const engine::JsonRead data = engine::readJson(text);
+    if (!data.ok()) return file + ": not valid JSON: " + data.error;
+    RulesRead r = parseRoomRules(data.value, file, types);
     if (!r.rules) return r.error;
     lib.read.emplace_back(text, r.rules);
     lib.reading = r.rules;

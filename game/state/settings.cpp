@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/json_reader.h"
 
 namespace game {
 namespace {
@@ -19,10 +20,13 @@ const nlohmann::json& values() {
     if (!v) {
         engine::Engine& e = engine::Engine::current();
         const std::optional<std::string> text = e.platform().readAsset(kSettingsAsset);
-        v = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (!text || v->is_discarded() || !v->is_object()) {
-            e.logError(std::string(kSettingsAsset) + ": cannot be read as settings; using built-in fallbacks");
+        const engine::JsonRead read = text ? engine::readJson(*text) : engine::JsonRead{{}, "cannot be read"};
+        if (!read.ok() || !read.value.is_object()) {
+            e.logError(std::string(kSettingsAsset) + ": cannot be read as settings (" +
+                       (read.ok() ? "expected an object" : read.error) + "); using built-in fallbacks");
             v = nlohmann::json::object();
+        } else {
+            v = read.value;
         }
     }
     return *v;
@@ -61,5 +65,7 @@ bool settingFlag(const std::string& path, bool fallback) {
 }
 
 void overrideSettings(nlohmann::json v) { loaded() = std::move(v); }
+
+void reloadSettings() { loaded().reset(); }
 
 }  // namespace game

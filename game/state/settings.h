@@ -15,5 +15,7 @@ bool settingFlag(const std::string& path, bool fallback);
 
 // Replaces the loaded settings (tests; a platform with its own configuration).
 void overrideSettings(nlohmann::json values);
+// Forgets the loaded settings: the next read takes the file again.
+void reloadSettings();
 
 }  // namespace game

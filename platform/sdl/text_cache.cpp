@@ -24,6 +24,7 @@ void TextCache::clear() {
 const TextCache::Shown* TextCache::get(TextSlot slot, std::string_view text, int pixelSize, int wrapWidth,
                                        engine::Text::Align align, SDL_Color colour) {
     if (!layout_.usable() || text.empty() || pixelSize < 3) return nullptr;
+    text = clipForLayout(text);
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     Entry& e = entries_[slot];
     e.lastUsed = frame_;

@@ -35,6 +35,14 @@ bool isSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
+std::string_view clipForLayout(std::string_view text) {
+    if (text.size() <= kMostLaidOutBytes) return text;
+    size_t end = kMostLaidOutBytes;
+    // Back up over continuation bytes so no character is cut in two.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 char32_t nextCodePoint(const std::string& text, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char b = byte(i);
@@ -252,12 +260,14 @@ SDL_Surface* TextLayout::render(const std::string& text, int pixelSize, int wrap
 
     int width = 1;
     for (Line& l : lines) width = std::max(width, l.width = measure(text, l.begin, l.end));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, skip * static_cast<int>(lines.size()), 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
+    width = std::min(width, kMostTextPixels);
+    const int height = static_cast<int>(std::min<size_t>(static_cast<size_t>(skip) * lines.size(), kMostTextPixels));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, 0);
     int top = 0;
     for (const Line& l : lines) {
+        if (top >= height) break;  // the rest lies below the cut
         int x = align == engine::Text::Align::Left ? 0
                 : align == engine::Text::Align::Right ? width - l.width
                                                       : (width - l.width) / 2;

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui.h"
@@ -54,6 +55,14 @@ private:
     int size_ = 0;
     std::string scratch_;
 };
+
+// What of a text is laid out: its first kMostLaidOutBytes, cut between
+// characters. The game's longest text has under 500 bytes; a text of a million
+// (damaged data, a script) costs no more than a screenful.
+inline constexpr size_t kMostLaidOutBytes = 4096;
+std::string_view clipForLayout(std::string_view text);
+// A set text's surface is cut to this many pixels each way: more never fits a screen.
+inline constexpr int kMostTextPixels = 8192;
 
 // Decodes the code point at text[i] and moves i past it; malformed bytes read as U+FFFD.
 char32_t nextCodePoint(const std::string& text, size_t& i);

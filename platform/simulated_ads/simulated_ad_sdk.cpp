@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/json_reader.h"
 
 namespace platform {
 namespace {
@@ -361,7 +362,7 @@ void tellSetting(const std::string& line) {
 SimulatedAdSettings simulatedAdSettings(const std::optional<std::string>& settingsFile) {
     SimulatedAdSettings s;
     if (!settingsFile) return s;
-    const json root = json::parse(*settingsFile, nullptr, false);
+    const json root = engine::readJson(*settingsFile).value;
     if (!root.is_object()) return s;  // the game's own settings reader tells of a broken file
     const json ads = root.value("ads", json::object());
     auto value = [&](const char* key) { return ads.is_object() && ads.contains(key) ? ads[key] : json(); };

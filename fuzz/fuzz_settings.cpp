@@ -1,0 +1,25 @@
+// A configuration file (config/settings.json) of fuzzed bytes, read by the
+// game's settings and by the simulated advertising SDK.
+#include <cstddef>
+#include <cstdint>
+
+#include "app/game_loop.h"
+#include "fuzz/memory_assets.h"
+#include "game/state/settings.h"
+#include "platform/simulated_ads/simulated_ad_sdk.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fuzz::MemoryAssets assets;
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    (void)platform::simulatedAdSettings(bytes);
+    assets.put("config/settings.json", std::move(bytes));
+    std::unique_ptr<app::GameRun> run = app::createGame(assets, engine::makeMemoryPreferences());
+    game::reloadSettings();
+    for (const char* path : {"links/privacyPolicyEnglish", "links", "ads/banner/top", "", "/", "~", "ads/0"}) {
+        (void)game::settingText(path);
+        (void)game::settingNumber(path, 0);
+        (void)game::settingFlag(path, false);
+    }
+    game::reloadSettings();
+    return 0;
+}
