@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -21,8 +22,9 @@ public:
     virtual void commit() = 0;
 };
 
-// Kept in memory only: for tests and for the headless player without --prefs.
-std::unique_ptr<Preferences> makeMemoryPreferences();
+// Kept in memory only: for tests, for the headless player without --prefs, and
+// for what a store could read but cannot write (starting from those values).
+std::unique_ptr<Preferences> makeMemoryPreferences(std::unordered_map<std::string, int> values = {});
 
 // Where a durable store reports that it could not read or write its file.
 using PrefsLog = std::function<void(const std::string& line)>;

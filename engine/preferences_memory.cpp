@@ -7,6 +7,8 @@ namespace {
 
 class MemoryPreferences final : public Preferences {
 public:
+    explicit MemoryPreferences(std::unordered_map<std::string, int> values) : values_(std::move(values)) {}
+
     int getInt(const std::string& key, int fallback) const override {
         auto it = values_.find(key);
         return it == values_.end() ? fallback : it->second;
@@ -25,6 +27,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Preferences> makeMemoryPreferences() { return std::make_unique<MemoryPreferences>(); }
+std::unique_ptr<Preferences> makeMemoryPreferences(std::unordered_map<std::string, int> values) {
+    return std::make_unique<MemoryPreferences>(std::move(values));
+}
 
 }  // namespace engine

@@ -144,22 +144,6 @@ Inspection recoverThenInspect(const std::string& path, const char* vfs) {
     return after;
 }
 
-// What a file held, in memory only: it could be read, but not written.
-class UnsavedPreferences final : public Preferences {
-public:
-    explicit UnsavedPreferences(Values values) : values_(std::move(values)) {}
-    int getInt(const std::string& key, int fallback) const override {
-        auto it = values_.find(key);
-        return it == values_.end() ? fallback : it->second;
-    }
-    bool hasKey(const std::string& key) const override { return values_.contains(key); }
-    void setInt(const std::string& key, int value) override { values_[key] = value; }
-    void commit() override {}
-
-private:
-    Values values_;
-};
-
 class SqlitePreferences final : public Preferences {
 public:
     // Without a connection the file was locked at open: it is attached at a
@@ -306,7 +290,7 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
     auto unsavedStore = [&](Values values, const std::string& why) {
         report("preferences: " + path + " cannot be written (" + why +
                "); progress cannot be saved this run, and the file is left as it is");
-        return std::make_unique<UnsavedPreferences>(std::move(values));
+        return makeMemoryPreferences(std::move(values));
     };
 
     createDirectories(fs::path(path).parent_path());
@@ -320,7 +304,7 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
             case Verdict::Foreign:
                 report("preferences: " + path + " is not a preferences file (" + look.why +
                        "); it is left untouched and progress cannot be saved this run");
-                return std::make_unique<UnsavedPreferences>(Values{});
+                return makeMemoryPreferences();
             case Verdict::Locked:
                 return lockedStore(look.values.empty() ? valuesAsFound(path, vfs) : std::move(look.values), look.why);
             case Verdict::Damaged: {
