@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "platform/sqlite/prefs_files.h"
-#include "platform/sqlite/prefs_inspection.h"
+#include "platform/sqlite/prefs_examination.h"
 #include "platform/sqlite/sqlite_handles.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using sqlite_store::createDirectories;
 using sqlite_store::Database;
 using sqlite_store::freeAsideName;
-using sqlite_store::Inspection;
+using sqlite_store::Examination;
 using sqlite_store::isPresent;
 using sqlite_store::moveAside;
 using sqlite_store::Statement;
@@ -36,7 +36,7 @@ constexpr int kFirstWriteWaitMs = 50;
 
 bool run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-Inspection errorOf(sqlite3* db, int code) {
+Examination errorOf(sqlite3* db, int code) {
     return {sqlite_store::verdictForError(code), {}, sqlite_store::oneLine(sqlite3_errmsg(db))};
 }
 
@@ -45,7 +45,7 @@ Inspection errorOf(sqlite3* db, int code) {
 struct Writable {
     Database db;
     Statement upsert;  // declared after db, so that it is finalized first
-    Inspection seen;
+    Examination seen;
 };
 
 // Opens path for writing and reads it before anything is written: a read
@@ -58,7 +58,7 @@ Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     w.db.reset(raw);
-    auto fail = [&w](Inspection why) {
+    auto fail = [&w](Examination why) {
         w.upsert.reset();
         w.db.reset();
         w.seen = std::move(why);
@@ -69,9 +69,9 @@ Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
     sqlite3_busy_timeout(raw, waitMs);
     sqlite_store::setCheckpointOnClose(raw, false);
 
-    Inspection seen = sqlite_store::readContents(raw);
+    Examination seen = sqlite_store::readContents(raw);
     if (!seen.readable()) return fail(std::move(seen));
-    auto failKeepingValues = [&](Inspection why) {
+    auto failKeepingValues = [&](Examination why) {
         why.values = std::move(seen.values);
         return fail(std::move(why));
     };
@@ -106,14 +106,14 @@ Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
 // What the file holds on disk when it cannot be read properly (locked, or in a
 // folder that refuses the files SQLite keeps beside it); nothing when even that fails.
 Values valuesAsFound(const std::string& path, const char* vfs) {
-    Inspection seen = sqlite_store::inspect(path, vfs, 0, true);
+    Examination seen = sqlite_store::examine(path, vfs, 0, true);
     return seen.readable() ? std::move(seen.values) : Values{};
 }
 
 // An interrupted write of the old journal mode must be played back before the
 // file can be judged. It is played back on a copy first, so that a file then
 // found damaged is moved aside exactly as it was.
-Inspection recoverThenInspect(const std::string& path, const char* vfs) {
+Examination recoverThenExamine(const std::string& path, const char* vfs) {
     std::string pattern = (fs::temp_directory_path() / "oneroom-prefs-recovery-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {Verdict::OutOfReach, {}, "no scratch folder to play back an interrupted write"};
     const fs::path scratch = pattern;
@@ -121,13 +121,13 @@ Inspection recoverThenInspect(const std::string& path, const char* vfs) {
     std::error_code ec;
     fs::copy_file(path, copy, ec);
     if (!ec) fs::copy_file(path + "-journal", copy + "-journal", ec);
-    Inspection onCopy{Verdict::OutOfReach, {}, "it cannot be copied to play back an interrupted write"};
+    Examination onCopy{Verdict::OutOfReach, {}, "it cannot be copied to play back an interrupted write"};
     if (!ec) {
         sqlite3* raw = nullptr;
         if (sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
             run(raw, "SELECT count(*) FROM sqlite_master");
         sqlite3_close_v2(raw);
-        onCopy = sqlite_store::inspect(copy, nullptr, 0, false);
+        onCopy = sqlite_store::examine(copy, nullptr, 0, false);
     }
     fs::remove_all(scratch, ec);
     if (!onCopy.readable()) return onCopy;
@@ -138,7 +138,7 @@ Inspection recoverThenInspect(const std::string& path, const char* vfs) {
         run(raw, "SELECT count(*) FROM sqlite_master");
     }
     sqlite3_close_v2(raw);
-    Inspection after = sqlite_store::inspect(path, vfs, kOpenWaitMs, false);
+    Examination after = sqlite_store::examine(path, vfs, kOpenWaitMs, false);
     if (after.verdict == Verdict::NeedsRecovery)
         return {Verdict::OutOfReach, std::move(onCopy.values), "an interrupted write in it cannot be played back"};
     return after;
@@ -299,7 +299,7 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
 
     // For a file that cannot be used as it is: the store to play with, or none
     // once a damaged file is moved aside and a fresh one may be made.
-    auto refuseOrReplace = [&](Inspection look) -> std::unique_ptr<Preferences> {
+    auto refuseOrReplace = [&](Examination look) -> std::unique_ptr<Preferences> {
         switch (look.verdict) {
             case Verdict::Foreign:
                 report("preferences: " + path + " is not a preferences file (" + look.why +
@@ -333,8 +333,8 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
     // writable connection would play back into the file at its first read:
     // such a file is looked at read-only, and played back only if it is sound.
     if (existed && isPresent(path + "-journal")) {
-        Inspection look = sqlite_store::inspect(path, vfs, kOpenWaitMs, false);
-        if (look.verdict == Verdict::NeedsRecovery) look = recoverThenInspect(path, vfs);
+        Examination look = sqlite_store::examine(path, vfs, kOpenWaitMs, false);
+        if (look.verdict == Verdict::NeedsRecovery) look = recoverThenExamine(path, vfs);
         if (!look.readable())
             if (std::unique_ptr<Preferences> store = refuseOrReplace(std::move(look))) return store;
     }

@@ -21,7 +21,7 @@ enum class Verdict {
     OutOfReach,     // the file or its folder refuses us: modes, a read-only disk, I/O
 };
 
-struct Inspection {
+struct Examination {
     Verdict verdict = Verdict::OutOfReach;
     Values values;
     std::string why;  // one line, for the log
@@ -33,12 +33,12 @@ struct Inspection {
 Verdict verdictForError(int code);
 
 // Reads the schema, checks the pages and reads every row, writing nothing.
-Inspection readContents(sqlite3* db);
+Examination readContents(sqlite3* db);
 
 // Opens path read-only (vfs: a registered SQLite VFS, or null for the default),
 // waiting up to waitMs for another connection's lock. immutable reads the main
 // file as it lies on disk, past any lock and without its write-ahead log: what
 // is there when it cannot be read properly.
-Inspection inspect(const std::string& path, const char* vfs, int waitMs, bool immutable);
+Examination examine(const std::string& path, const char* vfs, int waitMs, bool immutable);
 
 }  // namespace engine::sqlite_store

@@ -1,4 +1,4 @@
-#include "platform/sqlite/prefs_inspection.h"
+#include "platform/sqlite/prefs_examination.h"
 
 #include <climits>
 #include <filesystem>
@@ -9,15 +9,15 @@
 namespace engine::sqlite_store {
 namespace {
 
-Inspection failed(Verdict verdict, std::string why) { return {verdict, {}, oneLine(std::move(why))}; }
+Examination failed(Verdict verdict, std::string why) { return {verdict, {}, oneLine(std::move(why))}; }
 
-Inspection failedWith(sqlite3* db, int code) {
+Examination failedWith(sqlite3* db, int code) {
     return failed(verdictForError(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
 }
 
 // Our schema is one table, prefs(key, value); an empty database is ours to set
 // up. Anything else belongs to someone else, who would not want a table added.
-Inspection classifySchema(sqlite3* db) {
+Examination classifySchema(sqlite3* db) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name FROM sqlite_master", -1, &raw, nullptr);
     Statement schema(raw);
@@ -53,7 +53,7 @@ Inspection classifySchema(sqlite3* db) {
     return {Verdict::Ours, {}, ""};
 }
 
-Inspection checkPages(sqlite3* db) {
+Examination checkPages(sqlite3* db) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
     Statement check(raw);
@@ -66,12 +66,12 @@ Inspection checkPages(sqlite3* db) {
     return {Verdict::Ours, {}, ""};
 }
 
-Inspection readRows(sqlite3* db) {
+Examination readRows(sqlite3* db) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &raw, nullptr);
     Statement select(raw);
     if (code != SQLITE_OK) return failedWith(db, code);
-    Inspection read{Verdict::Ours, {}, ""};
+    Examination read{Verdict::Ours, {}, ""};
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
         // A row we did not write cannot be read back faithfully; keep the file rather than guess.
@@ -119,15 +119,15 @@ Verdict verdictForError(int code) {
     }
 }
 
-Inspection readContents(sqlite3* db) {
-    Inspection schema = classifySchema(db);
+Examination readContents(sqlite3* db) {
+    Examination schema = classifySchema(db);
     if (schema.verdict != Verdict::Ours) return schema;
-    Inspection pages = checkPages(db);
+    Examination pages = checkPages(db);
     if (pages.verdict != Verdict::Ours) return pages;
     return readRows(db);
 }
 
-Inspection inspect(const std::string& path, const char* vfs, int waitMs, bool immutable) {
+Examination examine(const std::string& path, const char* vfs, int waitMs, bool immutable) {
     sqlite3* raw = nullptr;
     const std::string name = immutable ? fileUri(path) + "?immutable=1" : path;
     int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), vfs);
