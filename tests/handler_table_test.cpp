@@ -3,7 +3,9 @@
 // unregistered fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +70,13 @@ std::map<std::string, Touches> touchesFromTables() {
     return out;
 }
 
+// The pieces of views that follow the flags (DelVVVNZarn, KesiVVVNN) are measured on the room's
+// model by the art build; they only show and hide their own pictures.
+bool viewPiece(const std::string& name) {
+    static const std::regex piece("^(ImageDel\\.)?(Del[0-9]{4}Zarn|Kesi[0-9]{5})$");
+    return std::regex_match(name, piece);
+}
+
 std::string typeOf(const std::string& qualified) { return qualified.substr(0, qualified.find_first_of(".:")); }
 
 // What the flag map says of the operations of the types these tables cover.
@@ -100,6 +109,7 @@ TEST(HandlerTables, TouchExactlyTheFlagsTheFlagMapLists) {
     const auto map = touchesFromMap(types);
 
     for (const auto& [name, touches] : tables) {
+        if (viewPiece(name)) continue;
         // Steps that only hide pictures touch no flag and have no row in the map.
         auto listed = map.find(name);
         EXPECT_EQ(describe(touches), listed == map.end() ? "nothing" : describe(listed->second)) << name;
@@ -146,7 +156,9 @@ TEST(HandlerTables, HoldTheHandlerFamiliesByName) {
     std::set<std::string> images;
     for (int n = 1; n <= 19; ++n)
         if (n != 5) images.insert("Del" + std::to_string(n) + "Zarn");
-    EXPECT_EQ(names(familyOf("ImageDel"), "Zarn"), images);
+    std::set<std::string> rules = names(familyOf("ImageDel"), "Zarn");
+    std::erase_if(rules, viewPiece);
+    EXPECT_EQ(rules, images);
 }
 
 // The reader checks every number against the room; these are the room's own limits.
@@ -167,7 +179,9 @@ TEST(HandlerTables, RowsNameOnlySoundsAndObjectsThatExist) {
     }
     const game::TypeRules* images = room1().find("ImageDel");
     ASSERT_NE(images, nullptr);
-    EXPECT_EQ(images->objects.size(), 23u);
+    EXPECT_EQ(std::count_if(images->objects.begin(), images->objects.end(),
+                            [](const auto& o) { return !viewPiece(o); }),
+              23);
     EXPECT_EQ(images->objectNumber("Kesi6"), 0) << "there is no Kesi6";
     EXPECT_EQ(room1().views, 200);
     EXPECT_EQ(room1().items, 10);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Contact sheets of the shipped pictures, for review:
-views.png (every view and close-up with its number and description) and
-pieces.png (everything else, with its name, on a checker so alpha shows).
+views.png (every view and close-up with its number and description),
+states.png (every view once more with each picture laid on it where the room lays
+it: each state of its parts that the flags can show, and each step of an animation)
+and pieces.png (everything else, with its name, on a checker so alpha shows).
 
     python3 tools/art/gallery.py [--out DIR]      (default build/gallery)
 
@@ -10,6 +12,7 @@ to PNG with dwebp, rasterised with rsvg-convert.
 """
 import argparse
 import base64
+import json
 import concurrent.futures
 import os
 import subprocess
@@ -27,10 +30,10 @@ LABEL_LINES = 3       # number and description, wrapped
 CHAR_WIDTH = 0.56     # DejaVu Sans, average advance per em: enough to wrap without measuring
 
 
-def thumbnail(path, size):
-    """A PNG of the WebP scaled to fit the cell, as a data URI, and its drawn size."""
+def thumbnail(path, size, scale=None):
+    """A PNG of the WebP scaled to fit the cell (or by `scale`), as a data URI, and its drawn size."""
     w, h = size
-    scale = min(CELL / w, CELL / h, 1.0)
+    scale = scale or min(CELL / w, CELL / h, 1.0)
     tw, th = max(1, round(w * scale)), max(1, round(h * scale))
     done = subprocess.run(["dwebp", "-quiet", "-resize", str(tw), str(th), path, "-o", "-"],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -54,7 +57,8 @@ def wrap(text, lines):
 
 
 def sheet(cells, checker):
-    """cells: (thumbnail data, width, height, label lines). One SVG of them in a grid."""
+    """cells: (thumbnail data, width, height, label lines[, pictures laid on it as (data, x, y, width,
+    height)]). One SVG of them in a grid."""
     rows = (len(cells) + COLUMNS - 1) // COLUMNS
     cw, ch = CELL + GAP, CELL + GAP + LABEL_LINES * LINE
     width, height = COLUMNS * cw + GAP, max(1, rows) * ch + GAP
@@ -63,12 +67,15 @@ def sheet(cells, checker):
              '<rect width="16" height="16" fill="#9a9a9a"/><rect width="8" height="8" fill="#c8c8c8"/>'
              '<rect x="8" y="8" width="8" height="8" fill="#c8c8c8"/></pattern></defs>',
              '<rect width="100%" height="100%" fill="#2b2b2b"/>']
-    for i, (uri, tw, th, label) in enumerate(cells):
+    for i, (uri, tw, th, label, *over) in enumerate(cells):
         x, y = GAP + (i % COLUMNS) * cw, GAP + (i // COLUMNS) * ch
         if checker:
             parts.append('<rect x="%d" y="%d" width="%d" height="%d" fill="url(#checker)"/>' % (x, y, CELL, CELL))
-        parts.append('<image x="%d" y="%d" width="%d" height="%d" href="%s"/>'
-                     % (x + (CELL - tw) // 2, y + (CELL - th) // 2, tw, th, uri))
+        left, top = x + (CELL - tw) // 2, y + (CELL - th) // 2
+        parts.append('<image x="%d" y="%d" width="%d" height="%d" href="%s"/>' % (left, top, tw, th, uri))
+        for o_uri, ox, oy, ow, oh in (over[0] if over else []):
+            parts.append('<image x="%.1f" y="%.1f" width="%d" height="%d" href="%s"/>'
+                         % (left + ox, top + oy, ow, oh, o_uri))
         for j, line in enumerate(label):
             parts.append('<text x="%d" y="%d" font-family="DejaVu Sans" font-size="%d" fill="#f0f0f0">%s</text>'
                          % (x, y + CELL + FONT + 2 + j * LINE, FONT, escape(line)))
@@ -95,6 +102,33 @@ def label(name, entry):
     return wrap(name, LABEL_LINES)
 
 
+def state_cells(repo, pictures, thumbs):
+    """Each view with each of its pictures laid on where the room lays it (tools/room/drawn.json)."""
+    path = os.path.join(repo.root, "tools", "room", "drawn.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            drawn = json.load(f)["views"]
+    except (OSError, ValueError, KeyError) as e:
+        raise pi.Fault("%s: %s" % (repo.rel(path), e))
+    jobs = []
+    for key, entry in sorted(drawn.items()):
+        view = "room/v" + key
+        for obj, rect in sorted(entry.get("pictures", {}).items()):
+            name = "room/" + obj.lower()
+            if view in thumbs and name in pictures:
+                jobs.append((view, name, rect))
+    scale = CELL / 1080
+
+    def cell(job):
+        view, name, (cx, cy, w, h) = job
+        uri, pw, ph = thumbnail(repo.webp(name), pictures[name]["size"], scale)
+        text = "View %s: %s" % (int(view[-3:]), pictures[name].get("description") or name)
+        return thumbs[view] + (wrap(text, LABEL_LINES), [(uri, (cx - w / 2 + 540) * scale,
+                                                          (cy - h / 2 + 540) * scale, pw, ph)])
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
+        return list(pool.map(cell, jobs))
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--out", help="folder for the sheets (default build/gallery)")
@@ -117,6 +151,7 @@ def main(argv=None):
             thumbs = dict(zip(views + pieces, pool.map(
                 lambda n: thumbnail(repo.webp(n), pictures[n].get("size", [CELL, CELL])), views + pieces)))
         write_sheet(out_dir, "views", [thumbs[n] + (label(n, pictures[n]),) for n in views], checker=False)
+        write_sheet(out_dir, "states", state_cells(repo, pictures, thumbs), checker=False)
         write_sheet(out_dir, "pieces", [thumbs[n] + (label(n, pictures[n]),) for n in pieces], checker=True)
     except pi.Fault as fault:
         print("gallery: %s" % fault, file=sys.stderr)

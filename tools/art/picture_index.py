@@ -14,7 +14,7 @@ import re
 import subprocess
 import sys
 
-KINDS = ("view", "closeup", "item", "icon", "overlay", "dial", "clue", "screen", "ui")
+KINDS = ("view", "state", "closeup", "item", "icon", "overlay", "dial", "clue", "screen", "ui")
 NUMBERED = {"view": (1, 200), "closeup": (0, 34)}
 NAME = re.compile(r"^[a-z0-9_]+(/[A-Za-z0-9_][A-Za-z0-9_.-]*)+$")  # no part may climb out of assets/art
 

@@ -7,7 +7,6 @@ test that goes with the map. The map is checked first (check_map.py); a fault wr
 import argparse
 import json
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -42,11 +41,34 @@ def stale(path, text):
 
 
 def scene_text(scene):
-    """The scene indented for review, with short lists of numbers and words on one line: the
-    shipped assets have a size budget, and a position reads better as [0, -250]."""
-    text = json.dumps(scene, indent=1, ensure_ascii=False)
-    flat = re.compile(r"\[\s*((?:-?[0-9.e+-]+|\"[^\"\n]*\")(?:,\s*(?:-?[0-9.e+-]+|\"[^\"\n]*\"))*)\s*\]")
-    return flat.sub(lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text) + "\n"
+    """The scene one object a line, indented by its depth: a diff reads object by object, and
+    the shipped assets have a size budget that indentation of every field would spend."""
+    def compact(value):
+        return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+
+    def lines(obj, depth):
+        head = {k: v for k, v in obj.items() if k != "children"}
+        text = " " * depth + compact(head)
+        kids = obj.get("children")
+        if not kids:
+            return [text[:-1] + ',"children":[]}'] if kids == [] else [text]
+        out = [text[:-1] + ',"children":[']
+        for i, kid in enumerate(kids):
+            more = lines(kid, depth + 1)
+            if i < len(kids) - 1:
+                more[-1] += ","
+            out += more
+        out[-1] += "]}"
+        return out
+
+    head = {k: v for k, v in scene.items() if k != "objects"}
+    body = []
+    for i, obj in enumerate(scene["objects"]):
+        more = lines(obj, 1)
+        if i < len(scene["objects"]) - 1:
+            more[-1] += ","
+        body += more
+    return compact(head)[:-1] + ',"objects":[\n' + "\n".join(body) + "\n]}\n"
 
 
 def main():

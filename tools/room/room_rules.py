@@ -4,6 +4,7 @@ its objects, its numbered families and its handler rows."""
 import json
 
 from animations import ANIMATIONS, STEPS
+from drawn import state_pictures, state_rules
 from items import CLOSEUPS, icon_variants
 from locks import LOCK5_ANSWER, LOCK5_OPENS, LOCKS, lock_type
 from rules_images import ROOM_IMAGES
@@ -28,7 +29,8 @@ def handlers(rows_by_name, private=False, moment=False):
 
 
 def kesi_names():
-    return sorted({p.name for v in VIEWS for p in v.pics if p.name.startswith("Kesi")}, key=lambda k: int(k[4:]))
+    return sorted({p.name for v in VIEWS for p in v.pics if p.name.startswith("Kesi")} | set(state_pictures()),
+                  key=lambda k: int(k[4:]))
 
 
 def lock_types():
@@ -133,7 +135,7 @@ def build_rules():
     types = [
         {"type": "Moves", "objects": frames, "stages": "every", "closeup_switches": True,
          "handlers": handlers(START, moment=True) + handlers(MOVEMENT) + handlers(PICK_UPS) + handlers(USES)},
-        {"type": "ImageDel", "objects": kesi_names(), "handlers": handlers(ROOM_IMAGES)},
+        {"type": "ImageDel", "objects": kesi_names(), "handlers": handlers({**ROOM_IMAGES, **state_rules()})},
         {"type": "IconShowDel", "objects": ["Item%d" % n for n in range(1, ITEMS + 1)],
          "handlers": handlers(slot_rules(ITEMS), private=True)},
         {"type": "ItemIcon", "objects": ["Icon%d_%d" % (n, k) for n, k, _ in icon_variants()],

@@ -1,9 +1,7 @@
 """Builds the room scene's objects from the level data: the view strip with its
 200 views, the close-up strip, the inventory bar, and the component holder."""
-import json
-import os
-
 from animations import ANIMATIONS
+from drawn import drawn, state_pictures
 from handler_views import qualified
 from items import CLOSEUPS, ITEM_FORMS, icon_variants
 from layout import (ARROW_COLOUR, ARROW_PICTURES, ARROWS, CLOSE_BUTTON, DARK_TEXT, INVENTORY_POS, INVENTORY_SIZE,
@@ -11,22 +9,9 @@ from layout import (ARROW_COLOUR, ARROW_PICTURES, ARROWS, CLOSE_BUTTON, DARK_TEX
 from locks import LOCKS, lock_type
 from views import SHOWN_LATER, VIEWS
 
-# Written by the picture generator (tools/art): where each hotspot, overlay and dial
-# lies on its picture, measured on the model.
-DRAWN_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawn.json")
-
 # The menu bar comes before the advert placements, so the video button lies on
 # it; the menu windows (layer 2) and the adverts (layer 10) draw above both.
 INCLUDES = ["room1.frontend.fragment.json", "ads_room.fragment.json"]
-
-
-def drawn():
-    """The rectangles the picture generator measured on the model: hotspots, overlays, dials."""
-    try:
-        with open(DRAWN_FILE, encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError) as e:
-        raise SystemExit("room scene: cannot read %s (%s): run tools/art/build_pictures.py" % (DRAWN_FILE, e))
 
 
 def _rect(entry, where, key, label):
@@ -77,6 +62,8 @@ def build_view(v, entry):
         if view == v.n:
             # The first frame hidden lies on top, so each hide shows the next.
             children += [overlay(obj, _rect(entry, where, "pictures", obj)) for _, obj, _ in reversed(parts)]
+    # The pieces that follow the flags lie under the pictures that come and go over them.
+    children += [overlay(name, _rect(entry, where, "pictures", name), hidden=True) for name in state_pictures(v.n)]
     children += [overlay(p.name, _rect(entry, where, "pictures", p.name), hidden=p.name in SHOWN_LATER)
                  for p in v.pics if not p.covers]
     children += [hotspot(tag + object_name(s.label), _rect(entry, where, "spots", s.label), s.calls)
@@ -138,6 +125,7 @@ def build_inventory():
 def components():
     wakus = {"Waku%d" % n: "Waku%d" % n for n in range(1, 11)}
     kesi = {p.name: p.name for v in VIEWS for p in v.pics if p.name.startswith("Kesi")}
+    kesi.update({name: name for name in state_pictures()})
     out = [
         {"type": "Moves", "fields": {"PanelRooms": "PanelRooms", "PanelItems": "PanelItems", **wakus}},
         {"type": "ImageDel", "fields": dict(sorted(kesi.items(), key=lambda kv: int(kv[0][4:])))},

@@ -388,6 +388,7 @@ private:
             RoomState s = base;
             placeAt(s, p);
             graph_.viewsSeen.insert(s.view);
+            node.views.insert(s.view);
             if (s.closeup != kParked) graph_.closeupsSeen.insert(s.closeup);
         }
         node.firstEdge = static_cast<int>(graph_.edges.size());

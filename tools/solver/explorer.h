@@ -34,6 +34,7 @@ struct Node {
     int parentLabel = -1;  // the tap from there, or Graph::continueLabel
     int entry = 0;         // the place it was first entered at
     int places = 0;        // places the player can stand at in it
+    std::set<int> views;   // the views among them
     int firstEdge = 0, edgeCount = 0;
 };
 

@@ -37,12 +37,13 @@ int main(int argc, char** argv) {
     CLI::App cli{"oneroom_solver: every way through the room, and whether the escape stays reachable"};
     solver::ExploreOptions options;
     options.assetRoot = ONEROOM_ASSET_ROOT;
-    std::string reportPath, textsPath = std::string(ONEROOM_SOURCE_DIR) + "/tools/room/hint_texts.json";
+    std::string reportPath, placesPath, textsPath = std::string(ONEROOM_SOURCE_DIR) + "/tools/room/hint_texts.json";
     bool writeHints = false;
     cli.add_option("--assets", options.assetRoot, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--room", options.room, "The room scene");
     cli.add_option("--report", reportPath, "Write the report as Markdown to FILE");
     cli.add_option("--hint-texts", textsPath, "The hints' texts, by step")->check(CLI::ExistingFile);
+    cli.add_option("--write-places", placesPath, "Write every set of flags with the views it can be seen at to FILE");
     cli.add_flag("--write-hints", writeHints, "Write the hint table beside the room instead of checking it");
     CLI11_PARSE(cli, argc, argv);
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     std::cout << report;
     for (const std::string& f : faults) std::cerr << "oneroom_solver: " << f << "\n";
     if (!reportPath.empty()) std::ofstream(reportPath) << report;
+    if (!placesPath.empty()) std::ofstream(placesPath) << solver::placesTable(graph);
     const bool finishes = analysis.deadEnds.empty() && analysis.toEnd[solver::Graph::kNewGame] < solver::kUnreachable;
     return finishes && faults.empty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "tools/solver/report.h"
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 namespace solver {
@@ -54,6 +55,36 @@ std::string reportMarkdown(const Graph& g, const Analysis& a, const HintPlan& hi
     out << "\nThe shortest solution, the taps that change the game (the walks between them are counted, not listed): "
         << joined(a.solution, " ") << "\n";
     return out.str();
+}
+
+namespace {
+
+template <class Has>
+std::string hexBits(int count, Has has) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (int i = 0; i < count; i += 4) {
+        int v = 0;
+        for (int k = 0; k < 4; ++k) v |= (i + k < count && has(i + k)) << k;
+        out += digits[v];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string placesTable(const Graph& graph) {
+    std::set<std::string> lines;
+    for (size_t n = Graph::kNewGame; n < graph.nodes.size(); ++n) {
+        const RoomState s = graph.state(static_cast<int>(n));
+        const std::set<int>& views = graph.nodes[n].views;
+        lines.insert(hexBits(kFlags, [&](int i) { return s.flags[i]; }) + "/" +
+                     hexBits(views.empty() ? 0 : *views.rbegin() + 1,
+                             [&](int v) { return views.count(v) > 0; }));
+    }
+    std::string out;
+    for (const std::string& line : lines) out += (out.empty() ? "\"" : ",\n\"") + line + "\"";
+    return "{\"places\": [\n" + out + "\n]}\n";
 }
 
 }  // namespace solver

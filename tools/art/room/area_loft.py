@@ -748,7 +748,7 @@ def _gate():
                         cuboid("loft.bolt_%s.bar" % name, x - 0.036, y - 0.016, z1 - 0.12, x - 0.016, y + 0.016,
                                z1 + 0.1, P.STEEL),
                         cuboid("loft.bolt_%s.knob" % name, x - 0.07, y - 0.012, z1 - 0.06, x - 0.036, y + 0.012,
-                               z1 - 0.03, P.BRASS)))
+                               z1 - 0.03, P.BRASS), when=["!loft_bolts_open"]))
     # a hasp across the gap with its padlock, and the card slot beside it
     yp = 1.0
     out.append(join("loft.hasp",
@@ -762,7 +762,7 @@ def _gate():
                           P.STEEL))
     hole = decal("loft.padlock.keyhole", at(x - 0.08, yp - 0.13, z1 + 0.03), (0, 0, 1), (0, 1, 0),
                  [disc_uv(0, 0.012, 0.008, 10), rect_uv(-0.003, -0.01, 0.003, 0.01)], P.INK, lift=0.002)
-    out.append(join("loft.padlock", lock_body, *shackle, hole))
+    out.append(join("loft.padlock", lock_body, *shackle, hole, when=["!loft_padlock_off"]))
     # the card slot: a brass plate like a letterbox's, its mouth and an arrow cut under it
     ys, zs = 1.27, z1 - 0.36
     slot = join("loft.slot",
@@ -831,7 +831,7 @@ def _wheel():
                   disc_uv(0.04, 0.032, 0.015, 8), disc_uv(-0.035, -0.03, 0.014, 8)], P.COPPER, lift=0.0)
     ring = cylinder("loft.rust.ring", at(xr - 0.03, yc, zc), 0.078, 0.04, P.COPPER, axis="x", segments=14,
                     caps=(False, False))
-    out.append(join("loft.rust", rust, ring))
+    out.append(join("loft.rust", rust, ring, when=["!loft_oiled"]))
     return out
 
 

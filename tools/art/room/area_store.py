@@ -209,11 +209,11 @@ def _hatch():
     shut = join("store.hatch", *lid, when=["!store_hatch_open"])
     opened = join("store.hatch", *lid).turned(-100, (x0, 0, 0), axis="z").only("store_hatch_open")
     out += [shut, opened]
-    # Kesi11: the bath water puddled over the hatch
+    # Kesi11: the bath water puddled over the hatch until the bath is drained
     puddle = [(-0.5, -0.2), (-0.3, -0.45), (0.15, -0.5), (0.5, -0.3), (0.55, 0.15), (0.3, 0.45), (-0.2, 0.5),
               (-0.52, 0.2)]
     out.append(decal("store.puddle", ((x0 + x1) / 2, 0.004, (z0 + z1) / 2), (1, 0, 0), (0, 0, -1), [puddle], P.WATER,
-                     lift=0.006, when=["!store_hatch_open"]).styled(alpha=0.85))
+                     lift=0.006, when=["!store_hatch_open", "!store_trap_drained"]).styled(alpha=0.85))
     return out
 
 

@@ -135,11 +135,7 @@ def _scales():
     # the card lies to the front of the pan, clear of the rod the pan hangs from
     card = item(2, 3, "wash.card").turned(8).moved((px + 0.24 * math.cos(0.2), pan_y + 0.016, pz + 0.05)).only(
         "wash_cloth", "!wash_card_taken")
-    # Kesi5: the bare tray laid over the cloth (shown while the cloth is not on it)
-    bare = box("wash.scales.bare", (lx - 0.115, tray_y + 0.042, pz - 0.095),
-               (lx + 0.115, tray_y + 0.046, pz + 0.095),
-               P.GOLD, when=["wash_card_taken"])
-    return out + [cloth, card, bare]
+    return out + [cloth, card]
 
 
 # ---- the west wall: coat and locker -----------------------------------------
@@ -271,7 +267,7 @@ def _door():
                     decal("wash.red_lamp.lit", (x - 0.001, 2.3, zc), (0, 0, -1), (0, 1, 0), [disc_uv(0, 0, 0.2, 20)],
                           P.RED_LAMP).styled(alpha=0.3, glow=0.8),
                     decal("wash.red_lamp.lit", (x - 0.001, 2.3, zc), (0, 0, -1), (0, 1, 0), [disc_uv(0, 0, 0.13, 20)],
-                          P.RED_LAMP, lift=0.004).styled(alpha=0.35, glow=0.9)))
+                          P.RED_LAMP, lift=0.004).styled(alpha=0.35, glow=0.9), when=["!wash_lamp_out"]))
     return out
 
 
@@ -299,7 +295,8 @@ def _fuses():
         zc = z0 + 0.12 + k * 0.18
         out.append(slab("wash.fuses.dust%d" % (k + 1), (x - 0.152, 0, zc), (0, 0, -1), (0, 1, 0),
                         [(-0.07, y0 + 0.12), (0.05, y0 + 0.11), (0.08, y0 + 0.3), (0.065, y1 - 0.12),
-                         (-0.05, y1 - 0.13), (-0.08, y1 - 0.3)], 0.0, 0.006, "#b3aa9c").styled(alpha=0.8))
+                         (-0.05, y1 - 0.13), (-0.08, y1 - 0.3)], 0.0, 0.006, "#b3aa9c").styled(alpha=0.8)
+                   .only("!wash_fuses_clean"))
     return out
 
 
@@ -334,7 +331,7 @@ SHOTS = {
     40: Shot(AREA, PANS_CAMERA, spots={"Tray": "wash.scales.tray"}),
     41: Shot(AREA, PANS_CAMERA, state=frozenset(_TIPPED), spots={"Card": "wash.card"}),
     42: Shot(AREA, PANS_CAMERA, state=frozenset(_TAKEN), spots={"Cloth": "wash.cloth"},
-                   overlays={"Kesi5": "wash.scales.bare"}),
+                   state_overlays={"Kesi5": {"wash_cloth": False}}),
     43: wall_shot(AREA, "W", spots={"Coat": "wash.coat", "Locker": "wash.locker"}),
     44: close_shot(AREA, "wash.coat.pocket", 90, 15, 0.5, spots={"Chain": "wash.chain"}),
     45: close_shot(AREA, "wash.coat.pocket", 90, 15, 0.5, state={"wash_chain_taken"}),

@@ -107,7 +107,7 @@ def card_door():
         w.box("workshop.card_door.bracket", (a0 - 0.1, 1.0, 0.04), (a0 - 0.02, 1.2, 0.1), P.IRON),
         w.box("workshop.card_door.bracket", (a1 + 0.02, 1.0, 0.04), (a1 + 0.1, 1.2, 0.1), P.IRON),
         w.box("workshop.card_door.bar", (a0 - 0.14, 1.05, 0.06), (a1 + 0.14, 1.15, 0.09), P.IRON,
-              front="#707880", when=["!workshop_card_door_open"]),
+              front="#707880", when=["!workshop_card_door_open", "!workshop_card_unbarred"]),
     ]
     # The reader beside the door: a slot for the card and a red light.
     ra, ry = a1 + 0.2, 0.98
@@ -964,7 +964,8 @@ SHOTS = {
     # Stepped through the card door and past the ladder: it climbs to the hatch in the ceiling.
     113: Shot(AREA, camera=Camera((SH.x1 - 0.25, 1.4, SH.z0 + 0.12), ((LOFT_HATCH[0] + LOFT_HATCH[1]) / 2, 3.0,
                                                                    LOFT_HATCH[3] - 0.35), 74.0),
-              state=frozenset({"workshop_card_door_open"}), spots={"Hatch": "workshop.shaft.hatch"}),
+              state=frozenset({"workshop_card_door_open", "workshop_card_unbarred"}),
+              spots={"Hatch": "workshop.shaft.hatch"}),
     114: framed((A.x0 + CARD_DOOR[0] - 0.05, 0.55, A.z0), (A.x0 + CARD_DOOR[1] + 0.45, 1.65, A.z0 + 0.1), 0, 4, 0.9,
                 spots={"Reader": "workshop.card_reader"}, overlays={"Kesi12": "workshop.card_door.bar"}),
     115: framed(*TOOLBOX_TRAY, 180, 56, 0.95, fov=40, state={"workshop_toolbox_open"},

@@ -125,6 +125,7 @@ class Shot:
     state: frozenset = frozenset()
     spots: dict = field(default_factory=dict)      # hotspot label → part
     overlays: dict = field(default_factory=dict)   # overlay object (Kesi7, Bed1 …) → part
+    state_overlays: dict = field(default_factory=dict)  # overlay object → {state: shown}: the view in that state
     dials: list = field(default_factory=list)      # a lock's dials, in order → parts
     answer: str = ""                               # a lock's answer button → part
     see: tuple = ()                                # other areas seen from here (through a doorway)

@@ -16,7 +16,7 @@ from views import VIEWS
 from items import CLOSEUPS
 from locks import LOCKS
 
-from . import house
+from . import house, states, variants
 
 MODULES = ["area_bed", "area_nook", "area_wash", "area_study", "area_bath", "area_store", "area_workshop", "area_loft",
            "area_hall", "closeups", "pieces", "title"]
@@ -27,6 +27,20 @@ HALF = VIEW / 2
 
 class ModelError(Exception):
     pass
+
+
+PLACES = None
+
+
+def places():
+    """View → the sets of flags it can be seen at (the solver's places file)."""
+    global PLACES
+    if PLACES is None:
+        try:
+            PLACES = states.read_places()
+        except (OSError, ValueError, KeyError) as e:
+            raise ModelError("%s: %s (oneroom_solver --write-places writes it)" % (states.PLACES, e))
+    return PLACES
 
 
 def _owned(name, names):
@@ -81,17 +95,28 @@ def light_for(area_name):
                  a.ceiling if a else None)
 
 
-def render(model, key, shot):
-    """The fragments of a shot with and without its overlays, and its camera."""
+def camera(model, shot):
     parts = model.parts_for(shot)
     cam = shot.camera or house.camera_for(shot, lambda name, state: model.bounds3d(parts, name, state))
     if cam.size != tuple(shot.size):
         cam = Camera(cam.eye, cam.target, cam.fov, tuple(shot.size), cam.roll)
-    light = light_for(shot.area)
+    return cam
+
+
+def under_overlays(model, shot):
+    """The parts of a shot without those its overlays show: the base picture shows what lies behind them."""
     over = list(shot.overlays.values())
-    all_frags = fragments(parts, cam, shot.state, light)
-    # An overlay is drawn as it lies in the room: the base picture must show what is behind it.
-    base = fragments([p for p in parts if not _owned(p.name, over)], cam, shot.state, light) if over else all_frags
+    return [p for p in model.parts_for(shot) if not _owned(p.name, over)]
+
+
+def render(model, key, shot, more=frozenset()):
+    """The fragments of a shot with and without its overlays, and its camera; `more`: states
+    its base picture shows besides the shot's own."""
+    cam = camera(model, shot)
+    light = light_for(shot.area)
+    all_frags = fragments(model.parts_for(shot), cam, shot.state, light)
+    base = fragments(under_overlays(model, shot), cam, shot.state | more, light) \
+        if shot.overlays or more else all_frags
     return cam, base, all_frags
 
 
@@ -223,9 +248,44 @@ def picture_svg(frags, shot, **kw):
     return picture(frags, shot.size, background=None if shot.alpha else shot.background, extra=shot.veil, **kw)
 
 
+def state_pictures(model, key, shot, where):
+    """The view's pieces for every state its flags can put its parts in (variants.py): the
+    states its base picture shows, the pictures, and the rules that lay them."""
+    parts = under_overlays(model, shot)
+    cam, light = camera(model, shot), light_for(shot.area)
+    handled = set().union(*shot.state_overlays.values()) if shot.state_overlays else set()
+    free, unknown = variants.changing(parts, shot, handled)
+    if unknown:
+        raise ModelError("%s: parts change with %s, which no flags give (tools/art/room/states.py)"
+                         % (where, ", ".join(unknown)))
+    seen = places().get(key, set())
+    try:
+        found = variants.groups(parts, shot, free, seen, cam, light, shot.size) if seen else []
+    except variants.StateError as e:
+        raise ModelError(str(e))
+    more = frozenset().union(*(g.base for g in found)) if found else frozenset()
+    pictures, rules = [], []
+    for gi, g in enumerate(found):
+        names = ["Kesi%03d%02d" % (key, gi * 10 + i + 1) for i in range(len(g.variants))]
+        rows = variants.rule_rows(g, names)
+        try:
+            variants.check_rows(rows, g, names, seen, where)
+        except variants.StateError as e:
+            raise ModelError(str(e))
+        rules.append({"view": key, "rule": "Del%03d%dZarn" % (key, gi + 1), "rows": rows})
+        for name, (combo, cells) in zip(names, g.variants):
+            box = variants.cell_box(cells, shot.size)
+            frags = fragments(variants.within(parts, cam, box), cam, shot.state | (more - g.base) | combo, light)
+            pictures.append((name, box, picture(frags, shot.size, background=shot.background, crop=box,
+                                                 only=variants.cell_mask(cells, box)),
+                             "%s over %s: %s" % (name, where, ", ".join(sorted(combo)) or "as at first"), True))
+    return more, pictures, rules
+
+
 def draw_shot(model, key, shot, spots, view=None):
     """Pictures and level data of one view or close-up."""
-    cam, base, all_frags = render(model, key, shot)
+    more, states_drawn, rules = state_pictures(model, key, shot, "view %d" % key) if view else (frozenset(), [], [])
+    cam, base, all_frags = render(model, key, shot, more)
     size = shot.size
     boxes = {}
     where = "view %d" % key if isinstance(key, int) else str(key)
@@ -273,6 +333,25 @@ def draw_shot(model, key, shot, spots, view=None):
                                                                       ignore=[o for o in over if o != part]),
                     "size": [crop[2] - crop[0], crop[3] - crop[1]], "alpha": True, "kind": "overlay",
                     "description": "%s over %s" % (obj, where)})
+    for obj, turned in shot.state_overlays.items():
+        state = frozenset(k for k in shot.state | more | set(turned) if turned.get(k, k in shot.state | more))
+        parts = under_overlays(model, shot)
+        crop = variants.region(parts, sorted(turned), cam, light_for(shot.area), size)
+        covered = next((p.covers for p in (view.pics if view else []) if p.name == obj and p.covers), "")
+        if covered:
+            r = rects[covered]
+            crop = (min(crop[0], int(r[0])), min(crop[1], int(r[1])), max(crop[2], int(-(-r[2] // 1))),
+                    max(crop[3], int(-(-r[3] // 1))))
+        frags = fragments(variants.within(parts, cam, crop), cam, state, light_for(shot.area))
+        states_drawn.append((obj, crop, picture(frags, size, background=shot.background, crop=crop),
+                             "%s over %s: %s" % (obj, where, ", ".join("%s %s" % (k, "on" if v else "off")
+                                                                        for k, v in sorted(turned.items()))), False))
+    for name, box, svg, what, alpha in states_drawn:
+        entry["pictures"][name] = _local(box)
+        out.append({"name": "room/" + name.lower(), "svg": svg, "size": [box[2] - box[0], box[3] - box[1]],
+                    "alpha": alpha, "kind": "state", "description": what})
+    if rules:
+        entry["states"] = rules
     return picture_svg(base, shot), entry, out
 
 

@@ -232,10 +232,15 @@ class Budget(Checkout):
 @unittest.skipUnless(HAVE_TOOLS, "rsvg-convert, cwebp and dwebp are needed (Debian: librsvg2-bin webp)")
 class Gallery(Checkout):
     def test_contact_sheets_show_every_picture(self):
+        self.table({"pictures": PICTURES + [{"name": "room/kesi00101", "size": [40, 40], "alpha": True,
+                                             "kind": "state", "description": "Kesi00101: the latch open"}]})
         self.build()
+        # where the room lays the piece: on view 1, and on a view with no picture
+        self.write("tools/room/drawn.json", json.dumps({"views": {
+            "001": {"pictures": {"Kesi00101": [-20, 0, 40, 40]}}, "003": {"pictures": {"Kesi00101": [0, 0, 40, 40]}}}}))
         code, out, err = run(gallery, "--root", self.root, "--out", self.path("sheets"))
         self.assertEqual(code, 0, err)
-        for sheet, count in (("views.png", 3), ("pieces.png", 2)):
+        for sheet, count in (("views.png", 3), ("states.png", 1), ("pieces.png", 3)):
             data = self.read("sheets/" + sheet)
             self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n")
             self.assertIn("%s: %d" % (sheet, count), out)
@@ -243,6 +248,7 @@ class Gallery(Checkout):
         for said in ("View 1: Bed corner", "Close-up 0: The key &amp; the", "&lt;box&gt;",
                      "\u2026"):  # the long description is cut to its cell
             self.assertTrue(said in svg, said)
+        self.assertIn("View 1: Kesi00101: the latch", self.read("sheets/states.svg").decode())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,233 @@
+"""A view in every state the game can show it in: pieces of the view, cut from its own camera,
+laid over it while the flags put its parts in another state.
+
+A view's parts that change with a flag-driven state (states.py) are grouped where their
+pictures overlap; each group gets one picture per combination of its states that the
+places file says the player can see, and one rule that shows the picture of the flags'
+combination and hides the others. The rule is checked against every set of flags the view
+can be seen at before it is written."""
+from dataclasses import dataclass, field
+
+from render.camera import NEAR
+from render.draw import bounds, fragments
+from render.model import Part
+
+from . import states as S
+
+PAD = 3                      # pixels round a change: its outlines and their soft edges
+
+
+class StateError(Exception):
+    pass
+
+
+@dataclass
+class Group:
+    states: list                                   # the flag-driven states of the group, sorted
+    variants: list = field(default_factory=list)   # (states set, cells it changes) other than the base
+    base: frozenset = frozenset()
+
+
+def mentions(part):
+    return {c.lstrip("!") for c in part.when}
+
+
+def changing(parts, shot, fixed=()):
+    """The states a view's parts change with that its flags can turn, and the unknown ones."""
+    named = set().union(*(mentions(p) for p in parts)) if parts else set()
+    unknown = sorted(s for s in named if s not in S.STATE_FLAGS)
+    free = sorted(s for s in named if S.STATE_FLAGS.get(s) and s not in shot.state and s not in fixed)
+    return free, unknown
+
+
+def region(parts, states, cam, light, size):
+    """Where the parts that change with `states` can lie on the picture, whatever else holds."""
+    moving = [p for p in parts if mentions(p) & set(states)]
+    every = [Part("#change", p.named("#change").faces) for p in moving]
+    box = bounds(fragments(every, cam, frozenset(), light), ["#change"], size)
+    if not box:
+        return None
+    return (max(0, int(box[0]) - PAD), max(0, int(box[1]) - PAD),
+            min(size[0], int(-(-box[2] // 1)) + PAD), min(size[1], int(-(-box[3] // 1)) + PAD))
+
+
+STEP = 4                     # pixels between the samples that find where two pictures differ
+GROW = 1                     # cells round a change: its outlines and their soft edges
+
+
+def _cells(frags, box):
+    """What shows at each sample of `box` (painted back to front), by cell (i, j) of the picture's
+    grid: the colour or gradient of the front face, and of the glass over it."""
+    x0, y0, x1, y1 = (int(v // STEP) for v in box)
+    grid = {}
+    for fr in frags:
+        xs = [p[0] for p in fr.points]
+        ys = [p[1] for p in fr.points]
+        j0, j1 = max(y0, int(min(ys) // STEP)), min(y1, int(max(ys) // STEP))
+        if max(xs) < x0 * STEP or min(xs) > (x1 + 1) * STEP or j1 < j0:
+            continue
+        key = (fr.gradient or fr.fill, fr.alpha)
+        pts = fr.points
+        for j in range(j0, j1 + 1):
+            y = (j + 0.5) * STEP
+            cut = []
+            for k in range(len(pts)):
+                (ax, ay), (bx, by) = pts[k - 1], pts[k]
+                if (ay <= y < by) or (by <= y < ay):
+                    cut.append(ax + (y - ay) * (bx - ax) / (by - ay))
+            if len(cut) < 2:
+                continue
+            i0 = max(x0, -int(-(min(cut) / STEP - 0.5) // 1))
+            i1 = min(x1, int(max(cut) / STEP - 0.5))
+            for i in range(i0, i1 + 1):
+                grid[(i, j)] = (grid.get((i, j)), key) if fr.alpha < 1 else key
+    return grid
+
+
+def difference(a, b, box):
+    """The cells of `box` where two renderings of a view differ, grown to take in outlines."""
+    ga, gb = _cells(a, box), _cells(b, box)
+    hit = {c for c in set(ga) | set(gb) if ga.get(c) != gb.get(c)}
+    return {(i + di, j + dj) for i, j in hit for di in range(-GROW, GROW + 1) for dj in range(-GROW, GROW + 1)}
+
+
+def cell_box(cells, size):
+    """The picture box (x0, y0, x1, y1) round a set of cells, in whole pixels."""
+    return (max(0, min(i for i, _ in cells) * STEP), max(0, min(j for _, j in cells) * STEP),
+            min(size[0], (max(i for i, _ in cells) + 1) * STEP), min(size[1], (max(j for _, j in cells) + 1) * STEP))
+
+
+def cell_mask(cells, box):
+    """SVG rectangles over the cells, one a run of a row, in the picture's coordinates."""
+    rows = {}
+    for i, j in cells:
+        rows.setdefault(j, []).append(i)
+    out = []
+    for j in sorted(rows):
+        run = sorted(rows[j])
+        start = prev = run[0]
+        for i in run[1:] + [None]:
+            if i is not None and i == prev + 1:
+                prev = i
+                continue
+            out.append('<rect x="%d" y="%d" width="%d" height="%d"/>' % (start * STEP, j * STEP,
+                                                                         (prev - start + 1) * STEP, STEP))
+            if i is not None:
+                start = prev = i
+    return out
+
+
+def _reach(part, cam):
+    """The picture box a part's points project to (everywhere when the near plane cuts it)."""
+    pts = [cam.project(q) for f in part.faces for q in f.points]
+    if any(z <= NEAR for _, z in pts):
+        # cut by the near plane: its cut edge can lie anywhere on the picture
+        return None if all(z <= NEAR for _, z in pts) else (-1e9, -1e9, 1e9, 1e9)
+    pts = [xy for xy, _ in pts]
+    return (min(x for x, _ in pts), min(y for _, y in pts), max(x for x, _ in pts), max(y for _, y in pts))
+
+
+def _overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def within(parts, cam, box):
+    """The parts that can show inside a box of the picture."""
+    out = []
+    for p in parts:
+        r = _reach(p, cam)
+        if r and _overlap(r, box):
+            out.append(p)
+    return out
+
+
+def seen(free, places):
+    """The combinations of the free states at the sets of flags a view is seen at."""
+    return {frozenset(s for s in free if S.holds(S.STATE_FLAGS[s], flags)) for flags in places}
+
+
+def groups(parts, shot, free, places, cam, light, size):
+    """The free states that show on the picture, in groups whose changes meet; each group with
+    the combinations the player can see of it and the cells each changes."""
+    combos = seen(free, places)
+    reach = {id(p): _reach(p, cam) for p in parts}
+    cache = {}
+
+    def drawn(extra, near):
+        # Only the parts that can reach the place compared: what lies elsewhere cannot change it.
+        key = (extra, near)
+        if key not in cache:
+            cache[key] = fragments([p for p in parts if reach[id(p)] and _overlap(reach[id(p)], near)], cam,
+                                   shot.state | extra, light)
+        return cache[key]
+
+    cells = {}
+    for s in free:
+        near = region(parts, [s], cam, light, size)
+        holding = [c for c in combos if s in c]
+        if not near or not holding:
+            continue
+        # where the state shows: alone, and with everything it is ever seen with
+        for c in {frozenset([s]), frozenset().union(*holding)}:
+            cells.setdefault(s, set()).update(difference(drawn(c - {s}, near), drawn(c, near), near))
+    cells = {s: c for s, c in cells.items() if c}
+    out = []        # [states, cells]
+    for s in sorted(cells):
+        members, mine = [s], set(cells[s])
+        for g in [g for g in out if g[1] & cells[s]]:
+            out.remove(g)
+            members += g[0]
+            mine |= g[1]
+        out.append([members, mine])
+    combos = {frozenset(c & set(cells)) for c in combos}
+    result = []
+    for members, _ in sorted(out):
+        members = sorted(members)
+        shown = {frozenset(c & set(members)) for c in combos}
+        base = frozenset() if frozenset() in shown else min(shown, key=lambda c: (len(c), sorted(c)))
+        g = Group(members, base=base)
+        for combo in sorted(shown - {base}, key=lambda c: (-len(c), sorted(c))):
+            near = region(parts, sorted(combo ^ base), cam, light, size)
+            changed = near and difference(drawn(base, near), drawn(combo, near), near)
+            if changed:
+                g.variants.append((combo, changed))
+        if g.variants:
+            result.append(g)
+    return result
+
+
+def literals(states):
+    out = []
+    for s in states:
+        for c in S.STATE_FLAGS[s]:
+            if c not in out:
+                out.append(c)
+    return out
+
+
+def rule_rows(group, names):
+    """The rows that show the picture of the flags' combination (names[i] for variant i)."""
+    rows = []
+    for i, (combo, _) in enumerate(group.variants):
+        cond = literals(sorted(combo))
+        for s in group.states:
+            flags = S.STATE_FLAGS[s]
+            if s not in combo and len(flags) == 1:
+                neg = flags[0][1:] if flags[0].startswith("!") else "!" + flags[0]
+                if neg not in cond:
+                    cond.append(neg)
+        rows.append({"if": cond, "do": ["show " + names[i]] + ["hide " + n for n in names if n != names[i]]})
+    rows.append({"do": ["hide " + n for n in names]})
+    return rows
+
+
+def check_rows(rows, group, names, places, where):
+    """Every set of flags the view is seen at picks the picture of its own combination."""
+    for flags in places:
+        combo = frozenset(s for s in group.states if S.holds(S.STATE_FLAGS[s], flags))
+        row = next(r for r in rows if S.holds(r.get("if", []), flags))
+        want = {names[i] for i, (c, _) in enumerate(group.variants) if c == combo}
+        got = {e[5:] for e in row["do"] if e.startswith("show ")}
+        if got != want:
+            raise StateError("%s: at flags %s the rule shows %s for %s" % (
+                where, ",".join(map(str, sorted(flags))), sorted(got) or "nothing", sorted(combo) or "the base"))
