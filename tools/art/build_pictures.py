@@ -29,7 +29,7 @@ import picture_index as pi
 # stay clean at phone size; full noise shaping spends the bits on the edges and
 # details rather than on the smooth walls, and 200 views come to about 9 KB each. The pieces of
 # views that follow the flags lie on their view: its settings a little lower, their edges masked
-# in whole cells of 4 pixels, so a rough alpha costs nothing that shows. Pieces with
+# in whole cells of 2 pixels, so a rough alpha costs nothing that shows. Pieces with
 # alpha keep a clean enough edge at alpha_q 45-60; the interface's pictures are
 # soft paper and glass, a third of their lossless size at q 70.
 ENCODER = {

@@ -90,7 +90,7 @@ def picture(frags, size, background=None, crop=None, keep=None, ignore=(), line=
         defs.append('<mask id="front" maskUnits="userSpaceOnUse" x="%s" y="%s" width="%s" height="%s">%s</mask>'
                     % (_num(x0), _num(y0), _num(w), _num(h), "".join(mask)))
     if only:
-        defs.append('<mask id="only" maskUnits="userSpaceOnUse" x="%s" y="%s" width="%s" height="%s"><g fill="#fff">%s'
+        defs.append('<mask id="only" maskUnits="userSpaceOnUse" x="%s" y="%s" width="%s" height="%s"><g fill="#fff" shape-rendering="crispEdges">%s'
                     '</g></mask>' % (_num(x0), _num(y0), _num(w), _num(h), "".join(only)))
     if defs:
         out.append("<defs>" + "".join(defs) + "</defs>")

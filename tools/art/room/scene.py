@@ -15,6 +15,7 @@ from layout import ARROWS, CLOSE_BUTTON
 from views import VIEWS
 from items import CLOSEUPS
 from locks import LOCKS
+from drawn import state_pictures as drawn_pieces
 
 from . import house, states, variants
 
@@ -360,7 +361,9 @@ def draw_all(wanted=lambda name: True):
     pictures, drawn = [], {"views": {}, "closeups": {}}
     for v in VIEWS:
         name = "room/v%03d" % v.n
-        if not wanted(name) and not any(wanted("room/" + p.name.lower()) for p in v.pics):
+        # (a view's pieces as the last whole build named them: a partial build redraws their view)
+        pieces = [p.name for p in v.pics] + drawn_pieces(v.n)
+        if not wanted(name) and not any(wanted("room/" + p.lower()) for p in pieces):
             continue
         shot = model.shots.get(v.n)
         if shot is None:

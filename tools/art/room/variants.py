@@ -51,8 +51,8 @@ def region(parts, states, cam, light, size):
             min(size[0], int(-(-box[2] // 1)) + PAD), min(size[1], int(-(-box[3] // 1)) + PAD))
 
 
-STEP = 4                     # pixels between the samples that find where two pictures differ
-GROW = 1                     # cells round a change: its outlines and their soft edges
+STEP = 2                     # pixels between the samples that find where two pictures differ
+GROW = 2                     # cells round a change: its outlines and their soft edges
 
 
 def _cells(frags, box):
