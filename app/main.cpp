@@ -51,6 +51,14 @@ int main(int argc, char** argv) {
         return app::checkScenes(files, game::gameTypes(), std::cout, std::cerr, app::scenesTheGameLoads());
     }
 
+    // Headless without a script would run the game forever, unseen, on the player's own save.
+    if (headless && script.empty()) {
+        std::cerr << "usage: oneroom --headless --script FILE ('-' reads standard input); "
+                     "without --headless the game plays in a window\n";
+        return 2;
+    }
+
+    bool demo = false;
     if (!headless) {
         // Scripts never touch the player's save unless told to: an empty path keeps them in memory.
         const std::string windowPrefs = !prefsPath.empty() ? prefsPath : script.empty() ? defaultPrefsPath() : "";
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
             return *result;
         std::cerr << "no window could be opened; playing the headless demo instead\n";
         if (script.empty()) {
+            demo = true;
             script = assets + "/demo.script";
             // A newcomer without a display reads what happens; --json keeps the machine's form.
             narrate = !json;
@@ -65,20 +74,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Here a script always runs: its preferences stay in memory unless a file is named.
     platform::HeadlessPlatform platform({assets, quiet});
     auto log = [&](const std::string& line) { platform.logLine(line); };
     std::unique_ptr<engine::Preferences> prefs =
-        !prefsPath.empty() ? engine::makeSqlitePreferences(prefsPath, log)
-        : !script.empty()  ? engine::makeMemoryPreferences()
-                           : engine::makeSqlitePreferences(defaultPrefsPath(), log);
+        prefsPath.empty() ? engine::makeMemoryPreferences() : engine::makeSqlitePreferences(prefsPath, log);
     std::unique_ptr<app::GameRun> run = app::createGame(platform, std::move(prefs));
     engine::Engine& engine = *run->engine;
     engine.setDeltaTime(dt);
-    if (!script.empty()) return app::runScriptFile(engine, script, narrate);
-
-    // No script: play as the app starts until it quits.
-    if (!app::boot(engine)) return 1;
-    while (app::frame(engine, dt)) {
-    }
-    return 0;
+    const int result = app::runScriptFile(engine, script, narrate);
+    if (demo && narrate && result == 0)
+        std::cout << "That was the demo. To play for real, run " << argv[0] << " on a desktop with a display.\n";
+    return result;
 }

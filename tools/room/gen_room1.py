@@ -2,8 +2,9 @@
 """Writes the room scene, assets/scenes/room1.json, and its rules,
 assets/scenes/room1.rules.json, from the level data beside this file: the map
 (views.py), the items and close-ups (items.py), the locks (locks.py), the
-animations (animations.py) and the handler rows (rules_*.py); and the arrow
-test that goes with the map. The map is checked first (check_map.py); a fault writes nothing."""
+animations (animations.py) and the handler rows (rules_*.py); the room in
+words for narrated runs (narration.py, assets/narration/room1.json); and the
+arrow test that goes with the map. The map is checked first (check_map.py); a fault writes nothing."""
 import argparse
 import json
 import os
@@ -16,12 +17,15 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import check_map  # noqa: E402
 from arrow_test import arrow_test  # noqa: E402
+from narration import narration_text  # noqa: E402
 from room_rules import build_rules, rules_text  # noqa: E402
 from room_scene import build_scene  # noqa: E402
 from scene_checks import duplicate_names, overlapping_buttons  # noqa: E402
 
 SCENE_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "scenes", "room1.json"))
 # The engine finds a scene's rules beside it: NAME.json, NAME.rules.json.
+# Narration is not the game's data: it stays out of assets/scenes, which the browser build ships.
+NARRATION_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "narration", "room1.json"))
 ARROW_TEST_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "scripts", "scene_arrows.script"))
 
 
@@ -54,6 +58,8 @@ def main():
     parser.add_argument("--out", default=SCENE_FILE, help="where to write the scene (default: %(default)s)")
     parser.add_argument("--arrow-test", default=ARROW_TEST_FILE,
                         help="where to write the arrow test script (default: %(default)s)")
+    parser.add_argument("--narration", default=NARRATION_FILE,
+                        help="where to write the room in words (default: %(default)s)")
     parser.add_argument("--verify", action="store_true",
                         help="write nothing; exit 1 if the files on disk differ from what the data gives")
     args = parser.parse_args()
@@ -65,13 +71,14 @@ def main():
         return 1
     rules_file = args.out[:-len(".json")] + ".rules.json"
     outputs = {args.out: scene_text(scene), rules_file: rules_text(build_rules()),
-               args.arrow_test: arrow_test()}
+               args.narration: narration_text(), args.arrow_test: arrow_test()}
     if args.verify:
         old = [path for path, text in outputs.items() if stale(path, text)]
         for path in old:
             print("%s is out of date: run tools/room/gen_room1.py" % path, file=sys.stderr)
         return 1 if old else 0
     for path, text in outputs.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
     print("wrote " + ", ".join(outputs))
