@@ -123,7 +123,11 @@ std::string ScriptNarrator::itemWords(int item) const {
 void ScriptNarrator::action(double time, const std::string& line) { say(time, line); }
 
 void ScriptNarrator::tapped(double time, const std::string& object, const std::string& shownText) {
-    const std::string words = wordAt(words_, "taps", object);
+    std::string words = wordAt(words_, "taps", object);
+    // Arrows and close buttons are named by how their names end (V013Back, Closeup4_1Close).
+    if (words.empty() && words_.contains("tapEndings") && words_["tapEndings"].is_object())
+        for (const auto& [ending, said] : words_["tapEndings"].items())
+            if (said.is_string() && object.size() > ending.size() && object.ends_with(ending)) words = said;
     say(time, "tapped " + (!words.empty()        ? words
                            : !shownText.empty() ? "\u201c" + shownText + "\u201d"
                                                 : object));

@@ -17,10 +17,12 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import check_map  # noqa: E402
 from arrow_test import arrow_test  # noqa: E402
-from narration import narration_text  # noqa: E402
+from items import CLOSEUPS, ITEM_FORMS  # noqa: E402
+from layout import object_name  # noqa: E402
 from room_rules import build_rules, rules_text  # noqa: E402
 from room_scene import build_scene  # noqa: E402
 from scene_checks import duplicate_names, overlapping_buttons  # noqa: E402
+from views import VIEWS  # noqa: E402
 
 SCENE_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "scenes", "room1.json"))
 # The engine finds a scene's rules beside it: NAME.json, NAME.rules.json.
@@ -51,6 +53,44 @@ def scene_text(scene):
     text = json.dumps(scene, indent=1, ensure_ascii=False)
     flat = re.compile(r"\[\s*((?:-?[0-9.e+-]+|\"[^\"\n]*\")(?:,\s*(?:-?[0-9.e+-]+|\"[^\"\n]*\"))*)\s*\]")
     return flat.sub(lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text) + "\n"
+
+
+# The room in words, for the scripted player's narration (--narrate and the
+# headless demo): each view's title (views[n - 1]), each close-up's caption
+# (closeups[c], in strip order as dump numbers them), each item's name
+# (items[n - 1]) and what the room's buttons are to a player: by name (taps),
+# or by how the generated names end (arrows, close buttons). It lives here, not
+# in a file of its own, because every file in this folder is a picture input.
+TAP_ENDINGS = {"Left": "the left arrow", "Right": "the right arrow", "Back": "the back arrow",
+               "Close": "the close button"}
+
+
+def _thing(label):
+    """'Foot of bed' -> 'the foot of bed'; a label that starts with a name (UV torch) keeps its capitals."""
+    if len(label) > 1 and label[1].isupper():
+        return "the " + label
+    return "the " + label[:1].lower() + label[1:]
+
+
+def narration_text():
+    taps = {}
+    for v in VIEWS:
+        for s in v.spots:
+            taps["V%03d" % v.n + object_name(s.label)] = _thing(s.label)
+    for show, _, spots in CLOSEUPS:
+        for s in spots:
+            taps["Closeup" + show[len("ITEM"):] + object_name(s.label)] = _thing(s.label)
+    for n in ITEM_FORMS:
+        taps["Item%d" % n] = "inventory slot %d" % n
+    words = {
+        "views": [v.title for v in sorted(VIEWS, key=lambda v: v.n)],
+        "closeups": [caption for _, caption, _ in CLOSEUPS],
+        "items": [_thing(ITEM_FORMS[n][0])[len("the "):] for n in sorted(ITEM_FORMS)],
+        "taps": taps,
+        "tapEndings": TAP_ENDINGS,
+    }
+    # Compact: it counts against the assets' budget, and the game never ships it.
+    return json.dumps(words, ensure_ascii=False, sort_keys=True, separators=(",", ":")) + "\n"
 
 
 def main():
