@@ -2,6 +2,7 @@
 200 views, the close-up strip, the inventory bar, and the component holder."""
 import json
 import os
+import sys
 
 from animations import ANIMATIONS
 from handler_views import qualified
@@ -11,6 +12,9 @@ from layout import (ARROW_COLOUR, ARROW_PICTURES, ARROWS, CLOSE_BUTTON, DARK_TEX
 from locks import LOCKS, lock_type
 from views import SHOWN_LATER, VIEWS
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts"))
+import texts  # noqa: E402  (the game's one table of texts)
+
 # Written by the picture generator (tools/art): where each hotspot, overlay and dial
 # lies on its picture, measured on the model.
 DRAWN_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawn.json")
@@ -18,6 +22,9 @@ DRAWN_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawn.jso
 # The menu bar comes before the advert placements, so the video button lies on
 # it; the menu windows (layer 2) and the adverts (layer 10) draw above both.
 INCLUDES = ["room1.frontend.fragment.json", "ads_room.fragment.json"]
+
+
+TEXTS = texts.load()
 
 
 def drawn():
@@ -98,9 +105,10 @@ def build_closeup(c, show, label, spots, entry):
     name = "Closeup" + show[len("ITEM"):]
     where = "close-up " + show
     children = [hotspot(name + object_name(s.label), _rect(entry, where, "spots", s.label), s.calls) for s in spots]
-    pos, size, text = CLOSE_BUTTON
+    pos, size, key = CLOSE_BUTTON
     children.append(node(name + "Close", pos, size, image=image_part("ui/button", "#ffffff"),
-                         text=text_part(text, 40, DARK_TEXT), onclick=["ItemWaku.ITEM_CLOSE"]))
+                         text=text_part(texts.text(key, TEXTS)["en"], 40, DARK_TEXT), onclick=["ItemWaku.ITEM_CLOSE"],
+                         components=[texts.localizer(key, table=TEXTS)]))
     return node(name, [-VIEW_PITCH * c, 0], VIEW_SIZE, image=image_part("closeup/" + show.lower(), "#ffffff"),
                 children=children)
 
