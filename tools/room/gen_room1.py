@@ -48,11 +48,16 @@ def stale(path, text):
 
 
 def scene_text(scene):
-    """The scene indented for review, with short lists of numbers and words on one line: the
-    shipped assets have a size budget, and a position reads better as [0, -250]."""
+    """The scene indented for review, with short lists of numbers and words, and objects of
+    plain values (an image, a text's fields), on one line: the shipped assets have a size
+    budget, and a position reads better as [0, -250]."""
     text = json.dumps(scene, indent=1, ensure_ascii=False)
-    flat = re.compile(r"\[\s*((?:-?[0-9.e+-]+|\"[^\"\n]*\")(?:,\s*(?:-?[0-9.e+-]+|\"[^\"\n]*\"))*)\s*\]")
-    return flat.sub(lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text) + "\n"
+    value = r"(?:-?[0-9.e+-]+|\"[^\"\n]*\"|true|false|null)"
+    flat = re.compile(r"\[\s*(%s(?:,\s*%s)*)\s*\]" % (value, value))
+    text = flat.sub(lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text)
+    member = r"\"[^\"\n]*\": (?:%s|\[[^\[\]\n]*\])" % value
+    plain = re.compile(r"\{\s*(%s(?:,\s*%s)*)\s*\}" % (member, member))
+    return plain.sub(lambda m: "{" + re.sub(r",\n\s*", ", ", m.group(1)) + "}", text) + "\n"
 
 
 # The room in words, for the scripted player's narration (--narrate and the
