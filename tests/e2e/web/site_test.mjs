@@ -47,6 +47,12 @@ async function refuseAndLeave(browser, url) {
     await context.close();
 }
 
+// The map from the site's plain file names to their content-hashed ones, as its page carries it.
+function siteFiles(dir) {
+    const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+    return JSON.parse(page.match(/<script id="files" type="application\/json">(.*?)<\/script>/s)[1]);
+}
+
 // A site whose first scene is broken says why in place of the game, in one line.
 async function brokenScene(browser) {
     const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'site-test-'));
@@ -57,8 +63,12 @@ async function brokenScene(browser) {
         fs.cpSync(path.join(root, 'assets/scenes'), path.join(data, 'scenes'), { recursive: true });
         fs.cpSync(path.join(root, 'assets/config'), path.join(data, 'config'), { recursive: true });
         fs.writeFileSync(path.join(data, 'scenes/splash.json'), '{"scene": "splash", "objects": [{"name": 3}]}');
-        execFileSync('/usr/bin/python3', ['/usr/share/emscripten/tools/file_packager.py', path.join(broken, 'oneroom.data'),
-                                          '--preload', `${data}@/assets`, `--js-output=${path.join(broken, 'oneroom.data.js')}`],
+        // In place of the site's own package, under the same content-hashed names, without its compressed copies.
+        const named = siteFiles(broken);
+        for (const name of ['oneroom.data', 'oneroom.data.js'])
+            for (const suffix of ['.br', '.gz']) fs.rmSync(path.join(broken, named[name] + suffix), { force: true });
+        execFileSync('/usr/bin/python3', ['/usr/share/emscripten/tools/file_packager.py', path.join(broken, named['oneroom.data']),
+                                          '--preload', `${data}@/assets`, `--js-output=${path.join(broken, named['oneroom.data.js'])}`],
                      { stdio: 'ignore' });
         const port = await freePort();
         serving = await serve(port, broken);
@@ -80,7 +90,8 @@ async function brokenScene(browser) {
 // sample joins without a jump, whatever the decoder drops at the start.
 async function loopSeam(page) {
     const seam = await page.evaluate(async () => {
-        const seconds = (await (await fetch('sound/sounds.json')).json()).loops['bgm/room'];
+        const list = JSON.parse(document.getElementById('files').textContent)['sound/sounds.json'];
+        const seconds = (await (await fetch(list)).json()).loops['bgm/room'];
         const ctx = new OfflineAudioContext(1, 48000, 48000);
         const b = await ctx.decodeAudioData(await (await fetch('sound/bgm/room.webm')).arrayBuffer());
         const d = b.getChannelData(0), end = Math.round(seconds * b.sampleRate);
