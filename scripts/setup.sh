@@ -48,8 +48,9 @@ if $dev; then
   packages+=(clang-16 libclang-rt-16-dev)
   # The browser build (Emscripten) and its site (font subsets, precompression).
   packages+=(emscripten node-acorn brotli python3-fonttools python3-brotli)
-  # The site's end-to-end tests: the browsers, and Node.js for their drivers (npm, below).
-  packages+=(nodejs chromium)
+  # The site's end-to-end tests: the browsers (WebKit through WebKitGTK's WebDriver, under Xvfb;
+  # Gecko through firefox-esr), and Node.js for their drivers (npm, below).
+  packages+=(nodejs chromium webkit2gtk-driver firefox-esr)
   # NodeSource's nodejs brings npm; Debian's has it apart.
   command -v npm >/dev/null || packages+=(npm)
 fi
@@ -78,7 +79,7 @@ if ! printf '3.25\n%s\n' "$cmake_version" | sort -V -C; then
 fi
 
 # The browser tests' drivers come from npm once and are kept: the test command needs no network after this.
-if $dev && [ ! -d tests/e2e/web/node_modules ]; then
+if $dev && [ ! -d tests/e2e/web/node_modules/puppeteer-core ]; then
   echo "setup: installing the browser tests' drivers (npm, tests/e2e/web)"
   (cd tests/e2e/web && npm ci --no-audit --no-fund --no-update-notifier --loglevel=error)
 fi

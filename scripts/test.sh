@@ -54,12 +54,13 @@ for preset in default release asan; do
 done
 
 # The browser build: the module plays every script as natively does, and the site
-# is played by touch in headless Chromium (tests/e2e/web).
+# is played by touch in Chromium, WebKit and Gecko (tests/e2e/web).
 echo "== web build and tests"
 if part "web site" scripts/web_site.sh; then
   part "web scripts" scripts/web_test.sh build/oneroom
   part "web units" node --test tests/web/
   part "web site by touch" sh -c 'cd tests/e2e/web && node site_test.mjs'
+  part "web site in WebKit and Gecko" sh -c 'cd tests/e2e/web && node engines_test.mjs'
 fi
 
 # A short fuzzing run of every target (scripts/fuzz.sh; the long runs are in docs/hardening.md).

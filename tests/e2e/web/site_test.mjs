@@ -10,17 +10,11 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { PHONE, drag, fail, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoConsent, touchIntoRoom, until }
+import { PHONE, drag, fail, firstFrame, freePort, launch, root, saveReloadContinue, serve, sleep, soundAfterFirstTap, touch,
+         touchIntoConsent, touchIntoRoom, until, walkFirstSteps }
     from './page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
-
-// The walkthrough's first steps: the bed's covers off, the pillow, the screwdriver and its close-up.
-const FIRST_STEPS = [
-    ['V001Right'], ['V002Bed'], ['V013Covers', (s) => s.view === 20],
-    ['V019Pillow', null, (s) => s.view === 19],  // the covers' animation ends on view 19
-    ['V010Screwdriver', (s) => s.view === 11 && s.closeup === 11], ['Closeup4_1Close', (s) => s.closeup === null],
-];
 
 // A player in the area that asks for agreement scrolls the country list to
 // Austria, refuses, and chooses to leave: the page shows its closing screen
@@ -121,28 +115,10 @@ async function main() {
         await drawn;
         await touchIntoRoom(page);
         // Headless Chromium lets sound run before any gesture; a phone's browser waits for the first pointerup.
-        const played = await page.evaluate(() => oneroomDebug.soundsPlayed);
-        if (played < 1) fail(`no sound after the first tap (sound ${await page.evaluate(() => oneroomDebug.audioState)})`);
+        const played = await soundAfterFirstTap(page, true);
         await loopSeam(page);
-        for (const [name, after, before] of FIRST_STEPS) {
-            if (before) await until(page, `before ${name}`, before);
-            await touch(page, name);
-            if (after) await until(page, `after ${name}`, after);
-        }
-
-        await touch(page, 'MenuButton');
-        await sleep(900);  // the menu slides in
-        await touch(page, 'MenuSaveButton');
-        const saved = await until(page, 'the save', (st) => st.sounds.includes(0));  // the saved fanfare
-        if (!saved.flags.includes(114)) fail(`saved without the covers off: flags ${JSON.stringify(saved.flags)}`);
-
-        // Reload: the consent is remembered, the title offers to continue, and the game is where it was saved.
-        await page.reload();
-        await until(page, 'the title after a reload', (st) => st.scene === 'title', 15);
-        await touch(page, 'ContinueButton');
-        const continued = await until(page, 'the room continued', (st) => st.scene === 'room1');
-        if (JSON.stringify(continued.flags) !== JSON.stringify(saved.flags))
-            fail(`continued with flags ${JSON.stringify(continued.flags)}, saved ${JSON.stringify(saved.flags)}`);
+        await walkFirstSteps(page);
+        const saved = await saveReloadContinue(page);
 
         // The network goes while playing: the room's menu shows it has none.
         await context.setOffline(true);
