@@ -3,6 +3,7 @@
 // steps every browser engine plays. A page here is Playwright's, Puppeteer's
 // or webkit_driver.mjs's: evaluate(fn, arg), touchscreen.tap(x, y), reload().
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import { createServer } from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,6 +19,12 @@ export async function freePort() {
     return new Promise((resolve) => {
         const s = createServer().listen(0, () => { const { port } = s.address(); s.close(() => resolve(port)); });
     });
+}
+
+// The map from the site's plain file names to their content-hashed ones, as its page carries it.
+export function siteFiles(dir) {
+    const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+    return JSON.parse(page.match(/<script id="files" type="application\/json">(.*?)<\/script>/s)[1]);
 }
 
 // The site's own server (platform/web/site/serve.py) on port, once it listens.

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { PHONE, drag, fail, firstFrame, freePort, launch, root, saveReloadContinue, serve, sleep, soundAfterFirstTap, touch,
-         touchIntoConsent, touchIntoRoom, until, walkFirstSteps }
+         siteFiles, touchIntoConsent, touchIntoRoom, until, walkFirstSteps }
     from './page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
@@ -39,12 +39,6 @@ async function refuseAndLeave(browser, url) {
                                                  shown: getComputedStyle(document.getElementById('closed')).display }));
     if (closed.running || closed.shown === 'none') fail(`leaving did not close the game: ${JSON.stringify(closed)}`);
     await context.close();
-}
-
-// The map from the site's plain file names to their content-hashed ones, as its page carries it.
-function siteFiles(dir) {
-    const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
-    return JSON.parse(page.match(/<script id="files" type="application\/json">(.*?)<\/script>/s)[1]);
 }
 
 // A site whose first scene is broken says why in place of the game, in one line.
