@@ -10,7 +10,12 @@ ROOM_AREA_POS = [0, -250]            # the 1080 x 1080 room window, canvas y 170
 VIEW_SIZE = [1080, 1080]
 INVENTORY_POS = [0, 615]             # canvas y 1390 … 1760
 INVENTORY_SIZE = [1080, 370]
-SLOT_SIZE = [200, 180]
+# Five pockets a row, two rows, and at the right end the tall Look key that
+# opens the selected item's close-up: beside the pockets, never on one.
+SLOT_SIZE = [180, 180]
+SLOT_COLUMNS = [-442, -254, -66, 122, 310]   # x of each column in the bar
+SLOT_ROWS = [-92, 92]
+LOOK_KEY = ([470, 0], [124, 364])
 
 # Inside a view (view-local coordinates): the turn arrows and the back button at the edges.
 # Every control is at least 124 x 124: over the 44 CSS px a thumb needs
