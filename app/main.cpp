@@ -34,12 +34,16 @@ int main(int argc, char** argv) {
     bool headless = false, check = false, quiet = false, narrate = false, json = false;
     std::string script, prefsPath, assets = ONEROOM_ASSET_ROOT;
     double dt = 1.0 / 60;
+    std::vector<int> window;
     cli.add_flag("--headless", headless, "Run without a window (fixed frame time, no drawing, no sound)");
     cli.add_option("--script", script, "Run the scripted player on FILE ('-' reads standard input)");
     cli.add_option("--prefs", prefsPath, "Preferences database (default: on disk in the user's data folder; "
                                          "headless scripts keep them in memory unless given)");
     cli.add_flag("--check", check, "Check every scene file and exit");
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--window", window, "The window's width and height in pixels (a phone on its side: 844 390)")
+        ->expected(2)
+        ->check(CLI::Range(100, 8192));
     cli.add_option("--dt", dt, "Frame time in seconds for the headless player")->check(CLI::Range(1e-4, 10.0));
     cli.add_flag("--quiet", quiet, "Keep error lines off standard error (dumps still carry them)");
     cli.add_flag("--narrate", narrate, "Tell a headless script's run in plain lines instead of printing dumps");
@@ -62,7 +66,8 @@ int main(int argc, char** argv) {
     if (!headless) {
         // Scripts never touch the player's save unless told to: an empty path keeps them in memory.
         const std::string windowPrefs = !prefsPath.empty() ? prefsPath : script.empty() ? defaultPrefsPath() : "";
-        if (auto result = app::runWindowPlayer({assets, script, windowPrefs}))
+        if (auto result = app::runWindowPlayer(
+                {assets, script, windowPrefs, window.empty() ? 0 : window[0], window.empty() ? 0 : window[1]}))
             return *result;
         std::cerr << "no window could be opened; playing the headless demo instead\n";
         if (script.empty()) {

@@ -57,16 +57,20 @@ SHOTS = [
     ("ending-quit", ["call BgmManager.CloseBgmWindow", "seconds 1", "back", "seconds 0.3"]),
 ]
 
+# The same in a window of a phone on its side, where the game asks to be turned upright.
+LANDSCAPE = (844, 390)
+LANDSCAPE_SHOTS = [("landscape", ["load title", "seconds 0.5"])]
+
 COLUMNS = 6
 CELL_W = 360
 GAP = 20
 LABEL = 34
 
 
-def script_for(language, out_dir):
+def script_for(language, out_dir, shots):
     # No advert fills: the simulated SDK's placeholders would cover the windows.
-    lines = ["language " + LANGUAGES[language], "ads fill off"]
-    for name, steps in SHOTS:
+    lines = ["language " + LANGUAGES[language], "ads fill off", "platform android"]
+    for name, steps in shots:
         lines += steps + ["shot " + os.path.join(out_dir, "%s.%s.png" % (name, language))]
     return "\n".join(lines) + "\n"
 
@@ -81,12 +85,12 @@ def png_size(path):
 
 def sheet(language, out_dir):
     cells = []
-    for name, _ in SHOTS:
+    for name, _ in SHOTS + LANDSCAPE_SHOTS:
         path = os.path.join(out_dir, "%s.%s.png" % (name, language))
         w, h = png_size(path)
         with open(path, "rb") as f:
             cells.append((name, w, h, base64.b64encode(f.read()).decode("ascii")))
-    cell_h = max(round(CELL_W * h / w) for _, w, h, _ in cells)
+    cell_h = max(round(CELL_W * h / w) for _, w, h, _ in cells if h > w)
     rows = -(-len(cells) // COLUMNS)
     width = COLUMNS * (CELL_W + GAP) + GAP
     height = rows * (cell_h + LABEL + GAP) + GAP + LABEL
@@ -113,6 +117,19 @@ def sheet(language, out_dir):
     return png
 
 
+def play(binary, script, options, language):
+    with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as f:
+        f.write(script)
+    try:
+        run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", binary, "--script", f.name,
+                              "--assets", os.path.join(ROOT, "assets"), *options],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    finally:
+        os.unlink(f.name)
+    if run.returncode != 0:
+        raise SystemExit("screens_sheet: the %s run failed: %s" % (LANGUAGES[language], run.stderr.strip()))
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(ROOT, "build", "screens"))
@@ -126,16 +143,8 @@ def main(argv=None):
     os.makedirs(args.out, exist_ok=True)
     out = os.path.abspath(args.out)
     for language in LANGUAGES:
-        with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as f:
-            f.write(script_for(language, out))
-        try:
-            run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", args.binary, "--script", f.name,
-                                  "--assets", os.path.join(ROOT, "assets")],
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        finally:
-            os.unlink(f.name)
-        if run.returncode != 0:
-            raise SystemExit("screens_sheet: the %s run failed: %s" % (LANGUAGES[language], run.stderr.strip()))
+        play(args.binary, script_for(language, out, SHOTS), [], language)
+        play(args.binary, script_for(language, out, LANDSCAPE_SHOTS), ["--window", *map(str, LANDSCAPE)], language)
         print(sheet(language, out))
     return 0
 
