@@ -23,7 +23,7 @@ TEST(OrientationNotice, CoversEveryScreenWiderThanTall) {
 
     platform.setScreenSize({1920, 1080});
     app::frame(e, 1.0 / 60);
-    EXPECT_EQ(e.find("TurnUprightText")->text->text, "スマートフォンを縦向きにしてお楽しみください");
+    EXPECT_EQ(e.find("TurnUprightText")->text->text, "スマートフォンを縦向きにしてください");
     EXPECT_EQ(e.hitTest({540, 1110}), notice) << "the New Game key lies under the notice";
 
     ASSERT_TRUE(e.loadSceneNow("room1"));
