@@ -34,12 +34,16 @@ int main(int argc, char** argv) {
     bool headless = false, check = false, quiet = false, narrate = false, json = false;
     std::string script, prefsPath, assets = ONEROOM_ASSET_ROOT;
     double dt = 1.0 / 60;
+    std::vector<int> window;
     cli.add_flag("--headless", headless, "Run without a window (fixed frame time, no drawing, no sound)");
     cli.add_option("--script", script, "Run the scripted player on FILE ('-' reads standard input)");
     cli.add_option("--prefs", prefsPath, "Preferences database (default: on disk in the user's data folder; "
                                          "headless scripts keep them in memory unless given)");
     cli.add_flag("--check", check, "Check every scene file and exit");
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--window", window, "The window's width and height in pixels (a phone on its side: 844 390)")
+        ->expected(2)
+        ->check(CLI::Range(100, 8192));
     cli.add_option("--dt", dt, "Frame time in seconds for the headless player")->check(CLI::Range(1e-4, 10.0));
     cli.add_flag("--quiet", quiet, "Keep error lines off standard error (dumps still carry them)");
     cli.add_flag("--narrate", narrate, "Tell a headless script's run in plain lines instead of printing dumps");
@@ -51,13 +55,23 @@ int main(int argc, char** argv) {
         return app::checkScenes(files, game::gameTypes(), std::cout, std::cerr, app::scenesTheGameLoads());
     }
 
+    // Headless without a script would run the game forever, unseen, on the player's own save.
+    if (headless && script.empty()) {
+        std::cerr << "usage: oneroom --headless --script FILE ('-' reads standard input); "
+                     "without --headless the game plays in a window\n";
+        return 2;
+    }
+
+    bool demo = false;
     if (!headless) {
         // Scripts never touch the player's save unless told to: an empty path keeps them in memory.
         const std::string windowPrefs = !prefsPath.empty() ? prefsPath : script.empty() ? defaultPrefsPath() : "";
-        if (auto result = app::runWindowPlayer({assets, script, windowPrefs}))
+        if (auto result = app::runWindowPlayer(
+                {assets, script, windowPrefs, window.empty() ? 0 : window[0], window.empty() ? 0 : window[1]}))
             return *result;
         std::cerr << "no window could be opened; playing the headless demo instead\n";
         if (script.empty()) {
+            demo = true;
             script = assets + "/demo.script";
             // A newcomer without a display reads what happens; --json keeps the machine's form.
             narrate = !json;
@@ -65,20 +79,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Here a script always runs: its preferences stay in memory unless a file is named.
     platform::HeadlessPlatform platform({assets, quiet});
     auto log = [&](const std::string& line) { platform.logLine(line); };
     std::unique_ptr<engine::Preferences> prefs =
-        !prefsPath.empty() ? engine::makeSqlitePreferences(prefsPath, log)
-        : !script.empty()  ? engine::makeMemoryPreferences()
-                           : engine::makeSqlitePreferences(defaultPrefsPath(), log);
+        prefsPath.empty() ? engine::makeMemoryPreferences() : engine::makeSqlitePreferences(prefsPath, log);
     std::unique_ptr<app::GameRun> run = app::createGame(platform, std::move(prefs));
     engine::Engine& engine = *run->engine;
     engine.setDeltaTime(dt);
-    if (!script.empty()) return app::runScriptFile(engine, script, narrate);
-
-    // No script: play as the app starts until it quits.
-    if (!app::boot(engine)) return 1;
-    while (app::frame(engine, dt)) {
-    }
-    return 0;
+    const int result = app::runScriptFile(engine, script, narrate);
+    if (demo && narrate && result == 0)
+        std::cout << "That was the demo. To play for real, run " << argv[0] << " on a desktop with a display.\n";
+    return result;
 }

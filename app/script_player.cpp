@@ -208,6 +208,7 @@ void ScriptPlayer::addBuiltins() {
     });
     addCommand("tap", [&](const Args& a, const std::string&) {
         engine::Vec2 p;
+        std::string shownText;  // what the tapped button says, for narration
         if (a.size() == 2) {
             p = {parseFloat(a[0], "x"), parseFloat(a[1], "y")};
         } else {
@@ -223,12 +224,15 @@ void ScriptPlayer::addBuiltins() {
             if (!onScreen) fail("tap: '" + a[0] + "' is off the screen");
             if (!hit) fail("tap: '" + a[0] + "' takes no touches (hidden picture or no size)");
             if (!reached) fail("tap: '" + a[0] + "' is covered by '" + hit->name() + "'");
+            if (o->text) shownText = o->text->text;
         }
         if (narrator_) {
             const engine::GameObject* hit = e.hitTest(p);
-            narrator_->action(e.time(), a.size() == 1 ? "tapped " + a[0]
-                                        : hit        ? "tapped " + hit->name() + " at " + a[0] + ", " + a[1]
-                                                     : "tapped nothing at " + a[0] + ", " + a[1]);
+            if (a.size() == 1)
+                narrator_->tapped(e.time(), a[0], shownText);
+            else
+                narrator_->action(e.time(), hit ? "tapped " + hit->name() + " at " + a[0] + ", " + a[1]
+                                                : "tapped nothing at " + a[0] + ", " + a[1]);
         }
         e.queuePointer({engine::PointerEvent::Kind::Down, p});
         e.queuePointer({engine::PointerEvent::Kind::Up, p});
@@ -317,8 +321,11 @@ void ScriptPlayer::addBuiltins() {
             if (!o || !o->dropdown) continue;
             if (index < 0 || index >= static_cast<int>(o->dropdown->options.size()))
                 fail("choose: option " + a[1] + " outside 0-" + std::to_string(o->dropdown->options.size() - 1));
-            if (narrator_)
-                narrator_->action(e.time(), "chose" + o->dropdown->options[index].text + " in " + o->name());
+            if (narrator_) {
+                std::string option = o->dropdown->options[index].text;
+                option.erase(0, option.find_first_not_of(' '));  // the list pads its texts from the flags
+                narrator_->action(e.time(), "chose " + option + " in " + o->name());
+            }
             e.chooseOption(*o, index);
             return;
         }
@@ -469,7 +476,7 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
 
 int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated) {
     ScriptPlayer player(engine, std::cout);
-    ScriptNarrator narrator(std::cout);
+    ScriptNarrator narrator(std::cout, [&engine](const std::string& name) { return engine.platform().readAsset(name); });
     if (narrated) player.narrate(&narrator);
     if (path == "-") return player.run(std::cin, "stdin", std::cerr);
     std::error_code ec;

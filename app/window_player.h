@@ -10,6 +10,7 @@ struct WindowOptions {
     std::string assets;
     std::string script;  // empty: play by hand
     std::string prefsPath;
+    int width = 0, height = 0;  // the window in pixels; zero: fitted to the display
 };
 
 std::optional<int> runWindowPlayer(const WindowOptions& options);

@@ -60,7 +60,7 @@ std::optional<int> runWindowPlayer(const WindowOptions& options) {
     if (!displayPossible()) return std::nullopt;
     std::string why;
     auto run = std::make_unique<WindowRun>();
-    run->window = platform::SdlPlatform::open({options.assets, !options.script.empty()}, why);
+    run->window = platform::SdlPlatform::open({options.assets, !options.script.empty(), options.width, options.height}, why);
     if (!run->window) {
         std::cerr << "no window: " << why << '\n';
         return std::nullopt;

@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { PHONE, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoRoom, until }
+import { PHONE, firstFrame, freePort, launch, root, serve, siteFiles, sleep, touch, touchIntoRoom, until }
     from '../tests/e2e/web/page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
@@ -18,7 +18,9 @@ const RUNS = 7;
 const KB = 1000;
 
 const brotli = (file) => execFileSync('brotli', ['-c', '-q', '11', file], { maxBuffer: 1 << 26 }).length;
-const files = (dir) => fs.readdirSync(dir, { recursive: true }).map((f) => path.join(dir, f)).filter((f) => fs.statSync(f).isFile());
+// The site's files as a browser gets them: each once, not its compressed copies.
+const files = (dir) => fs.readdirSync(dir, { recursive: true }).map((f) => path.join(dir, f))
+    .filter((f) => fs.statSync(f).isFile() && !/\.(br|gz)$/.test(f));
 const sum = (list) => list.reduce((a, f) => a + brotli(f), 0);
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const range = (xs) => `${Math.min(...xs).toFixed(1)}–${Math.max(...xs).toFixed(1)}`;
@@ -92,8 +94,9 @@ async function main() {
     try {
         // Sizes.
         const all = files(site);
-        const code = ['oneroom.wasm', 'oneroom.js', 'oneroom.data.js'].map((f) => path.join(site, f))
-            .concat(files(path.join(site, 'js')));
+        const named = siteFiles(site);
+        const code = ['oneroom.wasm', 'oneroom.js', 'oneroom.data.js'].map((f) => path.join(site, named[f]))
+            .concat(files(path.join(site, 'js')).filter((f) => f.endsWith('.js')));
         const codeBytes = sum(code);
         const nodeModule = sum(['oneroom.wasm', 'oneroom.js'].map((f) => path.join(root, 'build-web', f)));
         row('code: wasm + JS, brotli', `${(codeBytes / KB).toFixed(0)} KB`,

@@ -1,11 +1,10 @@
 // Every row of the room's rules, one case each, run through the engine against
 // the room's real scene: the flags that make exactly that row the first to
 // hold, and what it does. The expected results were recorded from the game as
-// it played; a changed view, sound, flag, close-up or picture in any row fails
-// here, naming the case.
+// it played (record_rule_cases writes them); a changed view, sound, flag,
+// close-up or picture in any row fails here, naming the case.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "tests/support/rule_case_runner.h"
@@ -36,25 +35,6 @@ TEST(RoomRuleCases, EveryRowOfRoom1DoesWhatItDid) {
         SCOPED_TRACE(describe(c));
         EXPECT_EQ(room.result(c).dump(), c["expect"].dump());
     }
-}
-
-// Records the expected results: ONEROOM_RULE_CASES=INPUTS names the case list
-// (tools/room/rule_cases.py writes it); the table is written beside it as INPUTS.out.
-TEST(RoomRuleCases, DISABLED_Record) {
-    const char* inputs = std::getenv("ONEROOM_RULE_CASES");
-    ASSERT_NE(inputs, nullptr);
-    json table = readJson(inputs);
-    rulecases::RoomUnderTest room(ONEROOM_ASSET_ROOT, table["scene"]);
-    // One case a line, so that a change of rows shows as a change of lines.
-    std::ofstream out(std::string(inputs) + ".out");
-    out << "{\"scene\": " << table["scene"].dump() << ", \"cases\": [\n";
-    const size_t count = table["cases"].size();
-    for (size_t i = 0; i < count; ++i) {
-        json& c = table["cases"][i];
-        c["expect"] = room.result(c);
-        out << c.dump() << (i + 1 < count ? ",\n" : "\n");
-    }
-    out << "]}\n";
 }
 
 }  // namespace

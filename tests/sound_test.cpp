@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/frontend/fade_manager.h"
 #include "game/sound/audio_manager.h"
 #include "game/sound/bgm_manager.h"
 #include "game/state/flag_stores.h"
@@ -73,6 +74,26 @@ TEST_F(Sound, TheSliderSetsTheVolumeAtOnce) {
     EXPECT_FLOAT_EQ(music().volume, 0.25f);
     game::BgmManager::Instance()->SetVolume(0.9f);
     EXPECT_FLOAT_EQ(music().volume, 0.9f);
+}
+
+// Frames of 1/60 s never land exactly on the interval's end: the music must still come back whole.
+TEST_F(Sound, TheMusicFadesWithTheScreenUnderTheChosenVolume) {
+    world.load("room");
+    world.engine().setDeltaTime(1.0 / 60);
+    game::FadeManager::Instance()->LoadLevel("title", 0.5f);
+    world.frames(15);  // half the light left, a quarter of the volume
+    EXPECT_NEAR(music().volume, 0.6f * 0.25f, 1e-4);
+    game::BgmManager::Instance()->SetVolume(0.4f);  // the slider moved under the fade
+    EXPECT_NEAR(music().volume, 0.4f * 0.25f, 1e-4);
+
+    for (int i = 0; i < 20 && world.engine().sceneName() != "title"; ++i) world.frames(1);
+    ASSERT_EQ(world.engine().sceneName(), "title");
+    EXPECT_TRUE(music().playing);
+    EXPECT_FLOAT_EQ(music().volume, 0.0f);  // it starts under the black
+    world.frames(32);
+    EXPECT_FALSE(game::FadeManager::Instance()->fading());
+    EXPECT_FLOAT_EQ(music().volume, 0.3f);
+    EXPECT_FLOAT_EQ(world.engine().find("Volume")->slider->value, 0.3f);
 }
 
 TEST_F(Sound, TheMusicWindowSlidesInAndOutWithAClick) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/sound/audio_manager.h"
+
 namespace game {
 namespace {
 
@@ -47,7 +49,7 @@ void FadeManager::TransScene(const std::string& scene, float interval) {
             [[fallthrough]];
         case Step::FadingOut:
             if (run->elapsed <= run->interval) {
-                fadeAlpha = progress(run->elapsed, run->interval);
+                setAlpha(progress(run->elapsed, run->interval));
                 run->elapsed += dt;
                 return true;
             }
@@ -57,15 +59,22 @@ void FadeManager::TransScene(const std::string& scene, float interval) {
             [[fallthrough]];
         case Step::FadingIn:
             if (run->elapsed <= run->interval) {
-                fadeAlpha = 1 - progress(run->elapsed, run->interval);
+                setAlpha(1 - progress(run->elapsed, run->interval));
                 run->elapsed += dt;
                 return true;
             }
             isFading = false;
+            musicFollowsFade(0);  // the last step may have left a sliver of dark: the music comes back whole
             return false;
         }
         return false;
     });
+}
+
+// The scene's music fades with the screen.
+void FadeManager::setAlpha(float alpha) {
+    fadeAlpha = alpha;
+    musicFollowsFade(alpha);
 }
 
 void FadeManager::onGui() {

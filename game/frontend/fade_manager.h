@@ -1,6 +1,7 @@
 #pragma once
 // Every scene change goes through here: the screen darkens to black over an
-// interval, the next scene loads, and it brightens again over the same interval.
+// interval, the next scene loads, and it brightens again over the same interval;
+// the music fades out and in with it.
 #include <string>
 
 #include "engine/texture.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     void TransScene(const std::string& scene, float interval);
+    void setAlpha(float alpha);
     float fadeAlpha = 0;
     bool isFading = false;
 };

@@ -7,6 +7,7 @@
 #include "game/frontend/moves_title.h"
 #include "game/frontend/moves_window.h"
 #include "game/frontend/network_blink.h"
+#include "game/frontend/orientation_notice.h"
 #include "game/frontend/splash_move.h"
 #include "game/frontend/sys_info.h"
 #include "game/frontend/text_localizer.h"
@@ -62,6 +63,7 @@ void registerScreenBehaviours(engine::TypeRegistry& types) {
         .field("koreanText", &TextLocalizer::koreanText)
         .field("koreanFontSize", &TextLocalizer::koreanFontSize);
     types.add<SysInfo>("SysInfo");
+    types.add<OrientationNotice>("OrientationNotice").field("Notice", &OrientationNotice::Notice);
     types.add<HintGuide>("HintGuide")
         .field("hints", &HintGuide::hints)
         .field("NudgeText", &HintGuide::NudgeText)

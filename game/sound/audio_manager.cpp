@@ -1,5 +1,9 @@
 #include "game/sound/audio_manager.h"
 
+#include <algorithm>
+
+#include "game/sound/bgm_manager.h"
+
 namespace game {
 
 void AudioManager::awake() {
@@ -18,8 +22,20 @@ void AudioManager::PlaySE(int soundNumber) {
     if (AudioSource_SE && AudioSource_SE->audio) engine().playOneShot(*AudioSource_SE->audio, clip[soundNumber]);
 }
 
+void AudioManager::followFade(float darkness) {
+    // Squared, so the music falls away as fast as the eye feels the screen darken and the
+    // escape's fanfare stands clear of it early; in the other direction it comes in gently.
+    const float clear = 1 - std::clamp(darkness, 0.0f, 1.0f);
+    musicFade_ = clear * clear;
+    if (BgmManager* music = BgmManager::Peek()) music->applyVolume();
+}
+
 void playSE(int soundNumber) {
     if (AudioManager* player = AudioManager::Instance()) player->PlaySE(soundNumber);
+}
+
+void musicFollowsFade(float darkness) {
+    if (AudioManager* sound = AudioManager::Peek()) sound->followFade(darkness);
 }
 
 }  // namespace game

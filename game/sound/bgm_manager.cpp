@@ -1,5 +1,7 @@
 #include "game/sound/bgm_manager.h"
 
+#include <algorithm>
+
 #include "game/sound/audio_manager.h"
 #include "game/state/flag_stores.h"
 
@@ -14,9 +16,14 @@ engine::AudioSource* source(engine::GameObject* o) { return o && o->audio ? &*o-
 
 }  // namespace
 
+// On load, before any source of the scene starts: music that begins under a fade begins faded.
+void BgmManager::awake() {
+    if (auto* s = source(AudioSource_BGM)) level_ = s->volume;
+    applyVolume();
+}
+
 void BgmManager::start() {
-    if (slider3 && slider3->slider)
-        if (auto* s = source(AudioSource_BGM)) slider3->slider->value = s->volume;
+    if (slider3 && slider3->slider && source(AudioSource_BGM)) slider3->slider->value = level_;
     BgmManager* music = Instance();
     if (!music) return;
     if (flag(kMusicOffFlag)) {
@@ -37,7 +44,13 @@ void BgmManager::BgmStop() {
 }
 
 void BgmManager::SetVolume(float vol) {
-    if (auto* s = source(AudioSource_BGM)) engine().setVolume(*s, vol);
+    level_ = std::clamp(vol, 0.0f, 1.0f);
+    applyVolume();
+}
+
+void BgmManager::applyVolume() {
+    const AudioManager* sound = AudioManager::Peek();
+    if (auto* s = source(AudioSource_BGM)) engine().setVolume(*s, level_ * (sound ? sound->musicFade() : 1.0f));
 }
 
 void BgmManager::click_slider() {

@@ -1,6 +1,7 @@
 #pragma once
 // A scene's music: on or off by progress flag F159, volume by a slider, its
-// controls in a window that slides in and out.
+// controls in a window that slides in and out. What is heard is the chosen
+// volume under the screen's fade.
 #include "game/state/singleton_component.h"
 
 namespace game {
@@ -13,6 +14,7 @@ public:
     engine::GameObject* AudioSource_BGM = nullptr;
     engine::GameObject* slider3 = nullptr;
 
+    void awake() override;
     void start() override;
     void BgmPlay();
     void BgmStop();
@@ -20,6 +22,12 @@ public:
     void click_slider();
     void OpenBgmWindow();
     void CloseBgmWindow();
+
+    // Sets the source to the chosen volume under the fade, as it stands now.
+    void applyVolume();
+
+private:
+    float level_ = 1;  // the volume chosen: the scene's own, then the slider's
 };
 
 // Running water: an ambient source that buttons start and stop.

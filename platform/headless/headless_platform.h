@@ -43,7 +43,7 @@ public:
     void openUrl(const std::string&) override {}
     void quit() override { quit_ = true; }
     void logLine(const std::string& line) override;
-    engine::Vec2 screenSize() const override { return {1080, 1920}; }
+    engine::Vec2 screenSize() const override { return screen_; }
     void setFullScreen(bool on) override { fullScreen_ = on; }
 
     // What the device reports from now on; the engine sees it at its next frame.
@@ -52,11 +52,14 @@ public:
     void installAds(std::unique_ptr<engine::AdSdk> sdk) { ads_ = std::move(sdk); }
     bool quitCalled() const { return quit_; }
     bool fullScreen() const { return fullScreen_; }
+    // A phone turned on its side, or back upright.
+    void setScreenSize(engine::Vec2 size) { screen_ = size; }
 
 private:
     HeadlessOptions options_;
     SilentAudio audio_;
     engine::DeviceInfo device_;
+    engine::Vec2 screen_{1080, 1920};
     std::unique_ptr<engine::AdSdk> ads_;
     bool quit_ = false;
     bool fullScreen_ = false;

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
 
 #include "platform/disk/disk_assets.h"
 
@@ -21,6 +24,24 @@ constexpr int kEffectGroup = 1;
 constexpr int kBufferSamples = 1024;
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+#if defined(__linux__) && !defined(__ANDROID__)
+void quietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA prints every failed probe of a sound card to stderr itself (eight
+// "ALSA lib ..." lines on a machine without one); SDL's error already says
+// why, in our one line. SDL loads libasound at run time, so the handler is
+// set through the same library, if there is one, before SDL opens it.
+void keepAlsaQuiet() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);  // kept open: SDL uses it after us
+    if (!alsa) return;
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(quietAlsaMessage);
+#endif
+}
 }  // namespace
 
 SdlAudio::SdlAudio(std::string assetRoot, size_t effectBudget)
@@ -29,6 +50,7 @@ SdlAudio::SdlAudio(std::string assetRoot, size_t effectBudget)
 void SdlAudio::open() {
     if (state_ != State::Waiting) return;
     state_ = State::Silent;
+    keepAlsaQuiet();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "no audio (%s); playing silently\n", SDL_GetError());
         return;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <algorithm>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -22,6 +22,7 @@ EM_JS(void, page_draw, (const uint32_t* words, int count, float x, float y, floa
       { Module.page.draw(HEAPU8, words, count, x, y, w, h); });
 EM_JS(void, page_prepare, (const char* name, int length, float w, float h),
       { Module.page.prepare(UTF8ToString(name, length), w, h); });
+EM_JS(void, page_scene, (const char* name), { Module.page.scene(UTF8ToString(name)); });
 EM_JS(void, page_open, (const char* url), { Module.page.openUrl(UTF8ToString(url)); });
 EM_JS(void, page_quit, (), { Module.page.quit(); });
 EM_JS(void, page_fail, (const char* why), { Module.page.quit(UTF8ToString(why)); });
@@ -68,9 +69,12 @@ WebPlatform::WebPlatform(std::string assetRoot) : assetRoot_(std::move(assetRoot
     hidden_ = page_hidden() != 0;  // a page opened in a background tab starts out of sight
     // The site lists the pictures it ships; the page cannot look for a file.
     if (auto list = readAsset("pictures.txt")) {
-        std::istringstream lines(*list);
-        for (std::string name; std::getline(lines, name);)
-            if (!name.empty()) pictures_.insert(name);
+        std::string_view rest = *list;
+        while (!rest.empty()) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            if (end > 0) pictures_.emplace(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
     }
     words_.reserve(kItemWords * 512);
 }
@@ -128,6 +132,11 @@ void WebPlatform::present(const engine::Engine& engine) {
             t ? static_cast<uint32_t>(t->width) | static_cast<uint32_t>(t->height) << 16 : 0u,
         };
         words_.insert(words_.end(), item, item + kItemWords);
+    }
+    // The page fetches what the first screens do not need once it knows they are done.
+    if (engine.sceneName() != shownScene_) {
+        shownScene_ = engine.sceneName();
+        page_scene(shownScene_.c_str());
     }
     const engine::Rect canvas = box.canvasPixels();
     page_draw(words_.data(), static_cast<int>(list.items.size()), canvas.x, canvas.y, canvas.w, canvas.h);

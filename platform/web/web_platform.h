@@ -58,6 +58,7 @@ private:
     bool hidden_ = false;
     bool damaged_ = true;
     uint64_t onScreen_ = 0;       // digest of the list on the canvas
+    std::string shownScene_;      // the scene the page was last told of
     std::vector<uint32_t> words_;  // the draw list as the JS layer reads it; kept from frame to frame
     std::string lastLog_;
 };

@@ -10,10 +10,16 @@ trap 'rm -rf "$dir"' EXIT
 nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$oneroom" "$@" 2>"$dir/err"; }
 
 nodisplay >"$dir/told"
-for line in "scene gdpr (the consent screen)" "chose Japan in CountryList" "tapped NewGameButton" \
-            "scene room1 (the room)" "room view 13" "sound effect 2"; do
+# Told as a player meets it: names from the room's level data, adverts as they show, an item taken and used.
+for line in "the consent screen (scene gdpr)" "chose Japan in CountryList" "tapped “New Game”" \
+            "a test banner advert shows at the top" "the room (scene room1)" "tapped the covers" \
+            "view 19: The bed, uncovered" "took the screwdriver" "selected the screwdriver" "used the screwdriver" \
+            "view 24: Cabinet open: a torch" "took the UV torch" "To play for real, run $oneroom"; do
     grep -qF "$line" "$dir/told" || { echo "the narration lacks: $line" >&2; cat "$dir/told" >&2; exit 1; }
 done
+# No internal ids: object names, flag numbers, sound numbers.
+if grep -E "tapped V[0-9]{3}|F[0-9]+ (set|cleared)|sound effect|item [0-9]" "$dir/told" >&2; then
+    echo "the narration speaks in ids" >&2; exit 1; fi
 if grep -q '^{' "$dir/told"; then echo "the narration printed a dump" >&2; exit 1; fi
 
 nodisplay --json >"$dir/dumps"

@@ -2,8 +2,9 @@
 """Writes the room scene, assets/scenes/room1.json, and its rules,
 assets/scenes/room1.rules.json, from the level data beside this file: the map
 (views.py), the items and close-ups (items.py), the locks (locks.py), the
-animations (animations.py) and the handler rows (rules_*.py); and the arrow
-test that goes with the map. The map is checked first (check_map.py); a fault writes nothing."""
+animations (animations.py) and the handler rows (rules_*.py); the room in
+words for narrated runs (narration.py, assets/narration/room1.json); and the
+arrow test that goes with the map. The map is checked first (check_map.py); a fault writes nothing."""
 import argparse
 import json
 import os
@@ -15,12 +16,17 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import check_map  # noqa: E402
 from arrow_test import arrow_test  # noqa: E402
+from items import CLOSEUPS, ITEM_FORMS  # noqa: E402
+from layout import object_name  # noqa: E402
 from room_rules import build_rules, rules_text  # noqa: E402
 from room_scene import build_scene  # noqa: E402
 from scene_checks import duplicate_names, overlapping_buttons  # noqa: E402
+from views import VIEWS  # noqa: E402
 
 SCENE_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "scenes", "room1.json"))
 # The engine finds a scene's rules beside it: NAME.json, NAME.rules.json.
+# Narration is not the game's data: it stays out of assets/scenes, which the browser build ships.
+NARRATION_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "narration", "room1.json"))
 ARROW_TEST_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "scripts", "scene_arrows.script"))
 
 
@@ -71,11 +77,51 @@ def scene_text(scene):
     return compact(head)[:-1] + ',"objects":[\n' + "\n".join(body) + "\n]}\n"
 
 
+# The room in words, for the scripted player's narration (--narrate and the
+# headless demo): each view's title (views[n - 1]), each close-up's caption
+# (closeups[c], in strip order as dump numbers them), each item's name
+# (items[n - 1]) and what the room's buttons are to a player: by name (taps),
+# or by how the generated names end (arrows, close buttons). It lives here, not
+# in a file of its own, because every file in this folder is a picture input.
+TAP_ENDINGS = {"Left": "the left arrow", "Right": "the right arrow", "Back": "the back arrow",
+               "Close": "the close button"}
+
+
+def _thing(label):
+    """'Foot of bed' -> 'the foot of bed'; a label that starts with a name (UV torch) keeps its capitals."""
+    if len(label) > 1 and label[1].isupper():
+        return "the " + label
+    return "the " + label[:1].lower() + label[1:]
+
+
+def narration_text():
+    taps = {}
+    for v in VIEWS:
+        for s in v.spots:
+            taps["V%03d" % v.n + object_name(s.label)] = _thing(s.label)
+    for show, _, spots in CLOSEUPS:
+        for s in spots:
+            taps["Closeup" + show[len("ITEM"):] + object_name(s.label)] = _thing(s.label)
+    for n in ITEM_FORMS:
+        taps["Item%d" % n] = "inventory slot %d" % n
+    words = {
+        "views": [v.title for v in sorted(VIEWS, key=lambda v: v.n)],
+        "closeups": [caption for _, caption, _ in CLOSEUPS],
+        "items": [_thing(ITEM_FORMS[n][0])[len("the "):] for n in sorted(ITEM_FORMS)],
+        "taps": taps,
+        "tapEndings": TAP_ENDINGS,
+    }
+    # Compact: it counts against the assets' budget, and the game never ships it.
+    return json.dumps(words, ensure_ascii=False, sort_keys=True, separators=(",", ":")) + "\n"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=SCENE_FILE, help="where to write the scene (default: %(default)s)")
     parser.add_argument("--arrow-test", default=ARROW_TEST_FILE,
                         help="where to write the arrow test script (default: %(default)s)")
+    parser.add_argument("--narration", default=NARRATION_FILE,
+                        help="where to write the room in words (default: %(default)s)")
     parser.add_argument("--verify", action="store_true",
                         help="write nothing; exit 1 if the files on disk differ from what the data gives")
     args = parser.parse_args()
@@ -87,13 +133,14 @@ def main():
         return 1
     rules_file = args.out[:-len(".json")] + ".rules.json"
     outputs = {args.out: scene_text(scene), rules_file: rules_text(build_rules()),
-               args.arrow_test: arrow_test()}
+               args.narration: narration_text(), args.arrow_test: arrow_test()}
     if args.verify:
         old = [path for path, text in outputs.items() if stale(path, text)]
         for path in old:
             print("%s is out of date: run tools/room/gen_room1.py" % path, file=sys.stderr)
         return 1 if old else 0
     for path, text in outputs.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
     print("wrote " + ", ".join(outputs))

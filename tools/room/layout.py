@@ -10,15 +10,21 @@ ROOM_AREA_POS = [0, -250]            # the 1080 x 1080 room window, canvas y 170
 VIEW_SIZE = [1080, 1080]
 INVENTORY_POS = [0, 615]             # canvas y 1390 … 1760
 INVENTORY_SIZE = [1080, 370]
-SLOT_SIZE = [200, 180]
+# Five pockets a row, two rows, and at the right end the tall Look key that
+# opens the selected item's close-up: beside the pockets, never on one.
+SLOT_SIZE = [180, 180]
+SLOT_COLUMNS = [-442, -254, -66, 122, 310]   # x of each column in the bar
+SLOT_ROWS = [-92, 92]
+LOOK_KEY = ([470, 0], [124, 364])
 
 # Inside a view (view-local coordinates): the turn arrows and the back button at the edges.
-# Every control is at least 120 x 120: a finger's width on a phone 390 points wide.
-ARROWS = {"left": ([-480, 0], [120, 240]),
-          "right": ([480, 0], [120, 240]),
-          "back": ([0, 480], [360, 120])}
+# Every control is at least 124 x 124: over the 44 CSS px a thumb needs
+# (122 points) on a phone 390 px wide.
+ARROWS = {"left": ([-478, 0], [124, 240]),
+          "right": ([478, 0], [124, 240]),
+          "back": ([0, 478], [360, 124])}
 ARROW_PICTURES = {"left": "arrow_left", "right": "arrow_right", "back": "arrow_back"}
-CLOSE_BUTTON = ([0, 460], [360, 120], "Close")
+CLOSE_BUTTON = ([0, 460], [360, 124], "close")  # its words: the key in tools/texts/texts.json
 
 ARROW_COLOUR = "#ffffffe0"
 TEXT_COLOUR = "#f0f0f0"
@@ -41,7 +47,7 @@ def image_part(picture, colour, raycast=True):
     return part
 
 
-def node(name, pos, size=None, image=None, text=None, onclick=None, active=True, children=None):
+def node(name, pos, size=None, image=None, text=None, onclick=None, active=True, children=None, components=None):
     o = {"name": name, "pos": [round(v, 1) for v in pos]}
     if size:
         o["size"] = size
@@ -55,4 +61,6 @@ def node(name, pos, size=None, image=None, text=None, onclick=None, active=True,
         o["button"] = {"onClick": onclick}
     if children:
         o["children"] = children
+    if components:
+        o["components"] = components
     return o

@@ -1,17 +1,27 @@
 """Builds the room scene's objects from the level data: the view strip with its
 200 views, the close-up strip, the inventory bar, and the component holder."""
+import os
+import sys
+
 from animations import ANIMATIONS
 from drawn import drawn, state_pictures
 from handler_views import qualified
 from items import CLOSEUPS, ITEM_FORMS, icon_variants
 from layout import (ARROW_COLOUR, ARROW_PICTURES, ARROWS, CLOSE_BUTTON, DARK_TEXT, INVENTORY_POS, INVENTORY_SIZE,
-                    ROOM_AREA_POS, SLOT_SIZE, VIEW_PITCH, VIEW_SIZE, image_part, node, object_name, text_part)
+                    LOOK_KEY, ROOM_AREA_POS, SLOT_COLUMNS, SLOT_ROWS, SLOT_SIZE, VIEW_PITCH, VIEW_SIZE, image_part, node,
+                    object_name, text_part)
 from locks import LOCKS, lock_type
 from views import SHOWN_LATER, VIEWS
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts"))
+import texts  # noqa: E402  (the game's one table of texts)
 
 # The menu bar comes before the advert placements, so the video button lies on
 # it; the menu windows (layer 2) and the adverts (layer 10) draw above both.
 INCLUDES = ["room1.frontend.fragment.json", "ads_room.fragment.json"]
+
+
+TEXTS = texts.load()
 
 
 def _rect(entry, where, key, label):
@@ -85,9 +95,10 @@ def build_closeup(c, show, label, spots, entry):
     name = "Closeup" + show[len("ITEM"):]
     where = "close-up " + show
     children = [hotspot(name + object_name(s.label), _rect(entry, where, "spots", s.label), s.calls) for s in spots]
-    pos, size, text = CLOSE_BUTTON
+    pos, size, key = CLOSE_BUTTON
     children.append(node(name + "Close", pos, size, image=image_part("ui/button", "#ffffff"),
-                         text=text_part(text, 40, DARK_TEXT), onclick=["ItemWaku.ITEM_CLOSE"]))
+                         text=text_part(texts.text(key, TEXTS)["en"], 40, DARK_TEXT), onclick=["ItemWaku.ITEM_CLOSE"],
+                         components=[texts.localizer(key, table=TEXTS)]))
     return node(name, [-VIEW_PITCH * c, 0], VIEW_SIZE, image=image_part("closeup/" + show.lower(), "#ffffff"),
                 children=children)
 
@@ -107,7 +118,10 @@ def build_slot(n, pos):
     variants = [node("Icon%d_%d" % (n, k), [0, 0], SLOT_SIZE,
                      image=image_part("items/icon%d_%d" % (n, k), "#ffffff", raycast=False))
                 for k in range(len(forms) - 1, 0, -1)]
-    zoom = node("Zoom%d" % n, [58, -55], [76, 70], image=image_part("ui/zoom", "#ffffffd0"),
+    # The Look key is a child of the frame, so it shows only while its item is selected;
+    # all ten lie on the one place at the end of the bar.
+    (lx, ly), look_size = LOOK_KEY
+    zoom = node("Zoom%d" % n, [lx - pos[0], ly - pos[1]], look_size, image=image_part("ui/zoom", "#ffffff"),
                 onclick=["MoveAboutItems.OpenItem%d" % n])
     frame = node("Waku%d" % n, [0, 0], SLOT_SIZE, image=image_part("ui/waku", "#ffd70070", raycast=False),
                  active=False, children=[zoom])
@@ -117,7 +131,7 @@ def build_slot(n, pos):
 
 
 def build_inventory():
-    slots = [build_slot(n, [-432 + 216 * ((n - 1) % 5), -92 + 184 * ((n - 1) // 5)]) for n in range(1, 11)]
+    slots = [build_slot(n, [SLOT_COLUMNS[(n - 1) % 5], SLOT_ROWS[(n - 1) // 5]]) for n in range(1, 11)]
     return node("InventoryBar", INVENTORY_POS, INVENTORY_SIZE, image=image_part("ui/inventory", "#1f2a2e"),
                 children=slots)
 

@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
     CLI::App cli{"oneroom_solver: every way through the room, and whether the escape stays reachable"};
     solver::ExploreOptions options;
     options.assetRoot = ONEROOM_ASSET_ROOT;
-    std::string reportPath, placesPath, textsPath = std::string(ONEROOM_SOURCE_DIR) + "/tools/room/hint_texts.json";
+    std::string reportPath, placesPath, textsPath = std::string(ONEROOM_SOURCE_DIR) + "/tools/texts/texts.json";
     bool writeHints = false;
     cli.add_option("--assets", options.assetRoot, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--room", options.room, "The room scene");
     cli.add_option("--report", reportPath, "Write the report as Markdown to FILE");
-    cli.add_option("--hint-texts", textsPath, "The hints' texts, by step")->check(CLI::ExistingFile);
+    cli.add_option("--hint-texts", textsPath, "The table of texts; its hints part holds each step's words")->check(CLI::ExistingFile);
     cli.add_option("--write-places", placesPath, "Write every set of flags with the views it can be seen at to FILE");
     cli.add_flag("--write-hints", writeHints, "Write the hint table beside the room instead of checking it");
     CLI11_PARSE(cli, argc, argv);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults;
     nlohmann::json texts;
     try {
-        texts = nlohmann::json::parse(readAll(textsPath));
+        texts = nlohmann::json::parse(readAll(textsPath)).value("hints", nlohmann::json::object());
     } catch (const nlohmann::json::exception& e) {
         std::cerr << "oneroom_solver: " << textsPath << ": " << e.what() << "\n";
         return 2;

@@ -22,20 +22,22 @@ function colourOf(name, shade = 1) {
 }
 
 export class Drawer {
-    constructor(canvas, pictures) {
+    constructor(canvas, pictures, fonts) {
         this.canvas = canvas;
         this.ctx = canvas.getContext('2d', { alpha: false });
         this.pictures = pictures;
-        this.fontsReady = false;
+        this.fonts = fonts;
         this.gui = new Map();  // GUI pass textures by id, uploaded once
         this.tint = document.createElement('canvas');
         this.lastMs = 0;
         this.lastPending = 0;  // pictures the last frame lacked, still on their way
+        this.lastTextsWaiting = 0;  // texts the last frame left out until their fonts are in
     }
 
     draw(heap, ptr, count, cx, cy, cw, ch) {
         const started = performance.now();
         this.lastPending = 0;
+        this.lastTextsWaiting = 0;
         const u32 = new Uint32Array(heap.buffer, ptr, count * WORDS);
         const f32 = new Float32Array(heap.buffer, ptr, count * WORDS);
         const ctx = this.ctx;
@@ -70,11 +72,13 @@ export class Drawer {
                 this.picture(utf8.decode(heap.subarray(u32[o + 11], u32[o + 11] + u32[o + 12])), flags,
                              x, y, w, h, r, g, b, a, f32[o + 9], f32[o + 10]);
                 break;
-            case Kind.Text:
-                if (this.fontsReady && a > 0 && u32[o + 12] > 0)
-                    this.text(utf8.decode(heap.subarray(u32[o + 11], u32[o + 11] + u32[o + 12])), f32[o + 10],
-                              x, y, w, h, align, (flags & WRAP) !== 0, css(r, g, b, a));
+            case Kind.Text: {
+                if (a <= 0 || u32[o + 12] === 0) break;
+                const words = utf8.decode(heap.subarray(u32[o + 11], u32[o + 11] + u32[o + 12]));
+                if (this.fonts.readyFor(words)) this.text(words, f32[o + 10], x, y, w, h, align, (flags & WRAP) !== 0, css(r, g, b, a));
+                else this.lastTextsWaiting++;
                 break;
+            }
             case Kind.Fill:
                 ctx.fillStyle = css(r, g, b, a);
                 ctx.fillRect(x, y, w, h);

@@ -1,7 +1,10 @@
 // The page: sets Module.page (what the module calls to draw, sound, open
-// links and quit), then loads the module and its packaged scene data.
+// links and quit), then loads the module and its packaged scene data. What
+// the first screens do not need (the offline copy of the site, the icon, the
+// effects decoded ahead) waits until the room is up, so it never competes with them.
 import { Drawer } from './draw.js';
-import { loadFonts } from './fonts.js';
+import { fileUrl } from './files.js';
+import { Fonts } from './fonts.js';
 import { listen } from './input.js';
 import { Pictures } from './pictures.js';
 import { Sound } from './sound.js';
@@ -18,14 +21,38 @@ fit();
 let module = null;
 const damaged = () => module?._web_damaged?.();
 const pictures = new Pictures(damaged);
-const drawer = new Drawer(canvas, pictures);
+const fonts = new Fonts(damaged);
+const drawer = new Drawer(canvas, pictures, fonts);
 const sound = new Sound();
-let effects = [];  // every effect's clip, decoded ahead once the first frame is up
-fetch('sound/sounds.json').then((r) => r.json())
+let effects = [];  // every effect's clip, decoded ahead once the first screens are done
+fetch(fileUrl('sound/sounds.json')).then((r) => r.json())
     .then((list) => { sound.loops = list.loops || {}; effects = list.effects || []; })
     .catch((e) => console.error(`sounds: ${e}`));
 let firstFrame = null;
 let pendingPeak = 0;  // the most pictures a frame lacked since a benchmark last asked
+
+// The first screens: until one of the others has been drawn whole, or a first
+// screen has stood whole for a while, nothing else is fetched.
+const FIRST_SCENES = new Set(['splash', 'gdpr', 'title']);
+const REST_AFTER_MS = 20000;
+let scene = '';
+let restTimer = 0;
+let restStarted = false;
+function fetchTheRest() {
+    if (restStarted) return;
+    restStarted = true;
+    clearTimeout(restTimer);
+    sound.prepare(effects);
+    const icon = Object.assign(document.createElement('link'), { rel: 'icon', href: 'icons/icon-192.png' });
+    document.head.appendChild(icon);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch((e) => console.error(`offline cache: ${e}`));
+    navigator.storage?.persist?.().catch(() => {});
+}
+function whole() {
+    if (restStarted || drawer.lastPending > 0 || drawer.lastTextsWaiting > 0) return;
+    if (!FIRST_SCENES.has(scene)) fetchTheRest();
+    else if (!restTimer) restTimer = setTimeout(fetchTheRest, REST_AFTER_MS);
+}
 
 const page = {
     sound,
@@ -37,8 +64,13 @@ const page = {
         if (firstFrame === null) {
             firstFrame = performance.now();
             console.log(`oneroom: first frame at ${Math.round(firstFrame)} ms`);
-            sound.prepare(effects);
         }
+        whole();
+    },
+    scene(name) {
+        scene = name;
+        clearTimeout(restTimer);  // the new screen's own pictures come first
+        restTimer = 0;
     },
     // ?ahead=0 turns decoding ahead off, for a benchmark's baseline.
     prepare: new URLSearchParams(location.search).get('ahead') === '0' ? () => {} : (name, w, h) => pictures.prepare(name, w, h),
@@ -60,7 +92,9 @@ window.oneroomDebug = Object.freeze({
     pendingPeak: () => { const n = pendingPeak; pendingPeak = 0; return n; },
     longestFrameMs: () => module?._web_longest_frame_ms?.() ?? 0,
     get pictureDecodes() { return pictures.decodes; },
-    get fontsReady() { return drawer.fontsReady; },
+    get fontsReady() { return fonts.mainReady; },
+    get pendingNow() { return drawer.lastPending + drawer.lastTextsWaiting; },
+    get restStarted() { return restStarted; },
     get running() { return module !== null && !document.body.classList.contains('closed'); },
     heapInUse: () => module?._web_heap_in_use?.() ?? 0,
     // The scripted player's dump of the game now, and the canvas pixel (CSS pixels here) that touches an object.
@@ -73,13 +107,10 @@ window.oneroomDebug = Object.freeze({
     },
 });
 
-// Texts wait for the fonts; should one fail, they are set in the browser's own rather than not at all.
-loadFonts().catch((e) => console.error(`fonts: ${e}`))
-    .finally(() => { drawer.fontsReady = true; damaged(); });
-
 window.Module = {
     page,
     canvas,
+    locateFile: (name) => fileUrl(name),
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),
     onAbort: (what) => page.quit(String(what)),
@@ -91,10 +122,7 @@ window.Module = {
 
 for (const src of ['oneroom.data.js', 'oneroom.js']) {
     const s = document.createElement('script');
-    s.src = src;
+    s.src = fileUrl(src);
     s.async = false;  // the package registers itself before the module runs
     document.body.appendChild(s);
 }
-
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch((e) => console.error(`offline cache: ${e}`));
-navigator.storage?.persist?.().catch(() => {});

@@ -18,7 +18,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import zlib
 from concurrent.futures import ThreadPoolExecutor
+
+import brotli
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
@@ -33,6 +36,15 @@ FONTS = {  # the desktop's chain: main face, Japanese, Korean
     "droid-sans-fallback": "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
     "nanum-gothic": "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
 }
+FAMILIES = {"dejavu-sans": "oneroom-sans", "droid-sans-fallback": "oneroom-jp", "nanum-gothic": "oneroom-ko"}  # js/draw.js names them
+
+
+# Named by their content's hash (name.0123456789ab.ext), so a server may let browsers keep them for good;
+# the page, its worker and its manifest keep their names and are asked for anew each visit.
+HASHED = ("oneroom.js", "oneroom.wasm", "oneroom.data", "oneroom.data.js", "js/*.js", "fonts/*.woff2", "sound/sounds.json")
+# Sent compressed when the browser takes it: brotli or gzip, made once here at the strongest setting.
+COMPRESSED = (".js", ".wasm", ".data", ".json", ".html", ".webmanifest", ".txt")
+IMPORT = re.compile(r"""(from\s+|import\s*\(\s*)'\./([A-Za-z0-9_]+\.js)'""")
 
 
 class Fault(Exception):
@@ -124,15 +136,45 @@ def shown_characters():
     return "".join(sorted(c for c in chars if c.isprintable()))
 
 
+def unicode_ranges(codes):
+    """Code points as a CSS unicode-range: U+3000-303F, U+4E00, ..."""
+    out, codes = [], sorted(codes)
+    i = 0
+    while i < len(codes):
+        j = i
+        while j + 1 < len(codes) and codes[j + 1] == codes[j] + 1:
+            j += 1
+        out.append("U+%X" % codes[i] if i == j else "U+%X-%X" % (codes[i], codes[j]))
+        i = j + 1
+    return ", ".join(out)
+
+
 def fonts(site):
+    """The subsets, and in the page's js/fonts.js the characters each face serves:
+    those the faces before it in the chain lack, so a face is fetched only for a text that needs it."""
+    from fontTools.ttLib import TTFont
     out = os.path.join(site, "fonts")
     os.makedirs(out, exist_ok=True)
+    shown = shown_characters()
     with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8") as text:
-        text.write(shown_characters())
+        text.write(shown)
         text.flush()
         for name, path in FONTS.items():
             run("/usr/bin/python3", "-m", "fontTools.subset", path, "--text-file=" + text.name,
                 "--flavor=woff2", "--layout-features=*", "--output-file=" + os.path.join(out, name + ".woff2"))
+    faces, covered = [], set()
+    for i, (name, path) in enumerate(FONTS.items()):
+        cmap = TTFont(path).getBestCmap()
+        mine = {ord(c) for c in shown if ord(c) in cmap and ord(c) not in covered}
+        covered |= mine
+        faces.append([FAMILIES[name], "fonts/%s.woff2" % name, "" if i == 0 else unicode_ranges(mine)])
+    script = os.path.join(site, "js", "fonts.js")
+    text = open(script, encoding="utf-8").read()
+    text, count = re.subn(r"const FACES = \[.*?\n\];", lambda _: "const FACES = %s;" % json.dumps(faces), text, flags=re.S)
+    if count != 1:
+        raise Fault("js/fonts.js: no FACES list to fill in")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def icons(site):
@@ -174,9 +216,68 @@ def page(module_dir, site):
         shutil.copy2(os.path.join(HERE, name), site)
 
 
+def site_files(site):
+    return sorted(os.path.relpath(p, site) for p in glob.glob(os.path.join(site, "**", "*"), recursive=True)
+                  if os.path.isfile(p) and not p.endswith((".br", ".gz")))
+
+
+def hashed_name(site, rel):
+    digest = hashlib.sha256(open(os.path.join(site, rel), "rb").read()).hexdigest()[:12]
+    stem, ext = os.path.splitext(rel)
+    return "%s.%s%s" % (stem, digest, ext)
+
+
+def hash_names(site):
+    """Renames the files the page names to name.HASH.ext, rewrites the JS layer's
+    imports to match (a module's name hashes its imports' names too), and gives
+    the page the map from each plain name to its hashed one."""
+    names = {}
+    todo = sorted(rel for pattern in HASHED for rel in (os.path.relpath(p, site) for p in glob.glob(os.path.join(site, pattern))))
+    while todo:
+        ready = []
+        for rel in todo:
+            text = open(os.path.join(site, rel), encoding="utf-8").read() if rel.startswith("js/") else ""
+            imports = ["js/" + m.group(2) for m in IMPORT.finditer(text)]
+            if all(i in names for i in imports):
+                ready.append(rel)
+                if imports:
+                    text = IMPORT.sub(lambda m: "%s'./%s'" % (m.group(1), os.path.basename(names["js/" + m.group(2)])), text)
+                    with open(os.path.join(site, rel), "w", encoding="utf-8") as f:
+                        f.write(text)
+        if not ready:
+            raise Fault("the JS layer's imports go round in a circle: %s" % ", ".join(todo))
+        for rel in ready:
+            names[rel] = hashed_name(site, rel)
+            os.rename(os.path.join(site, rel), os.path.join(site, names[rel]))
+            todo.remove(rel)
+    index = os.path.join(site, "index.html")
+    text = open(index, encoding="utf-8").read()
+    for plain, hashed in names.items():
+        text = text.replace('"%s"' % plain, '"%s"' % hashed)
+    # Inside a script element "</" could end it early; the map's names never hold one.
+    text = text.replace("@FILES@", json.dumps(names, sort_keys=True, separators=(",", ":")))
+    with open(index, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def precompress(site):
+    """A .br and a .gz beside each file that compresses, when smaller (serve.py picks by Accept-Encoding)."""
+    def one(rel):
+        path = os.path.join(site, rel)
+        data = open(path, "rb").read()
+        gz = zlib.compressobj(9, zlib.DEFLATED, 31)  # gzip's own wrapping
+        for suffix, packed in ((".br", brotli.compress(data, quality=11)), (".gz", gz.compress(data) + gz.flush())):
+            if len(packed) < len(data):
+                with open(path + suffix, "wb") as f:
+                    f.write(packed)
+                shutil.copystat(path, path + suffix)
+
+    with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", "2"))) as pool:
+        list(pool.map(one, [rel for rel in site_files(site) if rel.endswith(COMPRESSED)]))
+
+
 def service_worker(site):
-    files = sorted(os.path.relpath(p, site) for p in glob.glob(os.path.join(site, "**", "*"), recursive=True)
-                   if os.path.isfile(p) and os.path.basename(p) != "sw.js")
+    files = [rel for rel in site_files(site) if rel != "sw.js"]
     digest = hashlib.sha256()
     for rel in files:
         digest.update(rel.encode() + b"\0" + open(os.path.join(site, rel), "rb").read())
@@ -205,7 +306,9 @@ def main(argv):
         sounds(site)
         fonts(site)
         icons(site)
+        hash_names(site)
         version, count = service_worker(site)
+        precompress(site)
     except (Fault, subprocess.CalledProcessError, OSError) as e:
         print("build_site: %s" % e, file=sys.stderr)
         return 1

@@ -1,6 +1,9 @@
-// What the site's end-to-end test and its benchmark share: a local server for
-// the site, headless Chromium as a phone, and touches on named objects.
+// What the site's end-to-end tests and its benchmarks share: a local server for
+// the site, headless Chromium as a phone, touches on named objects, and the
+// steps every browser engine plays. A page here is Playwright's, Puppeteer's
+// or webkit_driver.mjs's: evaluate(fn, arg), touchscreen.tap(x, y), reload().
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import { createServer } from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,6 +19,12 @@ export async function freePort() {
     return new Promise((resolve) => {
         const s = createServer().listen(0, () => { const { port } = s.address(); s.close(() => resolve(port)); });
     });
+}
+
+// The map from the site's plain file names to their content-hashed ones, as its page carries it.
+export function siteFiles(dir) {
+    const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+    return JSON.parse(page.match(/<script id="files" type="application\/json">(.*?)<\/script>/s)[1]);
 }
 
 // The site's own server (platform/web/site/serve.py) on port, once it listens.
@@ -67,7 +76,14 @@ export async function touch(page, name, row = -1, seconds = 5) {
 // From a fresh page to the consent screen with its country list open, by a
 // first touch that comes before any evaluate (Playwright's evaluate counts as
 // a gesture itself): the list's place is the scene's, centred, 50 points below the middle.
-export async function touchIntoConsent(page) {
+// A driver whose calls are no gesture (WebDriver) waits for the screen and touches the list where it is.
+export async function touchIntoConsent(page, blind = true) {
+    if (!blind) {
+        await until(page, 'the consent screen', (st) => st.scene === 'gdpr' && !st.fading, 20);
+        await touch(page, 'CountryList');
+        await until(page, 'the country list open', (st) => st.scene === 'gdpr');
+        return;
+    }
     await sleep(3500);  // the splash, then the consent screen fades in
     const scale = Math.min(PHONE.viewport.width / 1080, PHONE.viewport.height / 1920);
     await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2 + 50 * scale);
@@ -77,8 +93,8 @@ export async function touchIntoConsent(page) {
 
 // From a fresh page to the room's first view, by touch: a country outside the
 // area that asks for agreement, a new game, the two windows of a first visit closed.
-export async function touchIntoRoom(page) {
-    await touchIntoConsent(page);
+export async function touchIntoRoom(page, blind = true) {
+    await touchIntoConsent(page, blind);
     await touch(page, 'CountryList', 5);  // Albania
     await touch(page, 'ConfirmButton');
     await until(page, 'the title', (st) => st.scene === 'title');
@@ -106,4 +122,44 @@ export async function drag(page, from, to, steps = 12) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await cdp.detach();
     await sleep(100);
+}
+
+// The sound after the first tap: started where the browser has an audio device
+// (required: it must have one). Returns how many sounds have played.
+export async function soundAfterFirstTap(page, required) {
+    const { played, state } = await page.evaluate(() => ({ played: oneroomDebug.soundsPlayed, state: oneroomDebug.audioState }));
+    if ((required || state === 'running') && played < 1) fail(`no sound after the first tap (sound ${state})`);
+    return played;
+}
+
+// The walkthrough's first steps: the bed's covers off, the pillow, the screwdriver and its close-up.
+const FIRST_STEPS = [
+    ['V001Right'], ['V002Bed'], ['V013Covers', (s) => s.view === 20],
+    ['V019Pillow', null, (s) => s.view === 19],  // the covers' animation ends on view 19
+    ['V010Screwdriver', (s) => s.view === 11 && s.closeup === 11], ['Closeup4_1Close', (s) => s.closeup === null],
+];
+
+export async function walkFirstSteps(page) {
+    for (const [name, after, before] of FIRST_STEPS) {
+        if (before) await until(page, `before ${name}`, before);
+        await touch(page, name);
+        if (after) await until(page, `after ${name}`, after);
+    }
+}
+
+// Saves from the menu, reloads, and continues from the title: the game is where it was saved.
+export async function saveReloadContinue(page) {
+    await touch(page, 'MenuButton');
+    await sleep(900);  // the menu slides in
+    await touch(page, 'MenuSaveButton');
+    const saved = await until(page, 'the save', (st) => st.sounds.includes(0));  // the saved fanfare
+    if (!saved.flags.includes(114)) fail(`saved without the covers off: flags ${JSON.stringify(saved.flags)}`);
+    // The consent is remembered, the title offers to continue.
+    await page.reload();
+    await until(page, 'the title after a reload', (st) => st.scene === 'title', 15);
+    await touch(page, 'ContinueButton');
+    const continued = await until(page, 'the room continued', (st) => st.scene === 'room1');
+    if (JSON.stringify(continued.flags) !== JSON.stringify(saved.flags))
+        fail(`continued with flags ${JSON.stringify(continued.flags)}, saved ${JSON.stringify(saved.flags)}`);
+    return saved;
 }

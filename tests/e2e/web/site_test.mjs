@@ -10,17 +10,11 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { PHONE, drag, fail, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoConsent, touchIntoRoom, until }
+import { PHONE, drag, fail, firstFrame, freePort, launch, root, saveReloadContinue, serve, sleep, soundAfterFirstTap, touch,
+         siteFiles, touchIntoConsent, touchIntoRoom, until, walkFirstSteps }
     from './page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
-
-// The walkthrough's first steps: the bed's covers off, the pillow, the screwdriver and its close-up.
-const FIRST_STEPS = [
-    ['V001Right'], ['V002Bed'], ['V013Covers', (s) => s.view === 20],
-    ['V019Pillow', null, (s) => s.view === 19],  // the covers' animation ends on view 19
-    ['V010Screwdriver', (s) => s.view === 11 && s.closeup === 11], ['Closeup4_1Close', (s) => s.closeup === null],
-];
 
 // A player in the area that asks for agreement scrolls the country list to
 // Austria, refuses, and chooses to leave: the page shows its closing screen
@@ -57,8 +51,12 @@ async function brokenScene(browser) {
         fs.cpSync(path.join(root, 'assets/scenes'), path.join(data, 'scenes'), { recursive: true });
         fs.cpSync(path.join(root, 'assets/config'), path.join(data, 'config'), { recursive: true });
         fs.writeFileSync(path.join(data, 'scenes/splash.json'), '{"scene": "splash", "objects": [{"name": 3}]}');
-        execFileSync('/usr/bin/python3', ['/usr/share/emscripten/tools/file_packager.py', path.join(broken, 'oneroom.data'),
-                                          '--preload', `${data}@/assets`, `--js-output=${path.join(broken, 'oneroom.data.js')}`],
+        // In place of the site's own package, under the same content-hashed names, without its compressed copies.
+        const named = siteFiles(broken);
+        for (const name of ['oneroom.data', 'oneroom.data.js'])
+            for (const suffix of ['.br', '.gz']) fs.rmSync(path.join(broken, named[name] + suffix), { force: true });
+        execFileSync('/usr/bin/python3', ['/usr/share/emscripten/tools/file_packager.py', path.join(broken, named['oneroom.data']),
+                                          '--preload', `${data}@/assets`, `--js-output=${path.join(broken, named['oneroom.data.js'])}`],
                      { stdio: 'ignore' });
         const port = await freePort();
         serving = await serve(port, broken);
@@ -80,7 +78,8 @@ async function brokenScene(browser) {
 // sample joins without a jump, whatever the decoder drops at the start.
 async function loopSeam(page) {
     const seam = await page.evaluate(async () => {
-        const seconds = (await (await fetch('sound/sounds.json')).json()).loops['bgm/room'];
+        const list = JSON.parse(document.getElementById('files').textContent)['sound/sounds.json'];
+        const seconds = (await (await fetch(list)).json()).loops['bgm/room'];
         const ctx = new OfflineAudioContext(1, 48000, 48000);
         const b = await ctx.decodeAudioData(await (await fetch('sound/bgm/room.webm')).arrayBuffer());
         const d = b.getChannelData(0), end = Math.round(seconds * b.sampleRate);
@@ -110,28 +109,10 @@ async function main() {
         await drawn;
         await touchIntoRoom(page);
         // Headless Chromium lets sound run before any gesture; a phone's browser waits for the first pointerup.
-        const played = await page.evaluate(() => oneroomDebug.soundsPlayed);
-        if (played < 1) fail(`no sound after the first tap (sound ${await page.evaluate(() => oneroomDebug.audioState)})`);
+        const played = await soundAfterFirstTap(page, true);
         await loopSeam(page);
-        for (const [name, after, before] of FIRST_STEPS) {
-            if (before) await until(page, `before ${name}`, before);
-            await touch(page, name);
-            if (after) await until(page, `after ${name}`, after);
-        }
-
-        await touch(page, 'MenuButton');
-        await sleep(900);  // the menu slides in
-        await touch(page, 'MenuSaveButton');
-        const saved = await until(page, 'the save', (st) => st.sounds.includes(0));  // the saved fanfare
-        if (!saved.flags.includes(114)) fail(`saved without the covers off: flags ${JSON.stringify(saved.flags)}`);
-
-        // Reload: the consent is remembered, the title offers to continue, and the game is where it was saved.
-        await page.reload();
-        await until(page, 'the title after a reload', (st) => st.scene === 'title', 15);
-        await touch(page, 'ContinueButton');
-        const continued = await until(page, 'the room continued', (st) => st.scene === 'room1');
-        if (JSON.stringify(continued.flags) !== JSON.stringify(saved.flags))
-            fail(`continued with flags ${JSON.stringify(continued.flags)}, saved ${JSON.stringify(saved.flags)}`);
+        await walkFirstSteps(page);
+        const saved = await saveReloadContinue(page);
 
         // The network goes while playing: the room's menu shows it has none.
         await context.setOffline(true);

@@ -21,7 +21,7 @@ from . import house, states, variants
 
 MODULES = ["area_bed", "area_nook", "area_wash", "area_study", "area_bath", "area_store", "area_workshop", "area_loft",
            "area_hall", "closeups", "pieces", "title"]
-MIN_SPOT = 120           # a finger's width on a phone, in canvas points
+MIN_SPOT = 122           # 44 CSS px, a thumb, on a phone 390 px wide, in canvas points
 VIEW = 1080
 HALF = VIEW / 2
 

@@ -16,7 +16,7 @@ BRASS_LINE = mix(BRASS, UI_PAPER, 0.25)
 
 def button(w=480, h=140):
     """A paper key standing a little proud of the page, a brass thread inside."""
-    r = h * 0.2
+    r = min(w, h) * 0.2
     defs = linear("face", [(0, "#fffdf6"), (0.55, UI_PAPER), (1, lighter(UI_PAPER_EDGE, 0.45))])
     body = (soft_shadow(6, 10, w - 12, h - 16, r, 5, SHADOW, 0.28)
             + rect(5, 9, w - 10, h - 14, r, fill=UI_PAPER_EDGE)
@@ -122,13 +122,15 @@ def loading_cover(w=1080, h=1920):
 
 
 def inventory(w=1080, h=370):
-    """The tray of ten pockets under the room (tinted dark by the scene)."""
+    """The tray of ten pockets under the room and, at its right end, the well of the Look
+    key (tinted dark by the scene)."""
     defs = (linear("tray", [(0, "#ffffff"), (1, "#c9c9c9")])
             + linear("pocket", [(0, "#8c8c8c"), (0.35, "#b4b4b4"), (1, "#d2d2d2")]))
-    pockets = "".join(rect(x - 96, y - 86, 192, 172, 20, fill="url(#pocket)", stroke="#7a7a7a", stroke_width=1.5)
-                      + path("M%g %g L%g %g" % (x - 76, y + 86, x + 76, y + 86), stroke="#ffffff",
+    pockets = "".join(rect(x - 86, y - 86, 172, 172, 20, fill="url(#pocket)", stroke="#7a7a7a", stroke_width=1.5)
+                      + path("M%g %g L%g %g" % (x - 66, y + 86, x + 66, y + 86), stroke="#ffffff",
                              stroke_width=2, stroke_opacity=0.8)
-                      for x in (108, 324, 540, 756, 972) for y in (93, 277))
+                      for x in (98, 286, 474, 662, 850) for y in (93, 277))
+    pockets += rect(952, 9, 116, 352, 20, fill="#000000", fill_opacity=0.12, stroke="#9a9a9a", stroke_width=1.5)
     body = (rect(0, 0, w, h, fill="url(#tray)") + rect(0, 0, w, 5, fill="#ffffff")
             + rect(0, 5, w, 5, fill="#000000", fill_opacity=0.3) + pockets)
     return document(w, h, body, defs)
@@ -154,8 +156,15 @@ def waku(w=200, h=180):
     return document(w, h, body)
 
 
-def zoom(w=76, h=70):
-    """A brass magnifying glass: look at the chosen item closely."""
+def zoom(w=124, h=364):
+    """The Look key: a tall paper key with a brass magnifying glass on it, to look at the
+    chosen item closely."""
+    key = button(w, h)
+    glass = _magnifier()
+    return key.replace("</svg>", '<g transform="translate(%g %g) scale(1.3)">%s</g></svg>' % (w / 2 - 49, h / 2 - 46, glass))
+
+
+def _magnifier():
     defs = (radial("lens", [(0, "#ffffff", 0.9), (0.5, GLASS, 0.85), (1, darker(GLASS, 0.25), 0.9)], 0.35, 0.35, 0.7)
             + linear("rim", [(0, lighter(GOLD, 0.3)), (1, darker(BRASS, 0.3))], 0, 0, 1, 1))
     body = (path("M47 44 L67 62", stroke=SHADOW, stroke_width=13, stroke_linecap="round")
@@ -163,7 +172,7 @@ def zoom(w=76, h=70):
             + circle(31, 29, 22, fill="url(#rim)", stroke=darker(BRASS, 0.5), stroke_width=1.5)
             + circle(31, 29, 16, fill="url(#lens)")
             + path("M21 24 A11 11 0 0 1 29 17", fill="none", stroke="#ffffff", stroke_width=3, stroke_linecap="round"))
-    return document(w, h, body, defs)
+    return "<defs>%s</defs>%s" % (defs, body)
 
 
 def badge(w=420, h=80):
@@ -200,7 +209,7 @@ def _ui(name, draw, size, description, alpha=True, kind="ui"):
 
 PICTURES = [
     _ui("button", button, [480, 140], "A paper key with a brass thread: every labelled button"),
-    _ui("button_small", lambda: button(180, 120), [180, 120], "The paper key for short labels: menu bar, music"),
+    _ui("button_small", lambda: button(190, 124), [190, 124], "The paper key for short labels: menu bar, music"),
     _ui("window", window, [900, 760], "A sheet of paper with a double brass rule: dialogs"),
     _ui("window_tall", lambda: window(1000, 1540), [1000, 1540], "The tall paper sheet: menu, hints, story, how to play"),
     _ui("menu_bar", menu_bar, [1080, 120], "Oiled-wood rail with a brass edge under the room's view", alpha=False),
@@ -213,10 +222,10 @@ PICTURES = [
         alpha=False, kind="screen"),
     _ui("inventory", inventory, [1080, 370], "The tray of ten pockets, in greys for the scene's tint", alpha=False),
     _ui("hotspot", hotspot, [340, 300], "A soft glow with a fine rim, in white for the scene's tint"),
-    _ui("waku", waku, [200, 180], "Bracketed frame round the chosen pocket, in white for the scene's tint"),
-    _ui("zoom", zoom, [76, 70], "A brass magnifying glass: examine the item"),
+    _ui("waku", lambda: waku(180, 180), [180, 180], "Bracketed frame round the chosen pocket, in white for the scene's tint"),
+    _ui("zoom", zoom, [124, 364], "The Look key: a tall paper key with a brass magnifying glass, to examine the item"),
     _ui("badge", badge, [420, 80], "A rounded plate, in white for the scene's tint"),
-    _ui("arrow_left", lambda: arrow("left", 120, 240), [120, 240], "Turn left: a paper chevron on dark glass"),
-    _ui("arrow_right", lambda: arrow("right", 120, 240), [120, 240], "Turn right: a paper chevron on dark glass"),
-    _ui("arrow_back", lambda: arrow("back", 360, 120), [360, 120], "Step back: a paper chevron on dark glass"),
+    _ui("arrow_left", lambda: arrow("left", 124, 240), [124, 240], "Turn left: a paper chevron on dark glass"),
+    _ui("arrow_right", lambda: arrow("right", 124, 240), [124, 240], "Turn right: a paper chevron on dark glass"),
+    _ui("arrow_back", lambda: arrow("back", 360, 124), [360, 124], "Step back: a paper chevron on dark glass"),
 ]
