@@ -35,7 +35,7 @@ import picture_index as pi
 ENCODER = {
     "view": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100"],
     "state": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100", "-alpha_q", "20"],
-    "closeup": ["-q", "38", "-m", "6", "-sharp_yuv", "-sns", "100"],
+    "closeup": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100"],
     "screen": ["-q", "50", "-m", "6", "-sharp_yuv"],
     "item": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
     "icon": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],

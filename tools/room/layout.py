@@ -41,7 +41,9 @@ def text_part(text, size=34, colour=TEXT_COLOUR):
 
 
 def image_part(picture, colour, raycast=True):
-    part = {"picture": picture, "color": colour}
+    part = {"picture": picture}
+    if colour.lower() not in ("#ffffff", "#ffffffff"):   # white, the engine's own, is left out
+        part["color"] = colour
     if not raycast:
         part["raycast"] = False
     return part

@@ -154,23 +154,24 @@ def build_rules():
 
 
 def rules_text(rules):
-    """The rules file: one row a line, so that a changed row is a changed line."""
-    dump = lambda v: json.dumps(v, ensure_ascii=False)
+    """The rules file: one row a line, so that a changed row is a changed line; no spaces, as it
+    counts against the assets' budget."""
+    dump = lambda v: json.dumps(v, ensure_ascii=False, separators=(",", ":"))
     out = ["{"]
-    out += ['"%s": %s,' % (k, dump(rules[k])) for k in ("views", "items", "closeups")]
+    out += ['"%s":%s,' % (k, dump(rules[k])) for k in ("views", "items", "closeups")]
     if "neighbours" in rules:
         out.append('"neighbours": {')
         items = list(rules["neighbours"].items())
-        out += ["  %s: %s%s" % (dump(k), dump(v), "," if i + 1 < len(items) else "") for i, (k, v) in enumerate(items)]
+        out += ["%s:%s%s" % (dump(k), dump(v), "," if i + 1 < len(items) else "") for i, (k, v) in enumerate(items)]
         out.append("},")
     out.append('"types": [')
     for i, t in enumerate(rules["types"]):
-        head = ", ".join("%s: %s" % (dump(k), dump(v)) for k, v in t.items() if k != "handlers")
-        out.append(" {%s, \"handlers\": [" % head)
+        head = ",".join("%s:%s" % (dump(k), dump(v)) for k, v in t.items() if k != "handlers")
+        out.append("{%s,\"handlers\":[" % head)
         for j, h in enumerate(t["handlers"]):
-            meta = ", ".join("%s: %s" % (dump(k), dump(v)) for k, v in h.items() if k != "rows")
-            rows = ",\n".join("   " + dump(r) for r in h["rows"])
-            out.append("  {%s, \"rows\": [\n%s]}%s" % (meta, rows, "," if j + 1 < len(t["handlers"]) else ""))
-        out.append(" ]}" + ("," if i + 1 < len(rules["types"]) else ""))
+            meta = ",".join("%s:%s" % (dump(k), dump(v)) for k, v in h.items() if k != "rows")
+            rows = ",\n".join(dump(r) for r in h["rows"])
+            out.append("{%s,\"rows\":[\n%s]}%s" % (meta, rows, "," if j + 1 < len(t["handlers"]) else ""))
+        out.append("]}" + ("," if i + 1 < len(rules["types"]) else ""))
     out.append("]}")
     return "\n".join(out) + "\n"
