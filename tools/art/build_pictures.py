@@ -27,14 +27,14 @@ import picture_index as pi
 # (tools/art/budget.py is the judge). The room's views and close-ups are flat
 # illustrations: at q 32 with the slowest method and sharp RGB->YUV their edges
 # stay clean at phone size; full noise shaping spends the bits on the edges and
-# details rather than on the smooth walls, and 200 views come to about 9 KB each. The pieces of
-# views that follow the flags lie on their view: its settings a little lower, their edges masked
-# in whole cells of 2 pixels, so a rough alpha costs nothing that shows. Pieces with
+# details rather than on the smooth walls, and 200 views come to about 8 KB each. The pieces of
+# views that follow the flags are opaque pieces of their view, at its settings: an alpha edge would
+# let the encoder blur the dark under it into the view. Pieces with
 # alpha keep a clean enough edge at alpha_q 45-60; the interface's pictures are
 # soft paper and glass, a third of their lossless size at q 70.
 ENCODER = {
     "view": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100"],
-    "state": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100", "-alpha_q", "20"],
+    "state": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100"],
     "closeup": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100"],
     "screen": ["-q", "50", "-m", "6", "-sharp_yuv"],
     "item": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],

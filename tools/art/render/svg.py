@@ -49,11 +49,10 @@ def _owned(part, names):
     return any(part == n or part.startswith(n + ".") for n in names)
 
 
-def picture(frags, size, background=None, crop=None, keep=None, ignore=(), line=None, extra="", only=None):
+def picture(frags, size, background=None, crop=None, keep=None, ignore=(), line=None, extra=""):
     """SVG of the fragments at `size` pixels. `crop` (x0, y0, x1, y1) cuts a piece out;
     `keep` draws only those parts, masked by everything in front of them (an overlay)
-    except the parts in `ignore` (the view's other overlays, drawn as pictures of their own);
-    `only` (SVG shapes) leaves the rest of the piece clear."""
+    except the parts in `ignore` (the view's other overlays, drawn as pictures of their own)."""
     grads = _Gradients()
     line = line or max(0.7, 1.5 * min(size) / 1080)
     body = []
@@ -89,13 +88,8 @@ def picture(frags, size, background=None, crop=None, keep=None, ignore=(), line=
     if keep is not None:
         defs.append('<mask id="front" maskUnits="userSpaceOnUse" x="%s" y="%s" width="%s" height="%s">%s</mask>'
                     % (_num(x0), _num(y0), _num(w), _num(h), "".join(mask)))
-    if only:
-        defs.append('<mask id="only" maskUnits="userSpaceOnUse" x="%s" y="%s" width="%s" height="%s"><g fill="#fff" shape-rendering="crispEdges">%s'
-                    '</g></mask>' % (_num(x0), _num(y0), _num(w), _num(h), "".join(only)))
     if defs:
         out.append("<defs>" + "".join(defs) + "</defs>")
-    if only:
-        out.append('<g mask="url(#only)">')
     if background:
         out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (_num(x0), _num(y0), _num(w), _num(h),
                                                                              background))
@@ -103,8 +97,6 @@ def picture(frags, size, background=None, crop=None, keep=None, ignore=(), line=
                                                                          else ""))
     out += body
     out.append("</g>")
-    if only:
-        out.append("</g>")
     if extra:
         out.append(extra)
     out.append("</svg>")

@@ -277,9 +277,8 @@ def state_pictures(model, key, shot, where):
         for name, (combo, cells) in zip(names, g.variants):
             box = variants.cell_box(cells, shot.size)
             frags = fragments(variants.within(parts, cam, box), cam, shot.state | (more - g.base) | combo, light)
-            pictures.append((name, box, picture(frags, shot.size, background=shot.background, crop=box,
-                                                 only=variants.cell_mask(cells, box)),
-                             "%s over %s: %s" % (name, where, ", ".join(sorted(combo)) or "as at first"), True))
+            pictures.append((name, box, picture(frags, shot.size, background=shot.background, crop=box),
+                             "%s over %s: %s" % (name, where, ", ".join(sorted(combo)) or "as at first")))
     return more, pictures, rules
 
 
@@ -346,11 +345,11 @@ def draw_shot(model, key, shot, spots, view=None):
         frags = fragments(variants.within(parts, cam, crop), cam, state, light_for(shot.area))
         states_drawn.append((obj, crop, picture(frags, size, background=shot.background, crop=crop),
                              "%s over %s: %s" % (obj, where, ", ".join("%s %s" % (k, "on" if v else "off")
-                                                                        for k, v in sorted(turned.items()))), False))
-    for name, box, svg, what, alpha in states_drawn:
+                                                                        for k, v in sorted(turned.items())))))
+    for name, box, svg, what in states_drawn:
         entry["pictures"][name] = _local(box)
         out.append({"name": "room/" + name.lower(), "svg": svg, "size": [box[2] - box[0], box[3] - box[1]],
-                    "alpha": alpha, "kind": "state", "description": what})
+                    "alpha": False, "kind": "state", "description": what})
     if rules:
         entry["states"] = rules
     return picture_svg(base, shot), entry, out

@@ -1,8 +1,8 @@
 """A view in every state the game can show it in: pieces of the view, cut from its own camera,
 laid over it while the flags put its parts in another state.
 
-A view's parts that change with a flag-driven state (states.py) are grouped where their
-pictures overlap; each group gets one picture per combination of its states that the
+A view's parts that change with a flag-driven state (states.py) are grouped where the
+rectangles of their changes overlap; each group gets one picture per combination of its states that the
 places file says the player can see, and one rule that shows the picture of the flags'
 combination and hides the others. The rule is checked against every set of flags the view
 can be seen at before it is written."""
@@ -52,7 +52,8 @@ def region(parts, states, cam, light, size):
 
 
 STEP = 2                     # pixels between the samples that find where two pictures differ
-GROW = 2                     # cells round a change: its outlines and their soft edges
+GROW = 4                     # cells round a change: its outlines, and the blur the encoder gives them
+FILL = 8                     # cells: gaps this short in a change are filled
 
 
 def _cells(frags, box):
@@ -88,33 +89,30 @@ def difference(a, b, box):
     """The cells of `box` where two renderings of a view differ, grown to take in outlines."""
     ga, gb = _cells(a, box), _cells(b, box)
     hit = {c for c in set(ga) | set(gb) if ga.get(c) != gb.get(c)}
-    return {(i + di, j + dj) for i, j in hit for di in range(-GROW, GROW + 1) for dj in range(-GROW, GROW + 1)}
+    grown = {(i + di, j + dj) for i, j in hit for di in range(-GROW, GROW + 1) for dj in range(-GROW, GROW + 1)}
+    return _closed(grown)
+
+
+def _closed(cells):
+    """Short gaps along rows and columns filled: a sliver seen edge on is found only at some
+    samples, and a mask cut along it would leave its outline dashed."""
+    out = set(cells)
+    for axis in (0, 1):
+        lines = {}
+        for c in cells:
+            lines.setdefault(c[1 - axis], []).append(c[axis])
+        for k, run in lines.items():
+            run.sort()
+            for a, b in zip(run, run[1:]):
+                if 1 < b - a <= FILL:
+                    out.update(((v, k) if axis == 0 else (k, v)) for v in range(a + 1, b))
+    return out
 
 
 def cell_box(cells, size):
     """The picture box (x0, y0, x1, y1) round a set of cells, in whole pixels."""
     return (max(0, min(i for i, _ in cells) * STEP), max(0, min(j for _, j in cells) * STEP),
             min(size[0], (max(i for i, _ in cells) + 1) * STEP), min(size[1], (max(j for _, j in cells) + 1) * STEP))
-
-
-def cell_mask(cells, box):
-    """SVG rectangles over the cells, one a run of a row, in the picture's coordinates."""
-    rows = {}
-    for i, j in cells:
-        rows.setdefault(j, []).append(i)
-    out = []
-    for j in sorted(rows):
-        run = sorted(rows[j])
-        start = prev = run[0]
-        for i in run[1:] + [None]:
-            if i is not None and i == prev + 1:
-                prev = i
-                continue
-            out.append('<rect x="%d" y="%d" width="%d" height="%d"/>' % (start * STEP, j * STEP,
-                                                                         (prev - start + 1) * STEP, STEP))
-            if i is not None:
-                start = prev = i
-    return out
 
 
 def _reach(part, cam):
@@ -174,11 +172,24 @@ def groups(parts, shot, free, places, cam, light, size):
     out = []        # [states, cells]
     for s in sorted(cells):
         members, mine = [s], set(cells[s])
-        for g in [g for g in out if g[1] & cells[s]]:
+        for g in [g for g in out if _overlap(cell_box(g[1], size), cell_box(cells[s], size))]:
             out.remove(g)
             members += g[0]
             mine |= g[1]
         out.append([members, mine])
+    merged = True
+    while merged:
+        merged = False
+        for a in out:
+            for b in out:
+                if a is not b and _overlap(cell_box(a[1], size), cell_box(b[1], size)):
+                    out.remove(b)
+                    a[0] += b[0]
+                    a[1] |= b[1]
+                    merged = True
+                    break
+            if merged:
+                break
     combos = {frozenset(c & set(cells)) for c in combos}
     result = []
     for members, _ in sorted(out):
