@@ -45,7 +45,11 @@ public:
     int getInt(const std::string& key, int fallback) const override { return inner->getInt(key, fallback); }
     bool hasKey(const std::string& key) const override { return inner->hasKey(key); }
     void setInt(const std::string& key, int value) override { inner->setInt(key, value); }
-    void commit() override { inner->commit(); }
+    engine::SaveOutcome commit() override { return inner->commit(); }
+    engine::SaveOutcome outcome() const override { return inner->outcome(); }
+    bool openElsewhere() const override { return inner->openElsewhere(); }
+    void takeOver() override { inner->takeOver(); }
+    bool setAsideAtOpen() const override { return inner->setAsideAtOpen(); }
 };
 
 // The real room, played by the scripted player; saves go through the menu
