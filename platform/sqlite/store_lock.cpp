@@ -34,6 +34,8 @@ StoreLock::StoreLock(const std::string& path) {
 
 StoreLock::~StoreLock() {
     release(true);
+    // A claim never taken up goes with the game that made it, so that the holder is not asked away by nobody.
+    if (fd_ >= 0 && readToken() == token_) writeToken("");
     if (fd_ >= 0) ::close(fd_);
 }
 

@@ -8,6 +8,7 @@ import { Fonts } from './fonts.js';
 import { listen } from './input.js';
 import { Pictures } from './pictures.js';
 import { Sound } from './sound.js';
+import { StoreLock } from './store_lock.js';
 
 const canvas = document.getElementById('screen');
 
@@ -56,6 +57,7 @@ function whole() {
 
 const page = {
     sound,
+    store: new StoreLock(),
     fit,
     pixels: () => [canvas.width, canvas.height],
     draw(heap, ptr, count, x, y, w, h) {
