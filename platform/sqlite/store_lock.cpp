@@ -3,23 +3,31 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 
 namespace engine::sqlite_store {
 namespace {
 
-constexpr size_t kTokenBytes = 40;
+constexpr size_t kTokenBytes = 48;
+// A claim not taken up within this long is void: its game is stuck or gone.
+constexpr time_t kClaimSeconds = 10;
 
 std::atomic<unsigned> g_serial{0};
 
-// A token left by a game that is gone (killed, or a crash) holds nobody back.
-bool ownerAlive(const std::string& token) {
+// Only a claim holds the lock back for another game, and only while that game
+// is alive and the claim is fresh: the token of a holder that stopped without
+// clearing it (killed, a crash) holds nobody back.
+bool claimStands(int fd, const std::string& token) {
     long pid = 0;
-    if (std::sscanf(token.c_str(), "%ld", &pid) != 1 || pid <= 0) return false;
+    if (std::sscanf(token.c_str(), "claim %ld", &pid) != 1 || pid <= 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || time(nullptr) - st.st_mtime > kClaimSeconds) return false;
     if (pid == static_cast<long>(getpid())) return true;  // another store of this process
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
@@ -29,13 +37,15 @@ bool ownerAlive(const std::string& token) {
 StoreLock::StoreLock(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // someone else's file: locks need no write access
-    token_ = std::to_string(getpid()) + " " + std::to_string(++g_serial);
+    const std::string self = std::to_string(getpid()) + " " + std::to_string(++g_serial);
+    token_ = "hold " + self;
+    claimToken_ = "claim " + self;
 }
 
 StoreLock::~StoreLock() {
     release(true);
     // A claim never taken up goes with the game that made it, so that the holder is not asked away by nobody.
-    if (fd_ >= 0 && readToken() == token_) writeToken("");
+    if (fd_ >= 0 && readToken() == claimToken_) writeToken("");
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -54,7 +64,7 @@ bool StoreLock::tryHold() {
     if (held_) return true;
     if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0) return false;
     const std::string token = readToken();
-    if (!token.empty() && token != token_ && ownerAlive(token)) {  // asked for by a game that has not taken it yet
+    if (token != claimToken_ && claimStands(fd_, token)) {  // asked for by a game that has not taken it yet
         ::flock(fd_, LOCK_UN);
         return false;
     }
@@ -83,7 +93,7 @@ void StoreLock::release(bool clearToken) {
 
 bool StoreLock::claim() {
     if (held_) return true;
-    if (fd_ >= 0) writeToken(token_);
+    if (fd_ >= 0) writeToken(claimToken_);
     return tryHold();
 }
 

@@ -3,7 +3,8 @@
 // for as long as it plays, with its token written inside. Another game finds
 // the lock taken: it may read, not write. To take over it writes its own token
 // there; the holder reads the token at every frame, sees another's, and lets
-// go, and the new one takes the lock at its next frame.
+// go, and the new one takes the lock at its next frame. A game that stops
+// without letting go (killed) loses the lock with its process.
 #include <string>
 
 namespace engine::sqlite_store {
@@ -36,7 +37,8 @@ private:
 
     int fd_ = -1;
     bool held_ = false;
-    std::string token_;      // "pid serial": the serial tells apart two stores of one process
+    std::string token_;       // "hold pid serial": the serial tells apart two stores of one process
+    std::string claimToken_;  // "claim pid serial": asked for, not yet taken
     std::string heldToken_;  // what the file says while this one holds it
 };
 
