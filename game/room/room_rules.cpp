@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -86,10 +85,15 @@ int number(const Where& w, std::string_view text, const std::string& what, int l
     return n;
 }
 
+// Split at white space as a stream would, without one: the browser's module carries no iostreams.
 std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
+    constexpr const char* kSpace = " \t\n\v\f\r";
     std::vector<std::string> out;
-    for (std::string word; in >> word;) out.push_back(word);
+    for (size_t at = text.find_first_not_of(kSpace); at != std::string::npos; at = text.find_first_not_of(kSpace, at)) {
+        const size_t end = std::min(text.find_first_of(kSpace, at), text.size());
+        out.push_back(text.substr(at, end - at));
+        at = end;
+    }
     return out;
 }
 

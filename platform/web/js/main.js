@@ -44,8 +44,7 @@ function fetchTheRest() {
     restStarted = true;
     clearTimeout(restTimer);
     sound.prepare(effects);
-    const icon = Object.assign(document.createElement('link'), { rel: 'icon', href: 'icons/icon-192.png' });
-    document.head.appendChild(icon);
+    document.querySelector('link[rel=icon]').href = 'icons/icon-192.png';
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch((e) => console.error(`offline cache: ${e}`));
     navigator.storage?.persist?.().catch(() => {});
 }
@@ -66,6 +65,7 @@ const page = {
         if (firstFrame === null) {
             firstFrame = performance.now();
             console.log(`oneroom: first frame at ${Math.round(firstFrame)} ms`);
+            fonts.start();
         }
         whole();
     },
