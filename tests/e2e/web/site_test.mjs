@@ -28,7 +28,8 @@ async function refuseAndLeave(browser, url) {
     await touchIntoConsent(page);
     const top = await page.evaluate(() => oneroomDebug.where('CountryList', 5));
     const bottom = await page.evaluate(() => oneroomDebug.where('CountryList', 0));
-    await drag(page, top, bottom);  // five rows up: Austria (11) comes into sight
+    await drag(page, top, bottom);  // five rows up, twice: Austria (11) comes into sight
+    await drag(page, top, bottom);
     await touch(page, 'CountryList', 11);
     await touch(page, 'ConfirmButton');
     await touch(page, 'ConsentDisagreeButton');
