@@ -54,8 +54,12 @@ TEST_F(SdlTextLayout, LinesBreakWhereTheScriptAllows) {
         {"English breaks at spaces, which do not begin the next line", "one two three four", "one two",
          {"one two", "three", "four"}},
         {"line feeds break, and an empty line stays", "a\n\nb", "", {"a", "", "b"}},
-        {"Japanese breaks between characters", "あいうえおかきくけこ", "あいう", {"あいう", "えおか", "きくけ", "こ"}},
-        {"a closing mark stays with the character before it", "あいう。えお", "あいう", {"あい", "う。え", "お"}},
+        {"Japanese breaks between words: after kana, before the next kanji or katakana", "はがしたベッド", "はがしたベ",
+         {"はがした", "ベッド"}},
+        {"and after its stops", "はい。いいえ", "はい。いい", {"はい。", "いいえ"}},
+        {"a word wider than the line breaks between characters, none left alone", "あいうえおかきくけこ", "あいう",
+         {"あい", "うえ", "おか", "きく", "けこ"}},
+        {"a closing mark stays with the character before it", "あいう。えお", "あいう", {"あい", "う。", "えお"}},
         {"Korean words keep together", "안녕하세요 세계", "안녕하세요 세", {"안녕하세요", "세계"}},
     };
     for (const Case& c : cases) {
