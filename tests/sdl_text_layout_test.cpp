@@ -1,6 +1,6 @@
-// Where texts break into lines: at spaces in English and Korean, between any
-// two characters in Japanese (but not before a closing mark), inside a word
-// too long for the line, and at line feeds.
+// Where texts break into lines: at spaces in English and Korean, between
+// words in Japanese (but not before a closing mark), inside a word too long
+// for the line, and at line feeds; never leaving one character alone.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_ttf.h>
@@ -57,6 +57,7 @@ TEST_F(SdlTextLayout, LinesBreakWhereTheScriptAllows) {
         {"Japanese breaks between words: after kana, before the next kanji or katakana", "はがしたベッド", "はがしたベ",
          {"はがした", "ベッド"}},
         {"and after its stops", "はい。いいえ", "はい。いい", {"はい。", "いいえ"}},
+        {"but not after the polite お that begins a word", "です。お楽しみ", "です。お楽", {"です。", "お楽しみ"}},
         {"a word wider than the line breaks between characters, none left alone", "あいうえおかきくけこ", "あいう",
          {"あい", "うえ", "おか", "きく", "けこ"}},
         {"a closing mark stays with the character before it", "あいう。えお", "あいう", {"あい", "う。", "えお"}},

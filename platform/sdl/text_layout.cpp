@@ -37,11 +37,13 @@ bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
 
 // Japanese breaks between words, not inside them: after its commas and stops,
 // and where a run of kana (a word's ending, a particle) meets the next word's
-// kanji or katakana. A word wider than the line still breaks anywhere.
+// kanji or katakana (but not after the polite お and ご that begin a word).
+// A word wider than the line still breaks anywhere.
 bool breaksBetween(char32_t before, char32_t c) {
     switch (before) {
     case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'」': case U'』': case U'）':
         return true;
+    case U'お': case U'ご': return false;
     default: return isHiragana(before) && !isHiragana(c);
     }
 }

@@ -14,6 +14,7 @@ const CASES = [
     ['a word longer than the width is cut', 'abcdefgh', 30, ['abc', 'def', 'gh']],
     ['Japanese breaks where kana meet the next word', 'はがしたベッド', 50, ['はがした', 'ベッド']],
     ['and after its stops', 'はい。いいえ', 50, ['はい。', 'いいえ']],
+    ['but not after the polite お that begins a word', 'です。お楽しみ', 50, ['です。', 'お楽しみ']],
     ['a Japanese word wider than the line breaks between characters', 'あいうえおかき', 30, ['あいう', 'えおか', 'き']],
     ['lines are set narrower rather than leave a character alone', 'あいうえおかきくけこ', 30, ['あい', 'うえ', 'おか', 'きく', 'けこ']],
     ['a Latin word before Japanese is not split', 'ab あいうえ', 40, ['ab', 'あいうえ']],

@@ -13,8 +13,9 @@ const breaksAnywhere = (c) => (c >= 0x3000 && c <= 0x30ff) || (c >= 0x3400 && c 
 const MAY_NOT_START_LINE = new Set([...'、。，．」』）！？ーっッゃゅょ…', '.', ',', '!', '?', ')', ':', ';']);
 const BREAK_AFTER = new Set([...'、。，．！？」』）']);
 const isHiragana = (c) => c >= 0x3041 && c <= 0x309f;
-const breaksBetween = (before, ch) =>
-    BREAK_AFTER.has(before) || (before !== '' && isHiragana(before.codePointAt(0)) && !isHiragana(ch.codePointAt(0)));
+const POLITE = new Set(['お', 'ご']);  // begin a word: no break after them
+const breaksBetween = (before, ch) => BREAK_AFTER.has(before) ||
+    (before !== '' && !POLITE.has(before) && isHiragana(before.codePointAt(0)) && !isHiragana(ch.codePointAt(0)));
 const WORD = 0, SPACE = 1, NEWLINE = 2;
 
 function pieces(text) {
