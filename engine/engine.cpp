@@ -6,6 +6,7 @@
 
 #include "engine/draw_list_builder.h"
 #include "engine/printable.h"
+#include "engine/web_address.h"
 #include "engine/scene_data.h"
 
 namespace engine {
@@ -453,6 +454,10 @@ void Engine::setPaused(bool paused) {
 }
 
 void Engine::openUrl(const std::string& url) {
+    if (const std::string fault = webAddressFault(url); !fault.empty()) {
+        logError("link '" + url + "' is not opened: " + fault);
+        return;
+    }
     trace_.record("links", url);
     platform_.openUrl(url);
 }

@@ -117,6 +117,7 @@ public:
     AdSdk& ads() { return platform_.ads(); }
     const TypeRegistry& types() const { return types_; }
     Trace& trace() { return trace_; }
+    // Opens only a web address (web_address.h); anything else is one log line.
     void openUrl(const std::string& url);
     void quit();
     bool quitRequested() const { return quitRequested_; }

@@ -76,7 +76,11 @@ const page = {
     },
     // ?ahead=0 turns decoding ahead off, for a benchmark's baseline.
     prepare: new URLSearchParams(location.search).get('ahead') === '0' ? () => {} : (name, w, h) => pictures.prepare(name, w, h),
-    openUrl: (url) => window.open(url, '_blank', 'noopener'),
+    // The engine sends only web addresses; the page opens nothing else either.
+    openUrl(url) {
+        if (/^https?:\/\/[!-~]+$/i.test(url)) window.open(url, '_blank', 'noopener');
+        else console.warn('oneroom: a link that is no web address is not opened');
+    },
     // Quitting shows a closing screen (a page cannot close itself); a game that cannot go on says why there.
     quit(why) {
         sound.close();
