@@ -258,7 +258,11 @@ std::vector<TextLayout::Line> TextLayout::wrapAt(const std::string& text, int wr
         }
         int w = measure(text, p.begin, p.end);
         int gap = space ? measure(text, space->begin, space->end) : 0;
-        if (lineBegin != kNone && wrapWidth > 0 && x + gap + w > wrapWidth) {
+        // A long Japanese word that would leave the line less than half full
+        // fills it instead, breaking between its characters.
+        size_t first = p.begin;
+        const bool fills = !space && breaksAnywhere(nextCodePoint(text, first)) && x < wrapWidth / 2;
+        if (lineBegin != kNone && wrapWidth > 0 && x + gap + w > wrapWidth && !fills) {
             finish();
             wrapped = true;
             gap = 0;

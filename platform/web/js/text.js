@@ -3,8 +3,9 @@
 // word that would cross the width, dropping the spaces at the break; Japanese
 // breaks after its stops and where kana meet the next word's kanji or
 // katakana, closing marks stay with the character before them, a word wider
-// than the line breaks between its characters, and lines are set a little
-// narrower while that leaves one character alone on a line.
+// than the line (or one that would leave it under half full) breaks
+// between its characters, and lines are set a little narrower while that
+// leaves one character alone on a line.
 const cache = new Map();  // wrapping measures every piece; a frame like the last one measures nothing
 const CACHE_MOST = 512;
 
@@ -72,7 +73,9 @@ function wrapAt(ctx, text, width) {
         }
         const w = measure(p.text);
         let gap = space ? measure(space.text) : 0;
-        if (line !== null && width > 0 && x + gap + w > width) {
+        // a long Japanese word that would leave the line under half full fills it instead
+        const fills = !space && breaksAnywhere(p.text.codePointAt(0)) && x < width / 2;
+        if (line !== null && width > 0 && x + gap + w > width && !fills) {
             finish();
             wrapped = true;
             gap = 0;
