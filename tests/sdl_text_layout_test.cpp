@@ -3,31 +3,18 @@
 // for the line, and at line feeds; never leaving one character alone.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_ttf.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/sdl/text_layout.h"
+#include "tests/support/text_layout_fixture.h"
 
 namespace {
 
-const std::string kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const std::vector<std::string> kFallbacks = {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-                                             "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
 constexpr int kSize = 20;
 using Lines = std::vector<std::string>;
 
-class SdlTextLayout : public ::testing::Test {
+class SdlTextLayout : public testing_support::TextLayoutTest {
 protected:
-    static void SetUpTestSuite() { TTF_Init(); }
-    static void TearDownTestSuite() { TTF_Quit(); }
-    void SetUp() override {
-        for (const auto& font : kFallbacks)
-            if (!std::filesystem::exists(font)) GTEST_SKIP() << font << " is missing (scripts/setup.sh installs it)";
-        layout = std::make_unique<platform::TextLayout>(kMain, kFallbacks);
-    }
     Lines lines(const std::string& text, int wrap) {
         Lines out;
         for (const auto& l : layout->wrap(text, kSize, wrap)) {
@@ -38,7 +25,6 @@ protected:
         }
         return out;
     }
-    std::unique_ptr<platform::TextLayout> layout;
 };
 
 TEST_F(SdlTextLayout, LinesBreakWhereTheScriptAllows) {

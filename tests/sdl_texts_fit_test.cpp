@@ -4,8 +4,6 @@
 // and a text inside a panel keeps 24 points clear of the panel's frame.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_ttf.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,15 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/sdl/text_layout.h"
+#include "tests/support/text_layout_fixture.h"
 
 namespace {
 
 using nlohmann::json;
 
-const std::string kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const std::vector<std::string> kFallbacks = {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-                                             "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
 constexpr int kMargin = 24;
 // The brass rules of the window pictures lie this far inside their edge.
 constexpr int kWindowFrame = 34;
@@ -46,15 +41,8 @@ struct Box {
     bool key;  // the label of a key, on the key's own picture
 };
 
-class TextsFit : public ::testing::Test {
+class TextsFit : public testing_support::TextLayoutTest {
 protected:
-    static void SetUpTestSuite() { TTF_Init(); }
-    static void TearDownTestSuite() { TTF_Quit(); }
-    void SetUp() override {
-        for (const auto& font : kFallbacks)
-            if (!std::filesystem::exists(font)) GTEST_SKIP() << font << " is missing (scripts/setup.sh installs it)";
-        layout = std::make_unique<platform::TextLayout>(kMain, kFallbacks);
-    }
 
     // Sets text in box; returns how wide it is drawn.
     int set(const Box& box, const std::string& language, const std::string& text, int size) {
@@ -125,7 +113,6 @@ protected:
         Box box;
         int en = 0, ja = 0, ko = 0;
     };
-    std::unique_ptr<platform::TextLayout> layout;
     std::string faults;
     Sized nudgeBox, answerBox;
 };
