@@ -83,6 +83,25 @@ std::string pictureFault(const std::string& asset, const engine::SceneDesc& scen
         });
     return line;
 }
+// The first fault of the level data that the scene's components read themselves; "" when none.
+std::string levelDataFault(const std::string& asset, const engine::SceneDesc& scene, engine::Platform& platform) {
+    std::string line;
+    std::function<void(const engine::ObjectDesc&)> visit = [&](const engine::ObjectDesc& object) {
+        for (const auto& component : object.components)
+            for (const auto& [name, value] : component.fields.items()) {
+                const engine::FieldInfo* field = component.type->field(name);
+                if (!line.empty() || !field || !field->levelData || !value.is_string()) continue;
+                const std::string data = value.get<std::string>();
+                const std::optional<std::string> text = platform.readAsset(data);
+                const std::string fault = text ? field->levelData(*text, data) : data + ": no such asset";
+                if (!fault.empty())
+                    line = asset + ": " + object.name + ": " + component.type->name + "." + name + ": " + fault;
+            }
+        for (const auto& child : object.children) visit(child);
+    };
+    for (const auto& root : scene.roots) visit(root);
+    return line;
+}
 }  // namespace
 
 int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, std::ostream& out, std::ostream& err,
@@ -126,6 +145,10 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
         }
         if (const std::string fault = pictureFault(asset, *r.scene, pictures); !fault.empty()) {
             err << fault << '\n';
+            return 1;
+        }
+        if (const std::string fault = levelDataFault(asset, *r.scene, platform); !fault.empty()) {
+            err << engine::printable(fault) << '\n';
             return 1;
         }
         ++scenes;

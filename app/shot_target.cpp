@@ -26,7 +26,7 @@ bool isPng(const fs::path& path) {
 ShotTarget shotTarget(const std::string& file, const std::vector<fs::path>& roots) {
     ShotTarget t;
     const fs::path asked(file);
-    if (engine::printable(file) != file) {
+    if (!engine::isPrintable(file)) {
         t.error = "'" + engine::printable(file) + "' holds control bytes or bytes that are not UTF-8";
         return t;
     }

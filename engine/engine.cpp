@@ -6,6 +6,7 @@
 
 #include "engine/draw_list_builder.h"
 #include "engine/printable.h"
+#include "engine/web_address.h"
 #include "engine/scene_data.h"
 
 namespace engine {
@@ -343,6 +344,15 @@ void Engine::invoke(Component& component, const std::string& method, double dela
         logError(component.type().name + ": no method '" + method + "' to call later");
         return;
     }
+    if (calls_.size() >= kMostDelayedCalls) {
+        // Said once until the queue has half drained: a flood would otherwise log a line per call.
+        if (!callsOverflowed_)
+            logError(component.type().name + ": more than " + std::to_string(kMostDelayedCalls) +
+                     " delayed calls waiting; '" + method + "' and those after it are dropped");
+        callsOverflowed_ = true;
+        return;
+    }
+    if (calls_.size() < kMostDelayedCalls / 2) callsOverflowed_ = false;
     calls_.push_back({&component, m, time_ + delaySeconds, callSeq_++});
 }
 
@@ -355,7 +365,8 @@ bool Engine::hasPendingCalls(const Component& component) const {
 void Engine::runDueCalls() {
     // Calls scheduled while these run wait for the next frame, even with no delay.
     const uint64_t seqLimit = callSeq_;
-    for (;;) {
+    // Those beyond the frame's share stay due and run first next frame.
+    for (size_t ran = 0; ran < kMostCallsPerFrame; ++ran) {
         auto next = calls_.end();
         for (auto it = calls_.begin(); it != calls_.end(); ++it) {
             if (!it->target || it->seq >= seqLimit || it->due > time_ + kTimeSlack) continue;
@@ -443,6 +454,10 @@ void Engine::setPaused(bool paused) {
 }
 
 void Engine::openUrl(const std::string& url) {
+    if (const std::string fault = webAddressFault(url); !fault.empty()) {
+        logError("link '" + url + "' is not opened: " + fault);
+        return;
+    }
     trace_.record("links", url);
     platform_.openUrl(url);
 }

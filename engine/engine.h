@@ -36,6 +36,11 @@ struct SceneDesc;
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 
+// Delayed calls that schedule more calls can double every frame: the queue and
+// each frame's share of it are bounded (a room schedules a handful at a time).
+constexpr size_t kMostDelayedCalls = 1024;
+constexpr size_t kMostCallsPerFrame = 256;
+
 class Engine {
 public:
     Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs);
@@ -112,6 +117,7 @@ public:
     AdSdk& ads() { return platform_.ads(); }
     const TypeRegistry& types() const { return types_; }
     Trace& trace() { return trace_; }
+    // Opens only a web address (web_address.h); anything else is one log line.
     void openUrl(const std::string& url);
     void quit();
     bool quitRequested() const { return quitRequested_; }
@@ -200,6 +206,7 @@ private:
 
     std::vector<DelayedCall> calls_;
     uint64_t callSeq_ = 0;
+    bool callsOverflowed_ = false;
     std::vector<Routine> routines_;
     std::vector<Tween> tweens_;
     std::vector<PendingDestroy> destroyQueue_;

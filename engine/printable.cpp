@@ -30,11 +30,14 @@ size_t sequenceLength(std::string_view text, size_t i) {
 
 }  // namespace
 
-std::string printable(std::string_view text) {
+std::string printable(std::string_view text, size_t mostBytes) {
     static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr std::string_view kEllipsis = "\u2026";
     std::string out;
-    out.reserve(text.size());
+    size_t fits = 0;  // the output up to the last whole piece that leaves room for the ellipsis
     for (size_t i = 0; i < text.size();) {
+        if (out.size() + kEllipsis.size() <= mostBytes) fits = out.size();
+        if (out.size() > mostBytes) break;
         const auto b = static_cast<uint8_t>(text[i]);
         if (b >= 0x20 && b < 0x7F) {
             out += text[i++];
@@ -48,7 +51,13 @@ std::string printable(std::string_view text) {
             ++i;
         }
     }
+    if (out.size() > mostBytes) {
+        out.resize(fits);
+        out += kEllipsis;
+    }
     return out;
 }
+
+bool isPrintable(std::string_view text) { return printable(text, std::string_view::npos) == text; }
 
 }  // namespace engine

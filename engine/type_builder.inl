@@ -90,6 +90,14 @@ TypeBuilder<T>& TypeBuilder<T>::field(const std::string& name, std::string T::*m
     return *this;
 }
 template <class T>
+TypeBuilder<T>& TypeBuilder<T>::levelData(
+    const std::string& name, std::string T::*member,
+    std::function<std::string(const std::string& text, const std::string& asset)> reader) {
+    info_.fields.push_back(detail::plainField(name, FieldKind::Text, member));
+    info_.fields.back().levelData = std::move(reader);
+    return *this;
+}
+template <class T>
 TypeBuilder<T>& TypeBuilder<T>::field(const std::string& name, std::vector<std::string> T::*member,
                                       size_t exactLength) {
     info_.fields.push_back(detail::plainField(name, FieldKind::TextList, member, exactLength));

@@ -37,6 +37,10 @@ struct FieldInfo {
     std::function<void(Component&, const nlohmann::json&, const ObjectResolver&)> assign;
     // The objects the field refers to (Object and ObjectList fields), for inspection.
     std::function<std::vector<GameObject*>(const Component&)> objects;
+    // A text field naming level data that its component reads itself: the
+    // component's reader, so that the scene check refuses what it would refuse
+    // (the data's text and asset name in; "" or the fault line out).
+    std::function<std::string(const std::string& text, const std::string& asset)> levelData;
 };
 
 enum class ArgKind { None, Int, Float };
@@ -115,6 +119,9 @@ public:
     TypeBuilder& field(const std::string& name, float T::*member);
     TypeBuilder& field(const std::string& name, bool T::*member);
     TypeBuilder& field(const std::string& name, std::string T::*member);
+    // A text naming an asset of level data, and the reader that finds its faults.
+    TypeBuilder& levelData(const std::string& name, std::string T::*member,
+                           std::function<std::string(const std::string& text, const std::string& asset)> reader);
     TypeBuilder& field(const std::string& name, std::vector<std::string> T::*member, size_t exactLength = 0);
     TypeBuilder& field(const std::string& name, std::vector<int> T::*member, size_t exactLength = 0);
 

@@ -33,6 +33,12 @@ void MemoryAssets::useSmallRoom() {
     room["scene"] = "room1";
     real_["scenes/room1.json"] = room.dump();
     real_["scenes/room1.rules.json"] = *rules;
+    // Its pictures, so that the scene check passes the room as it stands.
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(fs::path(fixture) / "art", ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec))
+            pictures_.insert(fs::relative(it->path(), fs::path(fixture) / "art", ec).replace_extension().generic_string());
     files_ = real_;
 }
 

@@ -4,13 +4,15 @@
 #   scripts/fuzz.sh TARGET [SECONDS | -runs=N] [more libFuzzer options]
 #   scripts/fuzz.sh all 20              # the short run the test command makes
 #   scripts/fuzz.sh scene_check -runs=10000000
-# Targets: scene_check scene_load script settings prefs. The committed seeds
+# Targets: scene_check scene_load script settings prefs rules hints. The committed seeds
 # (fuzz/corpus/TARGET) and past crash inputs (fuzz/regression/TARGET) are read
 # first; what the run learns goes to build-fuzz/corpus/TARGET, a crash to
-# build-fuzz/artifacts/. FUZZ_CORES="taskset -c 0" pins a long run to one core.
+# build-fuzz/artifacts/. FUZZ_CORES="taskset -c 0" pins a long run to one core;
+# FUZZ_LOG=FILE keeps libFuzzer's log elsewhere than build-fuzz/TARGET.log.
+# A long run on several cores: scripts/fuzz.sh TARGET 1800 -fork=2
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(scene_check scene_load script settings prefs)
+targets=(scene_check scene_load script settings prefs rules hints)
 [ $# -ge 1 ] || { echo "usage: scripts/fuzz.sh TARGET|all [SECONDS|-runs=N] [libFuzzer options]" >&2; exit 2; }
 target=$1
 shift
@@ -43,6 +45,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --build build-fuzz -j2 --target "fuzz_$target" >/dev/null
 
 work=build-fuzz/corpus/$target
+log=${FUZZ_LOG:-build-fuzz/$target.log}
 mkdir -p "$work" build-fuzz/artifacts
 kind=${target%_*}  # scene_check and scene_load share the scene seeds and dictionary
 seeds=(fuzz/corpus/"$kind")
@@ -54,6 +57,7 @@ echo "== fuzz $target ${budget[*]} $*"
 # shellcheck disable=SC2086
 ${FUZZ_CORES:-} build-fuzz/fuzz/fuzz_"$target" "$work" "${seeds[@]}" -dict=fuzz/dict/"$kind".dict \
   -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix=build-fuzz/artifacts/"$target"- "${budget[@]}" "$@" 2>build-fuzz/"$target".log ||
-  { tail -n 60 build-fuzz/"$target".log >&2; exit 1; }
-grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|Done)' build-fuzz/"$target".log || true
+  -artifact_prefix=build-fuzz/artifacts/"$target"- "${budget[@]}" "$@" 2>"$log" ||
+  { tail -n 60 "$log" >&2; exit 1; }
+# One process prints its totals; -fork=N prints a line a job, the last with the running total.
+grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|Done)' "$log" || grep -E '^#[0-9]+:' "$log" | tail -n 1 || true

@@ -49,5 +49,16 @@ echo '{"oneroom.test":"{broken"}' >"$store"
 play_stored "prefs other 3"; stored_is '{"oneroom.test":"{\"other\":3}","oneroom.test.unreadable":"{broken"}'
 echo '{"oneroom.test":"[1,2]"}' >"$store"
 play_stored "frames 1"; stored_is '{"oneroom.test":"[1,2]","oneroom.test.unreadable":"[1,2]"}'
-[ "$failed" = 0 ] && echo "web_test: the localStorage store keeps saves and sets aside what it cannot read"
+# The consent answers have an entry of their own (the older single entry is split at the first
+# commit); a value that is not an integer reads as missing; a progress entry that cannot be read
+# leaves the consent entry standing.
+echo '{"oneroom.test":"{\"flag001\":1,\"gd000\":1}"}' >"$store"
+play_stored "frames 1"; stored_is '{"oneroom.test":"{\"flag001\":1}","oneroom.test.consent":"{\"gd000\":1}"}'
+echo '{"oneroom.test":"{\"flag001\":\"yes\",\"flag002\":1}","oneroom.test.consent":"{\"gd000\":1}"}' >"$store"
+play_stored "prefs flag003 1"
+stored_is '{"oneroom.test":"{\"flag002\":1,\"flag003\":1}","oneroom.test.consent":"{\"gd000\":1}"}'
+echo '{"oneroom.test":"{broken","oneroom.test.consent":"{\"gd000\":1}"}' >"$store"
+play_stored "prefs flag001 1"
+stored_is '{"oneroom.test":"{\"flag001\":1}","oneroom.test.consent":"{\"gd000\":1}","oneroom.test.unreadable":"{broken"}'
+[ "$failed" = 0 ] && echo "web_test: the localStorage store keeps saves, keeps consent apart, and sets aside only what it cannot read"
 [ "$failed" = 0 ]

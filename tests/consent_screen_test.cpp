@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/printable.h"
 #include "platform/disk/disk_assets.h"
 #include "game/ads/country_list.h"
 #include "game/ads/gdpr_system.h"
@@ -194,6 +195,40 @@ TEST_F(ConsentScreen, ThePrivacyPolicyFollowsTheDeviceLanguage) {
         world.setDevice([&](engine::DeviceInfo& d) { d.language = language; });
         screen().PrivacyPolicyPUSH();
         EXPECT_EQ(world.take("links"), json::array({links[key]})) << language;
+    }
+}
+
+// A link leaves the game only as a web page: anything else in the settings is one log line.
+TEST_F(ConsentScreen, ThePrivacyPolicyOpensOnlyAsAWebPage) {
+    const struct {
+        std::string url;
+        bool opened;
+    } cases[] = {
+        {"https://oneroom.example/privacy/en/", true},
+        {"HTTP://oneroom.example/p?q=1#top", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"--version", false},
+        {"https://oneroom.example/\x1b[2J\nrm", false},
+        {"https://oneroom.example/a b", false},
+        {"https:///nohost", false},
+        {"https://oneroom.example/" + std::string(3000, 'a'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.substr(0, 60));
+        json settings = assetJson("config/settings.json");
+        settings["links"]["privacyPolicyEnglish"] = c.url;
+        game::overrideSettings(settings);
+        world.setDevice([](engine::DeviceInfo& d) { d.language = "English"; });
+        world.take("log");
+        screen().PrivacyPolicyPUSH();
+        EXPECT_EQ(world.take("links"), c.opened ? json::array({c.url}) : json::array());
+        const json log = world.take("log");
+        ASSERT_EQ(log.size(), c.opened ? 0u : 1u) << log.dump();
+        if (!c.opened) {
+            EXPECT_EQ(log[0].get<std::string>().rfind("link '", 0), 0u) << log[0];
+            EXPECT_LE(log[0].get<std::string>().size(), engine::kLineBytes);
+        }
     }
 }
 

@@ -107,6 +107,27 @@ TEST(EngineCalls, CallsOfADestroyedComponentAreDropped) {
     }
 }
 
+// A call that schedules itself twice would double every frame: the frames stay
+// short, the queue stays bounded and the overflow is said once.
+TEST(EngineCalls, CallsThatMultiplyStayBoundedPerFrame) {
+    CallWorld w;
+    size_t runs = 0;
+    Probe::hook = [&](Probe& p, const std::string& what) {
+        if (what != "step1") return;
+        ++runs;
+        p.invoke("Step1", 0);
+        p.invoke("Step1", 0);
+    };
+    w.a().invoke("Step1", 0);
+    const int frames = 40;
+    w.frames(frames);
+    EXPECT_LE(runs, frames * engine::kMostCallsPerFrame);
+    EXPECT_GE(runs, (frames - 12) * engine::kMostCallsPerFrame) << "the queue keeps running";
+    const json log = w.take("log");
+    ASSERT_EQ(log.size(), 1u) << log.dump();
+    EXPECT_NE(log[0].get<std::string>().find("more than 1024 delayed calls"), std::string::npos) << log[0];
+}
+
 TEST(EngineRoutines, FirstStepRunsAtOnceThenOneStepAFrameUntilDone) {
     CallWorld w;
     std::vector<uint64_t> stepFrames;

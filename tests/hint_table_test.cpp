@@ -51,7 +51,7 @@ TEST(HintTable, BadTablesGiveOneLineNamingThePlace) {
     const struct {
         std::string text, error;
     } cases[] = {
-        {"{", "t: [json.exception.parse_error"},
+        {"{", "t: not valid JSON: parse error at line 1, column 2"},
         {table("[3,3]", step("A", "0")), "t: flags: 3 is not a progress flag listed once"},
         {table("[256]", step("A", "0")), "t: flags: 256 is not a progress flag listed once"},
         {table("[1,2,3,4,5,6,7]", step("A", "000")), "t: step 1 (A): expected keys of 2 digits"},
@@ -61,6 +61,13 @@ TEST(HintTable, BadTablesGiveOneLineNamingThePlace) {
         {table("[3]", R"(["A",["n","n","n"],["a","a","a"]])"), "t: step 1: expected [id, nudge, answer, keys]"},
         {table("[3]", step("", "0")), "t: step 1: expected [id, nudge, answer, keys]"},
         {"{" + kFallback + ",\"flags\":[3]}", "t: steps: expected a list"},
+        {table("[4294967297]", step("A", "0")), "t: flags: 4294967297 is not a progress flag listed once"},
+        {table("[18446744073709551615]", step("A", "0")), "t: flags: 18446744073709551615 is not a progress flag"},
+        {table("[-1]", step("A", "0")), "t: flags: -1 is not a progress flag listed once"},
+        {"{" + kFallback + "," + kFallback + ",\"flags\":[3],\"steps\":[]}",
+         "t: not valid JSON: key 'fallback' is given twice in one object"},
+        {"{\"fallback\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
+         "t: not valid JSON: nested deeper than 64 levels at /fallback/0"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -60,6 +60,12 @@ TEST(JsonReader, ReadsWhatIsWithinBounds) {
     EXPECT_EQ(r.value["k"], "日本");
 }
 
+std::string repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 TEST(Printable, EscapesControlBytesAndBrokenUtf8AndKeepsTheRest) {
     const struct {
         std::string in, out;
@@ -73,9 +79,15 @@ TEST(Printable, EscapesControlBytesAndBrokenUtf8AndKeepsTheRest) {
         {"overlong \xc0\xaf", "overlong \\xc0\\xaf"},    // "/" written long
         {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
         {std::string("nul \0 del \x7f", 11), "nul \\x00 del \\x7f"},
+        // Long lines stop at a whole character or escape, with an ellipsis, within 400 bytes.
+        {std::string(10'000'000, 'x'), std::string(397, 'x') + "…"},
+        {std::string(400, 'x'), std::string(400, 'x')},
+        {repeat("日", 200), repeat("日", 132) + "…"},
+        {std::string(200, '\x1b'), repeat("\\x1b", 99) + "…"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(engine::printable(c.in), c.out);
+        EXPECT_LE(engine::printable(c.in).size(), engine::kLineBytes);
         EXPECT_NO_THROW((void)nlohmann::json(engine::printable(c.in)).dump());
     }
 }

@@ -1,6 +1,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -334,12 +335,6 @@ const DamagedFile kDamagedFiles[] = {
          file.seekp(4096);  // the second page: the table's b-tree
          file << std::string(64, '\xff');
      }},
-    {"NonIntegerValue",
-     [](const fs::path& path) {
-         runSql(path,
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                "INSERT INTO prefs VALUES('flag000', 'yes');");
-     }},
 };
 
 class PrefsDamagedFileTest : public ScratchDirTest, public ::testing::WithParamInterface<DamagedFile> {};
@@ -368,15 +363,100 @@ TEST_P(PrefsDamagedFileTest, IsMovedAsideWithOneLineAndAnEmptyStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(PrefsDamage, PrefsDamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(SqlitePreferencesTest, InterruptedSaveOfTheOldJournalModeIsPlayedBackNotSetAside) {
-    writeInterruptedSave(dbPath_);
+// ---- Values that are not ours ------------------------------------------------
+
+// One row another program wrote beside a saved game: the row reads as missing,
+// the rest of the save is the player's.
+struct UnreadableValue {
+    const char* name;
+    const char* row;  // an INSERT into prefs
+    const char* says;
+    friend void PrintTo(const UnreadableValue& value, std::ostream* out) { *out << value.name; }
+};
+
+const UnreadableValue kUnreadableValues[] = {
+    {"Text", "INSERT INTO prefs VALUES('flag000', 'yes')", "flag000 (text)"},
+    {"Real", "INSERT INTO prefs VALUES('flag000', 1.5)", "flag000 (a real)"},
+    {"Blob", "INSERT INTO prefs VALUES('flag000', x'01')", "flag000 (a blob)"},
+    {"BeyondAnInt", "INSERT INTO prefs VALUES('flag000', 4294967297)", "flag000 (an integer beyond an int)"},
+    {"KeyStoredAsABlob", "INSERT INTO prefs VALUES(x'666c6167303030', 1)", "a key stored as a blob"},
+};
+
+class PrefsUnreadableValueTest : public ScratchDirTest, public ::testing::WithParamInterface<UnreadableValue> {};
+
+TEST_P(PrefsUnreadableValueTest, ReadsAsMissingInOneLineAndTheRestOfTheSaveIsKept) {
+    writeSavedFlags(dbPath_);
+    runSql(dbPath_, "DELETE FROM prefs WHERE key = 'flag000'");
+    runSql(dbPath_, GetParam().row);
+
     LogLines log;
     auto prefs = open(log);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
-    EXPECT_EQ(prefs->getInt("a1999"), 1999);
-    EXPECT_FALSE(prefs->hasKey("z0000")) << "a save that never committed was kept";
-    EXPECT_FALSE(fs::exists(dbPath_ + ".damaged"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("1 stored values in " + dbPath_ + " are not integers and are read as missing: " +
+                                GetParam().says),
+              std::string::npos)
+        << log.lines[0];
+    EXPECT_FALSE(prefs->hasKey("flag000"));
+    EXPECT_EQ(prefs->getInt("flag001"), 1);
+    EXPECT_EQ(prefs->getInt("flag255"), 1);
+    EXPECT_FALSE(fs::exists(dbPath_ + ".damaged")) << "one foreign value set the whole save aside";
+
+    prefs->setInt("flag000", 1);  // the next save writes the key over it
+    EXPECT_EQ(prefs->commit(), engine::SaveOutcome::Landed);
+    prefs.reset();
+    LogLines reopenLog;
+    EXPECT_EQ(open(reopenLog)->getInt("flag000"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(PrefsUnreadable, PrefsUnreadableValueTest, ::testing::ValuesIn(kUnreadableValues),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- Interrupted writes of the old journal mode ---------------------------------
+
+struct InterruptedFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    friend void PrintTo(const InterruptedFile& file, std::ostream* out) { *out << file.name; }
+};
+
+const InterruptedFile kInterruptedFiles[] = {
+    {"AsLeft", [](const fs::path&) {}},
+    // Far larger than its pages, with nothing in the rest: played back where it lies, not copied.
+    {"HugeAndSparse", [](const fs::path& path) { fs::resize_file(path, 1ull << 30); }},
+};
+
+class PrefsInterruptedSaveTest : public ScratchDirTest, public ::testing::WithParamInterface<InterruptedFile> {};
+
+// In a child that may write no file beyond 64 MB and whose scratch folder is
+// watched: playing the journal back copies nothing.
+TEST_P(PrefsInterruptedSaveTest, IsPlayedBackInPlaceNotSetAside) {
+    writeInterruptedSave(dbPath_);
+    GetParam().make(dbPath_);
+    const fs::path scratch = dir_ / "tmp";
+    fs::create_directory(scratch);
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(30);
+        rlimit limit{64u << 20, 64u << 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        setenv("TMPDIR", scratch.c_str(), 1);
+        LogLines log;
+        auto prefs = engine::makeSqlitePreferences(dbPath_, log.sink());
+        const bool read = prefs->getInt("a1999") == 1999 && !prefs->hasKey("z0000");
+        _exit(!log.lines.empty() ? 3 : !read ? 4 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_NE(WEXITSTATUS(status), 3) << "the store said something as it opened";
+    EXPECT_NE(WEXITSTATUS(status), 4) << "the saved rows were not read, or a save that never committed was kept";
+    EXPECT_TRUE(fs::is_empty(scratch)) << "the file was copied to play it back";
+    EXPECT_FALSE(fs::exists(dbPath_ + ".damaged"));
+    EXPECT_FALSE(fs::exists(dbPath_ + "-journal")) << "the journal was not played back";
+}
+
+INSTANTIATE_TEST_SUITE_P(PrefsInterrupted, PrefsInterruptedSaveTest, ::testing::ValuesIn(kInterruptedFiles),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SqlitePreferencesTest, DamagedFileTakesItsCompanionsAndTheNextFreeName) {
     writeFile(dbPath_, "not a database");
@@ -449,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(PrefsForeign, PrefsForeignFileTest, ::testing::ValuesIn
 // What a store did in a child process, as the child reported it.
 struct ChildStore {
     std::vector<std::string> log;
-    std::map<std::string, int> read;  // flag000, flag255 as first read; flag001 after this run's write
+    std::map<std::string, int> read;  // flag000, flag255 as first read; flag001 after this run's write; the last commit's outcome
     std::string failure;
 };
 
@@ -474,11 +554,12 @@ ChildStore runStoreAsPlayer(const std::string& path) {
             path, [out](const std::string& line) { std::fprintf(out, "log %s\n", line.c_str()); },
             {powercut::PowerCutVfs::kName});
         std::fprintf(out, "read flag000 %d\nread flag255 %d\n", prefs->getInt("flag000", -1), prefs->getInt("flag255", -1));
+        engine::SaveOutcome said = engine::SaveOutcome::Landed;
         for (int frame = 0; frame < 3; ++frame) {
             prefs->setInt("flag001", 1);
-            prefs->commit();
+            said = prefs->commit();
         }
-        std::fprintf(out, "read flag001 %d\n", prefs->getInt("flag001", -1));
+        std::fprintf(out, "read flag001 %d\nread outcome %d\n", prefs->getInt("flag001", -1), static_cast<int>(said));
         prefs.reset();
         std::fclose(out);
         _exit(0);
@@ -527,20 +608,21 @@ struct UnwritableCase {
     const char* name;
     std::function<Hold(const fs::path& dir, const std::string& db)> make;
     const char* says;
+    engine::SaveOutcome commitSays;
     friend void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const UnwritableCase kUnwritableCases[] = {
     {"ReadOnlyFile", [](const fs::path&, const std::string& db) { return changedMode(db, fs::perms(0444), fs::perms(0644)); },
-     "cannot be written (the file is read-only)"},
+     "cannot be written (the file is read-only)", engine::SaveOutcome::ReadOnly},
     {"ReadOnlyFolder", [](const fs::path& dir, const std::string&) { return changedMode(dir, fs::perms(0555), fs::perms(0755)); },
-     "cannot be written"},
+     "cannot be written", engine::SaveOutcome::ReadOnly},
     {"LockedByAnotherProcess",
      [](const fs::path&, const std::string& db) { return rivalConnection(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"); },
-     "is locked by another program"},
+     "is locked by another program", engine::SaveOutcome::OpenElsewhere},
     {"WriteLockedByAnotherProcess",
      [](const fs::path&, const std::string& db) { return rivalConnection(db, "BEGIN IMMEDIATE;"); },
-     "could not be written (database is locked)"},
+     "could not be written (database is locked)", engine::SaveOutcome::OpenElsewhere},
 };
 
 class PrefsUnwritableFileTest : public ScratchDirTest, public ::testing::WithParamInterface<UnwritableCase> {};
@@ -570,6 +652,7 @@ TEST_P(PrefsUnwritableFileTest, IsReadKeptAsItIsAndSaidOnceThatProgressCannotBeS
     EXPECT_EQ(child.read["flag000"], 1) << "the saved game was not seen";
     EXPECT_EQ(child.read["flag255"], 1);
     EXPECT_EQ(child.read["flag001"], 1) << "the game's own writes must read back for the run";
+    EXPECT_EQ(child.read["outcome"], static_cast<int>(GetParam().commitSays)) << "the save did not say why it did not land";
 
     EXPECT_TRUE(readFile(dbPath_) == original) << "the file was changed";
     EXPECT_EQ(fs::last_write_time(dbPath_), modified);
@@ -662,5 +745,64 @@ TEST_F(SqlitePreferencesTest, LockedAtOpenReadsWhatIsThereAndSavesOnceFreeKeepin
     EXPECT_EQ(reopened->getInt("flag003"), 7);
     EXPECT_EQ(log.lines.size(), 1u);
 }
+
+// ---- A save that cannot land -------------------------------------------------------
+
+struct BlockedSave {
+    const char* name;
+    std::function<Hold(const std::string& db)> block;  // released when the hold goes
+    engine::SaveOutcome says;
+    friend void PrintTo(const BlockedSave& c, std::ostream* out) { *out << c.name; }
+};
+
+const BlockedSave kBlockedSaves[] = {
+    {"DiskFull",
+     [](const std::string&) {
+         powercut::PowerCutVfs::instance().diskFull = true;
+         return Hold(static_cast<void*>(nullptr), [](void*) { powercut::PowerCutVfs::instance().diskFull = false; });
+     },
+     engine::SaveOutcome::StorageFull},
+    {"WriteLockedByAnotherProgram", [](const std::string& db) { return rivalConnection(db, "BEGIN IMMEDIATE;"); },
+     engine::SaveOutcome::OpenElsewhere},
+    // Another game asks for the store and has it until it closes.
+    {"TakenOverByAnotherGame",
+     [](const std::string& db) {
+         auto other = engine::makeSqlitePreferences(db, nullptr);
+         other->takeOver();
+         return Hold(other.release(), [](void* p) { delete static_cast<Preferences*>(p); });
+     },
+     engine::SaveOutcome::OpenElsewhere},
+};
+
+class PrefsBlockedSaveTest : public ScratchDirTest, public ::testing::WithParamInterface<BlockedSave> {};
+
+TEST_P(PrefsBlockedSaveTest, SaysWhyKeepsTheSaveAndLandsItWholeOnceItCan) {
+    powercut::PowerCutVfs::instance().powerOn();
+    LogLines log;
+    auto prefs = openThroughPowerCutVfs(dbPath_, log);
+    for (const auto& key : allFlagKeys()) prefs->setInt(key, 1);
+    ASSERT_EQ(prefs->commit(), engine::SaveOutcome::Landed);
+
+    Hold block = GetParam().block(dbPath_);
+    for (int i = 0; i < 256; ++i) prefs->setInt(flagKey(i), i % 2);
+    EXPECT_EQ(prefs->commit(), GetParam().says);
+    EXPECT_EQ(prefs->commit(), GetParam().says) << "the retry at the next frame";
+    EXPECT_EQ(prefs->outcome(), GetParam().says);
+    EXPECT_EQ(prefs->getInt("flag002"), 0) << "the game reads what it saved";
+    {
+        LogLines readerLog;
+        EXPECT_EQ(open(readerLog)->getInt("flag002"), 1) << "a save that did not land reached the file";
+    }
+
+    block.reset();
+    EXPECT_EQ(prefs->commit(), engine::SaveOutcome::Landed);
+    prefs.reset();
+    LogLines reopenLog;
+    auto reopened = open(reopenLog);
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(reopened->getInt(flagKey(i)), i % 2) << flagKey(i) << ": the save landed in part";
+}
+
+INSTANTIATE_TEST_SUITE_P(PrefsBlocked, PrefsBlockedSaveTest, ::testing::ValuesIn(kBlockedSaves),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Every row of the room's rules, one case each, run through the engine against
 // the room's real scene: the flags that make exactly that row the first to
-// hold, and what it does. The expected results were recorded from the game as
-// it played (record_rule_cases writes them); a changed view, sound, flag,
-// close-up or picture in any row fails here, naming the case.
+// hold, and what it does; then the same flags with each flag the row needs
+// clear set in turn, when the next row or none runs (row 0) instead, and the
+// row with every flag set that it does not need clear. The expected results
+// were recorded from the game as it played (record_rule_cases writes them); a
+// changed view, sound, flag, close-up or picture in any row, or a changed
+// condition, fails here, naming the case.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,6 +25,9 @@ json readJson(const std::string& path) {
 std::string describe(const json& c) {
     std::string out = c["call"].get<std::string>();
     if (c.contains("row")) out += " row " + std::to_string(c["row"].get<int>());
+    if (c.contains("crowded")) out += " with every flag it does not need clear set";
+    if (c.contains("flip"))
+        out += " with F" + std::to_string(c["flip"].get<int>()) + " set, so row " + std::to_string(c["then"].get<int>());
     out += " given " + c["flags"].dump();
     if (c.contains("dials")) out += " dials " + c["dials"].dump();
     return out;

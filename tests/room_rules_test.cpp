@@ -79,6 +79,28 @@ TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
          "small.rules.json: Moves.Idou01zarn row 1: unknown condition 'G1' (expected F12, !F12 or dials)"},
         {[](json& r) { firstRow(r)["if"][0] = "dials"; },
          "small.rules.json: Moves.Idou01zarn row 1: \"dials\": Moves has no dials"},
+        {[](json& r) { firstRow(r)["if"][0] = ""; },
+         "small.rules.json: Moves.Idou01zarn row 1: unknown condition '' (expected F12, !F12 or dials)"},
+        {[](json& r) { firstRow(r)["if"][0] = "F"; },
+         "small.rules.json: Moves.Idou01zarn row 1: unknown condition 'F' (expected F12, !F12 or dials)"},
+        // A handler that runs itself, or two that run each other, would never return.
+        {[](json& r) { moves(r)["handlers"][1]["rows"][0]["do"][0] = "run Step"; },
+         "small.rules.json: Moves.Step row 1: 'run Step' closes a cycle: Step -> Step"},
+        {[](json& r) { moves(r)["handlers"][1]["rows"][0]["do"][0] = "run Idou01zarn"; },
+         "small.rules.json: Moves.Step row 1: 'run Idou01zarn' closes a cycle: Idou01zarn -> Step -> Idou01zarn"},
+        // Calls that schedule more of themselves than they are double every round.
+        {[](json& r) { r["types"][1]["handlers"][1]["rows"][0]["do"] = {"later Open 0", "later Open 0"}; },
+         "small.rules.json: Zarnbox1Answer.Open row 1: delayed calls without bound: the row schedules 2 calls of "
+         "Open, which schedule it again"},
+        {[](json& r) {
+             json& h = r["types"][1]["handlers"];
+             h[1]["rows"][0]["do"] = {"later Close 1", "run Twice"};
+             h.push_back({{"name", "Close"}, {"private", true}, {"rows", {{{"do", {"later Open 1"}}}}}});
+             h.push_back({{"name", "Twice"}, {"private", true}, {"rows", {{{"if", {"F3"}}, {"do", {"sound 1"}}},
+                                                                          {{"do", {"later Open 2"}}}}}});
+         },
+         "small.rules.json: Zarnbox1Answer.Open row 1: delayed calls without bound: the row schedules 2 calls of "
+         "Open, Close, Twice, which schedule it again"},
         {[](json& r) { firstRow(r)["do"] = json::array(); },
          "small.rules.json: Moves.Idou01zarn row 1: a row must do something"},
         {[](json& r) { firstRow(r)["then"] = 1; }, "small.rules.json: Moves.Idou01zarn row 1: unknown key \"then\""},

@@ -16,6 +16,10 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 #include "app/script_player.h"
@@ -45,7 +49,11 @@ public:
     int getInt(const std::string& key, int fallback) const override { return inner->getInt(key, fallback); }
     bool hasKey(const std::string& key) const override { return inner->hasKey(key); }
     void setInt(const std::string& key, int value) override { inner->setInt(key, value); }
-    void commit() override { inner->commit(); }
+    engine::SaveOutcome commit() override { return inner->commit(); }
+    engine::SaveOutcome outcome() const override { return inner->outcome(); }
+    bool openElsewhere() const override { return inner->openElsewhere(); }
+    void takeOver() override { inner->takeOver(); }
+    bool setAsideAtOpen() const override { return inner->setAsideAtOpen(); }
 };
 
 // The real room, played by the scripted player; saves go through the menu
@@ -278,6 +286,191 @@ TEST(SaveDurability, GameKilledWhileSavingFromTheMenuKeepsOneWholeGeneration) {
     }
     EXPECT_GT(stored, 0u) << "no save ever landed; the test proved nothing";
     std::printf("kills: %d while saving from the menu; %u generations saved; seed %u\n", kRounds, stored, seed);
+}
+
+// ---- What the menu says ---------------------------------------------------------
+
+// A condition that keeps a save from landing, and the notice the menu shows
+// for it; freeing it (where it can be freed) lands the save and says so.
+struct BlockedSave {
+    const char* name;
+    std::function<std::shared_ptr<void>(const std::string& path)> block;  // once the room's store is open
+    const char* notice;
+    bool freed;  // the hold's release lets the save land
+};
+
+// Another game asks for the store, and has it until it closes.
+std::shared_ptr<void> takenOverByAnotherGame(const std::string& path) {
+    auto other = engine::makeSqlitePreferences(path, nullptr);
+    other->takeOver();
+    return std::shared_ptr<void>(other.release(), [](void* p) { delete static_cast<engine::Preferences*>(p); });
+}
+
+const BlockedSave kBlockedSaves[] = {
+    {"Healthy", [](const std::string&) { return std::shared_ptr<void>(); }, "seikou", true},
+    {"DiskFull",
+     [](const std::string&) {
+         powercut::PowerCutVfs::instance().diskFull = true;
+         return std::shared_ptr<void>(static_cast<void*>(nullptr), [](void*) { powercut::PowerCutVfs::instance().diskFull = false; });
+     },
+     "SaveFullNotice", true},
+    {"OpenInAnotherGame", takenOverByAnotherGame, "SaveElsewhereNotice", true},
+    // A table beside ours: the file is another program's and is never written.
+    {"AnotherProgramsDatabase",
+     [](const std::string& path) {
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE scores(name TEXT)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+         return std::shared_ptr<void>();
+     },
+     "SaveReadOnlyNotice", false},
+};
+
+// The first visit's two windows closed, the menu open.
+const std::string kOpenMenu = "call MovesWindow.CloseStory\ncall MovesWindow.CloseHowtoplay\ncall MovesWindow.MenuOpen\nseconds 0.85\n";
+
+class MenuSaveNotice : public ::testing::TestWithParam<BlockedSave> {};
+
+TEST_P(MenuSaveNotice, SaysSavedOnlyOnceTheSaveLandedAndWhyNotTillThen) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    powercut::PowerCutVfs::instance().powerOn();
+    PlayedRoom room;
+    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr, {powercut::PowerCutVfs::kName});
+    std::shared_ptr<void> hold = GetParam().block(path);
+    if (!GetParam().freed) room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    const std::string notice = GetParam().notice;
+    const bool landed = notice == "seikou";
+    room.play(kOpenMenu + "watch MovesWindow.seikou MovesWindow.SaveFullNotice MovesWindow.SaveReadOnlyNotice "
+              "MovesWindow.SaveElsewhereNotice MovesWindow.SaveFailedNotice\ndump\nflag 5 on\n"
+              "call MovesWindow.Save\n"
+              "expect watch/MovesWindow." + notice + "/active true\n" +
+              (landed ? "expect sounds [0]\n" : "expect watch/MovesWindow.seikou/active false\nexpect sounds []\nframes 3\n"
+                                                "expect watch/MovesWindow." + notice + "/active true\nexpect sounds []\n"));
+    if (landed) return;
+    hold.reset();
+    if (GetParam().freed) {
+        room.play("frames 2\nexpect watch/MovesWindow.seikou/active true\nexpect watch/MovesWindow." + notice +
+                  "/active false\nexpect sounds [0]\n");
+        room.prefs.inner = engine::makeMemoryPreferences();
+        auto reopened = engine::makeSqlitePreferences(path, nullptr);
+        EXPECT_EQ(reopened->getInt(flagKey(5)), 1) << "the save that said it landed is not in the file";
+    }
+    // Closing the menu hides the notice; the store goes on retrying by itself.
+    room.play("call MovesWindow.MenuClose\nexpect watch/MovesWindow." + notice + "/active false\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveDurability, MenuSaveNotice, ::testing::ValuesIn(kBlockedSaves),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The take-over button in the menu: the other game lets go at its next frame,
+// and the save waiting for the store lands whole.
+TEST(SaveDurability, TakingTheStoreOverFromTheMenuLandsTheWaitingSave) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    auto other = engine::makeSqlitePreferences(path, nullptr);
+    PlayedRoom room;
+    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    room.play(kOpenMenu + "watch MovesWindow.seikou MovesWindow.SaveElsewhereNotice\nflag 5 on\ncall MovesWindow.Save\n"
+              "expect watch/MovesWindow.SaveElsewhereNotice/active true\ndump\ntap SaveTakeOverButton\nframes 1\n");
+    EXPECT_EQ(other->commit(), engine::SaveOutcome::Landed);  // the other game's frame: it lets go
+    EXPECT_TRUE(other->openElsewhere());
+    room.play("frames 2\nexpect watch/MovesWindow.seikou/active true\nexpect sounds [8, 0]\n");
+    other->setInt(flagKey(5), 0);
+    EXPECT_EQ(other->commit(), engine::SaveOutcome::OpenElsewhere) << "the game taken over still wrote";
+    room.prefs.inner = engine::makeMemoryPreferences();
+    other.reset();
+    EXPECT_EQ(engine::makeSqlitePreferences(path, nullptr)->getInt(flagKey(5)), 1);
+}
+
+TEST(SaveDurability, TheTitleSaysInOneLineThatAnUnreadableSaveWasKeptAside) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    { std::ofstream(path) << std::string(3000, 'x'); }
+    PlayedRoom room;
+    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    room.play("load title\nframes 1\nwatch MovesTitle.SetAsideNotice MovesTitle.ElsewhereNotice\n"
+              "expect watch/MovesTitle.SetAsideNotice/active true\nexpect watch/MovesTitle.ElsewhereNotice/active false\n"
+              "language Japanese\nload title\nframes 1\nwatch MovesTitle.SetAsideNotice\n"
+              "expect watch/MovesTitle.SetAsideNotice/text \"セーブデータを読み込めませんでした。別に保管して、新しく始めます。\"\n");
+    EXPECT_TRUE(fs::exists(path + ".damaged"));
+    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);  // the next start: a fresh store, nothing to tell
+    room.play("load title\nframes 1\nwatch MovesTitle.SetAsideNotice\nexpect watch/MovesTitle.SetAsideNotice/active false\n");
+}
+
+// ---- Two games on one file ---------------------------------------------------------
+
+// Two processes play on one file, each saving whole generations from the menu
+// in turn (a pipe says whose turn it is). The one that came second is told
+// the game is open elsewhere and saves nothing until it takes over; then the
+// first is told so. The file always holds one whole generation of one game.
+TEST(SaveDurability, TwoGamesOnOneFileNeverMixTheirSaves) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    PlayedRoom room;  // each child plays its own copy
+    int toFirst[2], toSecond[2], back[2];
+    ASSERT_EQ(pipe(toFirst) | pipe(toSecond) | pipe(back), 0);
+    // Each child runs the script lines it is sent, one batch a turn, and answers 0 (played) or 1 (an expect failed).
+    auto child = [&](int in) {
+        alarm(30);
+        close(toFirst[1]);  // so that the parent closing its end is an end of input here
+        close(toSecond[1]);
+        close(back[0]);
+        room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(in, buffer, sizeof buffer)) > 0) {
+            char result = 0;
+            try {
+                room.play(std::string(buffer, static_cast<size_t>(n)));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s", e.what());
+                result = 1;
+            }
+            if (write(back[1], &result, 1) != 1) _exit(4);
+        }
+        room.prefs.inner = engine::makeMemoryPreferences();
+        _exit(0);
+    };
+    pid_t first = fork();
+    if (first == 0) child(toFirst[0]);
+    auto turn = [&](int to, const std::string& lines) {
+        ASSERT_EQ(write(to, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+        char result = 1;
+        ASSERT_EQ(read(back[0], &result, 1), 1);
+        ASSERT_EQ(result, 0) << lines;
+    };
+    turn(toFirst[1], "frames 1\n");  // the first has the store before the second starts
+    pid_t second = fork();
+    if (second == 0) child(toSecond[0]);
+
+    const std::string watch = kOpenMenu + "watch MovesWindow.seikou MovesWindow.SaveElsewhereNotice\n";
+    auto save = [&](unsigned generation, const char* notice) {
+        std::string lines;
+        const Flags flags = generationFlags(generation);
+        for (int i = 0; i < 256; ++i) lines += "flag " + std::to_string(i) + (flags[i] ? " on\n" : " off\n");
+        return lines + "call MovesWindow.Save\nexpect watch/MovesWindow." + notice + "/active true\nframes 1\n";
+    };
+    turn(toFirst[1], watch + save(1, "seikou"));
+    turn(toSecond[1], watch + save(2, "SaveElsewhereNotice"));
+    turn(toFirst[1], save(3, "seikou"));
+    turn(toSecond[1], "tap SaveTakeOverButton\nframes 1\n");
+    turn(toFirst[1], "frames 1\n");  // lets go
+    turn(toSecond[1], "frames 2\nexpect watch/MovesWindow.seikou/active true\n");
+    turn(toFirst[1], save(4, "SaveElsewhereNotice"));
+    close(toFirst[1]);
+    close(toSecond[1]);
+    for (pid_t pid : {first, second}) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a game ended badly, status " << status;
+    }
+    auto stored = engine::makeSqlitePreferences(path, nullptr);
+    std::optional<Flags> held = savedFlags(*stored);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(*held == generationFlags(2)) << "the file holds generation " << generationOf(*held)
+                                             << " or a mix, not the second game's save that landed";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/script_player.h"
+#include "engine/printable.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -123,13 +124,42 @@ TEST_F(ScriptPlayer, ARunStaysBoundedAndItsErrorLinesPrintable) {
         {"load board\nexpect flags/99999999999999999999999 1\n", 1, "t.script:2: expect flags/99999999999999999999999: no such key"},
         {"tap \x1b[2J\xff\n", 2, "t.script:1: tap: no live object '\\x1b[2J\\xff'"},
         {"load \xc0\n", 2, "t.script:1: scene '\\xc0' could not be loaded: scenes/\\xc0.json: cannot be read"},
+        {std::string(10'000'000, 'w') + "\n", 2, "t.script:1: unknown command 'www"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
         Outcome r = play(c.script);
         EXPECT_EQ(r.code, c.code);
-        EXPECT_EQ(r.err.rfind(c.said, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.rfind(c.said, 0), 0u) << r.err.substr(0, 200);
+        EXPECT_LE(r.err.size(), engine::kLineBytes + 1);
         EXPECT_NO_THROW((void)json(r.err).dump());
+    }
+}
+
+// The program's own refusals of its command line (CLI11's) are one clean line too.
+TEST(CommandLine, ARefusedArgumentIsOneCleanLine) {
+    const struct {
+        const char* args;  // in single quotes for the shell
+        const char* said;
+    } cases[] = {
+        {"--assets '/nowhere\x1b[2J\nrm'", "--assets: Directory does not exist: /nowhere\\x1b[2J\\x0arm\n"},
+        {"--dt 0", "--dt: Value 0 not in range"},
+        {"'--\x1b[31m'", "The following argument was not expected: --\\x1b[31m\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string command = std::string(ONEROOM_BINARY) + " --check " + c.args + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string said;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) said.append(buffer, n);
+        const int status = pclose(pipe);
+        EXPECT_NE(status, 0);
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+        const std::string first = said.substr(0, said.find('\n'));
+        EXPECT_TRUE(engine::isPrintable(first)) << first;
+        EXPECT_NE(said.find("\nRun with --help for more information.\n"), std::string::npos) << said;
     }
 }
 

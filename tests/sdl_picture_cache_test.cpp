@@ -32,6 +32,11 @@ const unsigned char kBlueWebp[] = {0x52, 0x49, 0x46, 0x46, 0x1c, 0x00, 0x00, 0x0
                                    0x56, 0x50, 0x38, 0x4c, 0x0f, 0x00, 0x00, 0x00, 0x2f, 0x03, 0xc0, 0x00,
                                    0x00, 0x07, 0x10, 0xd1, 0xff, 0xfe, 0x07, 0x22, 0xa2, 0xff, 0x01, 0x00};
 
+// 36 bytes that declare a canvas of 12000 × 12000 (a decoder would ask for 576 MB for it).
+const unsigned char kHugeWebp[36] = {0x52, 0x49, 0x46, 0x46, 0x1c, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50,
+                                     0x56, 0x50, 0x38, 0x58, 0x0a, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                     0xdf, 0x2e, 0x00, 0xdf, 0x2e, 0x00};
+
 // Two to one, green.
 const char kWideSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
 <rect width="200" height="100" fill="#00ff00"/></svg>)";
@@ -67,6 +72,7 @@ protected:
         writeFile(art / "shape.svg", kWideSvg, sizeof kWideSvg - 1);
         writeFile(art / "broken.png", "not a picture", 13);
         writeFile(art / "broken2.webp", "RIFF....WEBPnope", 16);
+        writeFile(art / "huge.webp", kHugeWebp, sizeof kHugeWebp);
         target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -296,11 +302,11 @@ TEST_F(SdlPictures, TheBudgetLetsGoOfKeptPixelsThenOfTheLeastRecentlyShown) {
     EXPECT_TRUE(tight.holds("p2"));
 }
 
-TEST_F(SdlPictures, AnUnreadableFileIsSaidOnceAndDrawnAsMissing) {
+TEST_F(SdlPictures, AnUnreadableOrTooLargeFileIsSaidOnceAndDrawnAsMissing) {
     PictureCache& pictures = make();
-    for (const char* name : {"broken", "broken2"}) {
+    for (const char* name : {"broken", "broken2", "huge"}) {
         testing::internal::CaptureStderr();
-        if (std::string(name) == "broken2") {
+        if (std::string(name) != "broken") {
             pictures.prepare(name, 10, 10);  // failing on a worker is no different
             pictures.settle();
         }
@@ -310,6 +316,9 @@ TEST_F(SdlPictures, AnUnreadableFileIsSaidOnceAndDrawnAsMissing) {
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("picture '" + std::string(name) + "'"), std::string::npos) << said;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        if (std::string(name) == "huge") {
+            EXPECT_NE(said.find("declares 12000 x 12000 pixels"), std::string::npos) << said;
+        }
     }
     EXPECT_EQ(pictures.bytes(), 0u);
 }

@@ -1,33 +1,20 @@
-// Where texts break into lines: at spaces in English and Korean, between any
-// two characters in Japanese (but not before a closing mark), inside a word
-// too long for the line, and at line feeds.
+// Where texts break into lines: at spaces in English and Korean, between
+// words in Japanese (but not before a closing mark), inside a word too long
+// for the line, and at line feeds; never leaving one character alone.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_ttf.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/sdl/text_layout.h"
+#include "tests/support/text_layout_fixture.h"
 
 namespace {
 
-const std::string kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const std::vector<std::string> kFallbacks = {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-                                             "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
 constexpr int kSize = 20;
 using Lines = std::vector<std::string>;
 
-class SdlTextLayout : public ::testing::Test {
+class SdlTextLayout : public testing_support::TextLayoutTest {
 protected:
-    static void SetUpTestSuite() { TTF_Init(); }
-    static void TearDownTestSuite() { TTF_Quit(); }
-    void SetUp() override {
-        for (const auto& font : kFallbacks)
-            if (!std::filesystem::exists(font)) GTEST_SKIP() << font << " is missing (scripts/setup.sh installs it)";
-        layout = std::make_unique<platform::TextLayout>(kMain, kFallbacks);
-    }
     Lines lines(const std::string& text, int wrap) {
         Lines out;
         for (const auto& l : layout->wrap(text, kSize, wrap)) {
@@ -38,7 +25,6 @@ protected:
         }
         return out;
     }
-    std::unique_ptr<platform::TextLayout> layout;
 };
 
 TEST_F(SdlTextLayout, LinesBreakWhereTheScriptAllows) {
@@ -54,8 +40,13 @@ TEST_F(SdlTextLayout, LinesBreakWhereTheScriptAllows) {
         {"English breaks at spaces, which do not begin the next line", "one two three four", "one two",
          {"one two", "three", "four"}},
         {"line feeds break, and an empty line stays", "a\n\nb", "", {"a", "", "b"}},
-        {"Japanese breaks between characters", "あいうえおかきくけこ", "あいう", {"あいう", "えおか", "きくけ", "こ"}},
-        {"a closing mark stays with the character before it", "あいう。えお", "あいう", {"あい", "う。え", "お"}},
+        {"Japanese breaks between words: after kana, before the next kanji or katakana", "はがしたベッド", "はがしたベ",
+         {"はがした", "ベッド"}},
+        {"and after its stops", "はい。いいえ", "はい。いい", {"はい。", "いいえ"}},
+        {"but not after the polite お that begins a word", "です。お楽しみ", "です。お楽", {"です。", "お楽しみ"}},
+        {"a word wider than the line breaks between characters, none left alone", "あいうえおかきくけこ", "あいう",
+         {"あい", "うえ", "おか", "きく", "けこ"}},
+        {"a closing mark stays with the character before it", "あいう。えお", "あいう", {"あい", "う。", "えお"}},
         {"Korean words keep together", "안녕하세요 세계", "안녕하세요 세", {"안녕하세요", "세계"}},
     };
     for (const Case& c : cases) {

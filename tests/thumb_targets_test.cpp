@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_loop.h"
 #include "engine/draw_list.h"
@@ -139,12 +141,14 @@ TEST_F(ThumbTargets, ConsentTitleAndEnding) {
 }
 
 TEST_F(ThumbTargets, EveryViewCloseUpAndWindowOfTheRoom) {
+    const auto rules = nlohmann::json::parse(std::ifstream(std::string(ONEROOM_ASSET_ROOT) + "/scenes/room1.rules.json"));
     open("room1");
     for (int n = 1; n <= 10; ++n) game::setFlag(n, true);
     call("MovesWindow", "CloseStory");
     call("MovesWindow", "CloseHowtoplay");
     settle(1);
-    for (int view = 1; view <= 200; ++view) {
+    const int views = rules["views"];
+    for (int view = 1; view <= views; ++view) {
         char name[16];
         std::snprintf(name, sizeof name, "STAGE%03d", view);
         call("Moves", name);
@@ -156,11 +160,8 @@ TEST_F(ThumbTargets, EveryViewCloseUpAndWindowOfTheRoom) {
         settle(0.05);
         check("item " + std::to_string(item) + " selected");
     }
-    const std::vector<std::string> closeups = {
-        "ITEM1_1", "ITEM1_2", "ITEM1_3", "ITEM2_1", "ITEM2_2", "ITEM2_3", "ITEM2_4", "ITEM2_5", "ITEM3_1",
-        "ITEM3_2", "ITEM3_3", "ITEM4_1", "ITEM4_2", "ITEM5_1", "ITEM6_1", "ITEM6_2", "ITEM6_3", "ITEM6_4",
-        "ITEM7_1", "ITEM7_2", "ITEM8_1", "ITEM8_2", "ITEM8_3", "ITEM8_4", "ITEM8_5", "ITEM8_6", "ITEM9_1",
-        "ITEM9_2", "ITEM9_3", "ITEM9_4", "ITEM10_1", "ITEM10_2", "ITEM10_3", "ITEM10_4", "ITEM10_5"};
+    const std::vector<std::string> closeups = rules["closeups"];  // in strip order
+    ASSERT_EQ(closeups.size(), 35u);
     for (const std::string& c : closeups) {
         call("MoveAboutItems", c);
         check("close-up " + c);

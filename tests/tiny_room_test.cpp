@@ -5,9 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/scene_check.h"
 #include "app/script_player.h"
@@ -16,6 +19,8 @@
 #include "platform/headless/headless_platform.h"
 
 namespace {
+
+using nlohmann::json;
 
 const std::string kTinyRoom = std::string(ONEROOM_ASSET_ROOT) + "/../tests/fixtures/tiny_room";
 
@@ -56,6 +61,75 @@ TEST(TinyRoom, TheSceneCheckNamesAMissingOrPlaceholderPicture) {
         fs::remove_all(dir);
         EXPECT_EQ(code, *c.said ? 1 : 0) << err.str();
         EXPECT_EQ(err.str(), *c.said ? std::string(c.said) + "\n" : "");
+    }
+}
+
+// Level data beside the scene, broken: the check refuses what loading refuses
+// (rules: the scene does not load; hints: the guide sets the table aside with
+// one log line), with the same line.
+TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
+    namespace fs = std::filesystem;
+    const std::string hinted = "Hints";  // an object of the scene given a guide and the case's table
+    const std::string good = R"({"fallback":["f","f","f"],"flags":[1],"steps":[["A",["n","n","n"],["a","a","a"],"0W"]]})";
+    struct Case {
+        const char* what;
+        std::function<void(json& rules)> breakRules;  // null: the rules stay
+        std::string hints;                            // the guide's table; "" for no guide
+        const char* said;
+    } cases[] = {
+        {"an empty condition", [](json& r) { r["types"][0]["handlers"][1]["rows"][0]["if"][0] = ""; }, "",
+         "tiny.rules.json: Moves.Idou01zarn row 1: unknown condition ''"},
+        {"a handler that runs itself", [](json& r) { r["types"][0]["handlers"][1]["rows"][1]["do"][0] = "run Idou01zarn"; },
+         "", "tiny.rules.json: Moves.Idou01zarn row 2: 'run Idou01zarn' closes a cycle: Idou01zarn -> Idou01zarn"},
+        {"a call scheduling itself twice",
+         [](json& r) { r["types"][5]["handlers"][1]["rows"][0]["do"] = {"later Opened 0", "later Opened 0"}; }, "",
+         "tiny.rules.json: Zarnbox1Answer.Opened row 1: delayed calls without bound"},
+        {"a good table", nullptr, good, ""},
+        {"a flag number that wraps", nullptr,
+         R"({"fallback":["f","f","f"],"flags":[4294967297],"steps":[["A",["n","n","n"],["a","a","a"],"0"]]})",
+         "scenes/tiny.hints.json: flags: 4294967297 is not a progress flag listed once"},
+        {"a key given twice", nullptr, R"({"flags":[1],)" + good.substr(1),
+         "scenes/tiny.hints.json: not valid JSON: key 'flags' is given twice"},
+        {"nesting 200,000 deep", nullptr, "{\"fallback\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
+         "scenes/tiny.hints.json: not valid JSON: nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = (fs::temp_directory_path() / "oneroom-tiny-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
+        auto rewrite = [&](const std::string& file, const std::function<void(json&)>& change) {
+            json data = json::parse(std::ifstream(dir + "/scenes/" + file));
+            change(data);
+            std::ofstream(dir + "/scenes/" + file) << data.dump();
+        };
+        if (c.breakRules) rewrite("tiny.rules.json", c.breakRules);
+        if (!c.hints.empty()) {
+            std::ofstream(dir + "/scenes/tiny.hints.json") << c.hints;
+            rewrite("tiny.json", [&](json& scene) {
+                scene["objects"].push_back(
+                    {{"name", hinted},
+                     {"components", {{{"type", "HintGuide"}, {"fields", {{"hints", "scenes/tiny.hints.json"}}}}}}});
+            });
+        }
+        std::ostringstream out, err;
+        platform::HeadlessPlatform platform({dir, true});
+        const int code = app::checkScenes(platform, game::gameTypes(), out, err);
+        auto prefs = engine::makeMemoryPreferences();
+        engine::Engine engine(game::gameTypes(), platform, *prefs);
+        engine.trace().enabled = true;
+        ASSERT_TRUE(engine.loadSceneNow("services"));
+        const bool loaded = engine.loadSceneNow("tiny");
+        const json log = engine.trace().take("log");
+        fs::remove_all(dir);
+
+        EXPECT_EQ(code, *c.said ? 1 : 0) << err.str();
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+        EXPECT_EQ(loaded, !*c.said || !c.hints.empty());
+        ASSERT_EQ(log.size(), *c.said ? 1u : 0u) << log.dump();
+        if (*c.said) {
+            EXPECT_NE(log[0].get<std::string>().find(c.said), std::string::npos) << log[0];
+        }
     }
 }
 

@@ -1,11 +1,11 @@
 #include "game/ads/gdpr_system.h"
 
 #include "game/ads/country_list.h"
+#include "game/frontend/external_links.h"
 #include "game/frontend/fade_manager.h"
 #include "game/frontend/scene_names.h"
 #include "game/state/flag_stores.h"
 #include "game/state/saved_flags.h"
-#include "game/state/settings.h"
 
 namespace game {
 namespace {
@@ -58,10 +58,7 @@ void gdprSystem::AppYes() { engine().quit(); }
 void gdprSystem::AppNo() { show(APPEND, false); }
 
 void gdprSystem::PrivacyPolicyPUSH() {
-    const bool japanese = engine().device().language == "Japanese";
-    const std::string url =
-        settingText(japanese ? "links/privacyPolicyJapanese" : "links/privacyPolicyEnglish");
-    if (!url.empty()) engine().openUrl(url);
+    openLink(engine().device().language == "Japanese" ? "privacyPolicyJapanese" : "privacyPolicyEnglish");
 }
 
 void gdprSystem::Save() { saveConsent(); }

@@ -1,7 +1,8 @@
 #pragma once
 // Buttons that open one of the maker's pages. The addresses are settings under
-// "links" (assets/config/settings.json); a missing one has been logged and
-// opens nothing.
+// "links" (assets/config/settings.json), the only place a link comes from; a
+// missing one has been logged and opens nothing, and the engine opens only a
+// web address.
 #include <functional>
 #include <span>
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/json_reader.h"
 #include "game/state/flag_stores.h"
 
 namespace game {
@@ -70,13 +71,17 @@ const HintStep* HintTable::stepNow() const {
 HintTable parseHintTable(const std::string& text, const std::string& file, std::string* error) {
     HintTable table;
     try {
-        const json j = json::parse(text, nullptr, true, false);
+        const engine::JsonRead read = engine::readJson(text);
+        if (!read.ok()) throw Fault{file + ": not valid JSON: " + read.error};
+        const json& j = read.value;
+        if (!j.is_object()) throw Fault{file + ": expected an object"};
         table.fallback = localised(j.value("fallback", json()), file + ": fallback");
         const json flags = j.value("flags", json());
         if (!flags.is_array()) throw Fault{file + ": flags: expected a list of flag numbers"};
         std::vector<bool> listed(kProgressFlagCount, false);
         for (const json& f : flags) {
-            const int n = f.is_number_integer() ? f.get<int>() : -1;
+            // Read as unsigned first: get<int>() would take 4294967297 for flag 1.
+            const int n = f.is_number_unsigned() && f.get<uint64_t>() < kProgressFlagCount ? f.get<int>() : -1;
             if (n < 0 || n >= kProgressFlagCount || listed[n])
                 throw Fault{file + ": flags: " + f.dump() + " is not a progress flag listed once"};
             listed[n] = true;
@@ -113,6 +118,12 @@ HintTable parseHintTable(const std::string& text, const std::string& file, std::
         return {};
     }
     return table;
+}
+
+std::string hintTableFault(const std::string& text, const std::string& file) {
+    std::string error;
+    parseHintTable(text, file, &error);
+    return error;
 }
 
 void HintGuide::awake() {

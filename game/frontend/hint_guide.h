@@ -46,6 +46,8 @@ void hintKey(const std::vector<int>& keyFlags, const std::vector<bool>& progress
 
 // Reads a table; on a fault, error holds one line naming the file and the place.
 HintTable parseHintTable(const std::string& text, const std::string& file, std::string* error);
+// What the guide would say of a table it sets aside; "" for one it takes.
+std::string hintTableFault(const std::string& text, const std::string& file);
 
 class HintGuide : public engine::Component {
 public:

@@ -17,6 +17,7 @@ constexpr double kLoadingCoverSeconds = 9;
 constexpr float kStartFadeSeconds = 2;
 constexpr float kPlainStartFadeSeconds = 1.5f;
 constexpr int kStartSound = 2;
+constexpr int kClickSound = 8;
 
 void resetProgress() {
     if (FlagManager* store = FlagManager::Instance()) store->ResetFlags();
@@ -27,9 +28,21 @@ void resetProgress() {
 void MovesTitle::start() {
     if (NetworkWindow) NetworkWindow->setActive(false);
     if (NowLoding1) engine().destroy(*NowLoding1, kLoadingCoverSeconds);
+    if (SetAsideNotice) SetAsideNotice->setActive(engine().prefs().setAsideAtOpen());
+    if (ElsewhereNotice) ElsewhereNotice->setActive(engine().prefs().openElsewhere());
 }
 
-void MovesTitle::update() { checkNetwork(engine(), NetworkWindow); }
+void MovesTitle::update() {
+    checkNetwork(engine(), NetworkWindow);
+    // Shown while another window has the store; gone once this one has it.
+    const bool elsewhere = engine().prefs().openElsewhere();
+    if (ElsewhereNotice && ElsewhereNotice->activeSelf() != elsewhere) ElsewhereNotice->setActive(elsewhere);
+}
+
+void MovesTitle::TakeOver() {
+    playSE(kClickSound);
+    engine().prefs().takeOver();
+}
 
 void MovesTitle::NewScene() {
     hideBanners();

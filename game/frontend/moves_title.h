@@ -14,6 +14,10 @@ class MovesTitle : public engine::Component {
 public:
     engine::GameObject* NetworkWindow = nullptr;
     engine::GameObject* NowLoding1 = nullptr;
+    // One line each: the saved game could not be read and was kept aside; the
+    // game is open in another window (with the take-over button).
+    engine::GameObject* SetAsideNotice = nullptr;
+    engine::GameObject* ElsewhereNotice = nullptr;
 
     void start() override;
     void update() override;
@@ -22,6 +26,7 @@ public:
     void LoadScene();
     void StartScene();
     void PrivacyPolicyPUSH();
+    void TakeOver();
 
 private:
     void Load();

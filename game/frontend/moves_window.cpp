@@ -42,13 +42,17 @@ std::span<const MenuWindow> menuWindows() { return kMenuWindows; }
 
 void MovesWindow::start() {
     hide(NetworkWindow);
-    hide(seikou);
+    hideSaveNotices();
     // A first visit opens both at once; the scene's order decides which lies on top.
     if (!flag(kHowtoSeenFlag)) slide(Howto, kOpen, kAtOnce);
     if (!flag(kStorySeenFlag)) slide(storywindow, kOpen, kAtOnce);
 }
 
-void MovesWindow::update() { checkNetwork(engine(), NetworkWindow); }
+void MovesWindow::update() {
+    checkNetwork(engine(), NetworkWindow);
+    // The store retries a save that did not land at every frame; the notice follows it.
+    if (awaitingSave_ && engine().prefs().outcome() != shown_) showSaveNotice(engine().prefs().outcome());
+}
 
 void MovesWindow::open(const MenuWindow& w) {
     playSE(kClickSound);
@@ -59,13 +63,39 @@ void MovesWindow::close(const MenuWindow& w) {
     playSE(kClickSound);
     slide(this->*w.window, w.closedAt, w.closeSeconds);
     if (w.seenFlagOnClose >= 0) setFlag(w.seenFlagOnClose, true);
-    if (w.closeHidesSaveNotice) hide(seikou);
+    if (w.closeHidesSaveNotice) hideSaveNotices();
 }
 
+void MovesWindow::hideSaveNotices() {
+    for (engine::GameObject* notice : {seikou, SaveFullNotice, SaveReadOnlyNotice, SaveElsewhereNotice, SaveFailedNotice})
+        hide(notice);
+    awaitingSave_ = false;
+}
+
+void MovesWindow::showSaveNotice(engine::SaveOutcome outcome) {
+    using engine::SaveOutcome;
+    hideSaveNotices();
+    engine::GameObject* notice = outcome == SaveOutcome::Landed        ? seikou
+                                 : outcome == SaveOutcome::StorageFull  ? SaveFullNotice
+                                 : outcome == SaveOutcome::ReadOnly     ? SaveReadOnlyNotice
+                                 : outcome == SaveOutcome::OpenElsewhere ? SaveElsewhereNotice
+                                                                         : SaveFailedNotice;
+    if (notice) notice->setActive(true);
+    // The saved sound means saved: it plays once the write has landed, never before.
+    if (outcome == SaveOutcome::Landed) playSE(kSavedSound);
+    awaitingSave_ = outcome != SaveOutcome::Landed;
+    shown_ = outcome;
+}
+
+// The write lands now, within the tap's frame, so that the notice can say what became of it.
 void MovesWindow::Save() {
     saveProgress();
-    playSE(kSavedSound);
-    if (seikou) seikou->setActive(true);
+    showSaveNotice(engine().prefs().commit());
+}
+
+void MovesWindow::TakeOver() {
+    playSE(kClickSound);
+    engine().prefs().takeOver();
 }
 
 void MovesWindow::TitleYES() {

@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/preferences.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +43,12 @@ public:
     engine::GameObject* SNSwindow = nullptr;
     engine::GameObject* Titlewindow = nullptr;
     engine::GameObject* HINTwindow = nullptr;
+    // Shown in place of seikou when a save has not landed, one for each reason;
+    // the game goes on trying, and seikou replaces them once it lands.
+    engine::GameObject* SaveFullNotice = nullptr;
+    engine::GameObject* SaveReadOnlyNotice = nullptr;
+    engine::GameObject* SaveElsewhereNotice = nullptr;  // holds the take-over button
+    engine::GameObject* SaveFailedNotice = nullptr;
 
     void start() override;
     void update() override;
@@ -50,6 +57,16 @@ public:
     void close(const MenuWindow& w);
     void Save();
     void TitleYES();
+    // The game is open in another window: this one takes the store over, and
+    // a save waiting for it lands.
+    void TakeOver();
+
+private:
+    void showSaveNotice(engine::SaveOutcome outcome);
+    void hideSaveNotices();
+
+    bool awaitingSave_ = false;  // a save that has not landed yet is on screen
+    engine::SaveOutcome shown_ = engine::SaveOutcome::Landed;
 };
 
 // The open and close handlers, one row per window.

@@ -28,7 +28,10 @@ void registerMovesTitle(engine::TypeRegistry& types) {
     types.add<MovesTitle>("MovesTitle")
         .field("NetworkWindow", &MovesTitle::NetworkWindow)
         .field("NowLoding1", &MovesTitle::NowLoding1)
+        .field("SetAsideNotice", &MovesTitle::SetAsideNotice)
+        .field("ElsewhereNotice", &MovesTitle::ElsewhereNotice)
         .handler("NewScene", &MovesTitle::NewScene)
+        .handler("TakeOver", &MovesTitle::TakeOver)
         .handler("LoadScene", &MovesTitle::LoadScene)
         .handler("StartScene", &MovesTitle::StartScene)
         .handler("PrivacyPolicyPUSH", &MovesTitle::PrivacyPolicyPUSH);
@@ -44,8 +47,13 @@ void registerMovesWindow(engine::TypeRegistry& types) {
         .field("SNSwindow", &MovesWindow::SNSwindow)
         .field("Titlewindow", &MovesWindow::Titlewindow)
         .field("HINTwindow", &MovesWindow::HINTwindow)
+        .field("SaveFullNotice", &MovesWindow::SaveFullNotice)
+        .field("SaveReadOnlyNotice", &MovesWindow::SaveReadOnlyNotice)
+        .field("SaveElsewhereNotice", &MovesWindow::SaveElsewhereNotice)
+        .field("SaveFailedNotice", &MovesWindow::SaveFailedNotice)
         .handler("Save", &MovesWindow::Save)
-        .handler("TitleYES", &MovesWindow::TitleYES);
+        .handler("TitleYES", &MovesWindow::TitleYES)
+        .handler("TakeOver", &MovesWindow::TakeOver);
     for (const MenuWindow& window : menuWindows()) {
         if (window.openHandler) w.handler(window.openHandler, [&window](MovesWindow& c) { c.open(window); });
         w.handler(window.closeHandler, [&window](MovesWindow& c) { c.close(window); });
@@ -65,7 +73,7 @@ void registerScreenBehaviours(engine::TypeRegistry& types) {
     types.add<SysInfo>("SysInfo");
     types.add<OrientationNotice>("OrientationNotice").field("Notice", &OrientationNotice::Notice);
     types.add<HintGuide>("HintGuide")
-        .field("hints", &HintGuide::hints)
+        .levelData("hints", &HintGuide::hints, hintTableFault)
         .field("NudgeText", &HintGuide::NudgeText)
         .field("AnswerText", &HintGuide::AnswerText)
         .field("AnswerButton", &HintGuide::AnswerButton)

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -86,10 +85,15 @@ int number(const Where& w, std::string_view text, const std::string& what, int l
     return n;
 }
 
+// Split at white space as a stream would, without one: the browser's module carries no iostreams.
 std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
+    constexpr const char* kSpace = " \t\n\v\f\r";
     std::vector<std::string> out;
-    for (std::string word; in >> word;) out.push_back(word);
+    for (size_t at = text.find_first_not_of(kSpace); at != std::string::npos; at = text.find_first_not_of(kSpace, at)) {
+        const size_t end = std::min(text.find_first_of(kSpace, at), text.size());
+        out.push_back(text.substr(at, end - at));
+        at = end;
+    }
     return out;
 }
 
@@ -100,10 +104,10 @@ Cond parseCond(const Where& w, const json& v, const TypeRules& t) {
         if (t.dials == 0) w.fail("\"dials\": " + t.type + " has no dials");
         return {kDialsShowCode, true};
     }
-    const bool isSet = text.rfind("!F", 0) != 0;
+    const bool isSet = !text.starts_with("!F");
+    if (isSet && !text.starts_with('F')) w.fail("unknown condition '" + text + "' (expected F12, !F12 or dials)");
     const std::string_view digits = std::string_view(text).substr(isSet ? 1 : 2);
-    if ((isSet && text.rfind('F', 0) != 0) || digits.empty())
-        w.fail("unknown condition '" + text + "' (expected F12, !F12 or dials)");
+    if (digits.empty()) w.fail("unknown condition '" + text + "' (expected F12, !F12 or dials)");
     return {number(w, digits, "condition '" + text + "'", 0, kProgressFlagCount - 1), isSet};
 }
 
@@ -111,7 +115,9 @@ Cond parseCond(const Where& w, const json& v, const TypeRules& t) {
 struct PendingName {
     Where where;
     std::string name;
-    bool mustBePrivate;
+    bool mustBePrivate;  // a `later`; a `run` otherwise
+    size_t from = 0;     // the handler whose row names it, and the row
+    size_t row = 0;
 };
 
 Effect parseEffect(const Where& w, const json& v, const RoomRules& room, const TypeRules& t,
@@ -199,7 +205,9 @@ HandlerRules parseHandler(const Where& typeWhere, const json& j, const RoomRules
             for (const auto& c : r["if"]) rule.when.push_back(parseCond(rw, c, t));
         }
         if (!r.contains("do") || !r["do"].is_array() || r["do"].empty()) rw.fail("a row must do something");
+        const size_t named = pending.size();
         for (const auto& e : r["do"]) rule.then.push_back(parseEffect(rw, e, room, t, pending));
+        for (size_t k = named; k < pending.size(); ++k) pending[k].row = h.rules.size();
         h.rules.push_back(std::move(rule));
     }
     return h;
@@ -305,6 +313,131 @@ void addFields(const Where& w, TypeRules& t, const engine::TypeInfo& info) {
          [](DialFields& d, const json& v, const engine::ObjectResolver&) { d.code = v.get<std::vector<int>>(); });
 }
 
+// The handlers' rows as a graph of what they run at once and what they schedule.
+class CallGraph {
+public:
+    CallGraph(const RuleFamily& family, const std::unordered_map<std::string, size_t>& at,
+              const std::vector<PendingName>& pending)
+        : family_(family), pending_(pending), edges_(family.handlers.size()) {
+        for (size_t p = 0; p < pending.size(); ++p) edges_[pending[p].from].push_back({at.at(pending[p].name), p});
+    }
+
+    // A handler that runs itself, or handlers that run each other, never return.
+    void refuseRunCycles() const {
+        enum Mark : char { Unseen, Open, Done };
+        std::vector<Mark> mark(edges_.size(), Unseen);
+        struct Frame {
+            size_t handler, next;
+        };
+        std::vector<Frame> path;  // the handlers being run, each with its next edge to follow
+        for (size_t start = 0; start < edges_.size(); ++start) {
+            if (mark[start] != Unseen) continue;
+            path.push_back({start, 0});
+            mark[start] = Open;
+            while (!path.empty()) {
+                Frame& f = path.back();
+                if (f.next == edges_[f.handler].size()) {
+                    mark[f.handler] = Done;
+                    path.pop_back();
+                    continue;
+                }
+                const Edge e = edges_[f.handler][f.next++];
+                if (pending_[e.pending].mustBePrivate) continue;
+                if (mark[e.to] == Open) fail(e, "'run " + name(e.to) + "' closes a cycle: " + cycle(path, e.to));
+                if (mark[e.to] == Unseen) {
+                    mark[e.to] = Open;
+                    path.push_back({e.to, 0});
+                }
+            }
+        }
+    }
+
+    // Delayed calls that schedule one another in a round (a blink) are fine;
+    // a row that starts two calls of its own round doubles them every round.
+    void refuseMultiplyingCalls() {
+        const size_t n = edges_.size();
+        reach_.assign(n, std::vector<bool>(n, false));
+        for (size_t h = 0; h < n; ++h) {
+            std::vector<size_t> todo{h};
+            while (!todo.empty()) {
+                const size_t at = todo.back();
+                todo.pop_back();
+                for (const Edge& e : edges_[at])
+                    if (!reach_[h][e.to]) {
+                        reach_[h][e.to] = true;
+                        todo.push_back(e.to);
+                    }
+            }
+        }
+        most_.assign(n, -1);
+        for (size_t h = 0; h < n; ++h) {
+            if (!reach_[h][h]) continue;
+            for (size_t row = 0; row < family_.handlers[h].rules.size(); ++row)
+                if (const int calls = callsInRound(h, row); calls >= 2) {
+                    std::string round;
+                    for (size_t g = 0; g < n; ++g)
+                        if (sameRound(h, g)) round += (round.empty() ? "" : ", ") + name(g);
+                    fail(firstEdgeOf(h, row), "delayed calls without bound: the row schedules " + std::to_string(calls) +
+                                                  " calls of " + round + ", which schedule it again");
+                }
+        }
+    }
+
+private:
+    struct Edge {
+        size_t to, pending;
+    };
+
+    const std::string& name(size_t h) const { return family_.handlers[h].name; }
+    [[noreturn]] void fail(const Edge& e, const std::string& what) const { pending_[e.pending].where.fail(what); }
+    std::string cycle(const auto& path, size_t back) const {
+        std::string out;
+        bool in = false;
+        for (const auto& f : path) {
+            in = in || f.handler == back;
+            if (in) out += name(f.handler) + " -> ";
+        }
+        return out + name(back);
+    }
+    bool sameRound(size_t a, size_t b) const { return reach_[a][b] && reach_[b][a]; }
+    const Edge& firstEdgeOf(size_t h, size_t row) const {
+        for (const Edge& e : edges_[h])
+            if (pending_[e.pending].row == row) return e;
+        return edges_[h].front();
+    }
+    // The calls of h's round that row of h schedules, with those of the handlers it runs.
+    int callsInRound(size_t h, size_t row) {
+        int calls = 0;
+        for (const Edge& e : edges_[h]) {
+            if (pending_[e.pending].row != row || !sameRound(h, e.to)) continue;
+            calls += pending_[e.pending].mustBePrivate ? 1 : mostCalls(e.to);
+        }
+        return calls;
+    }
+    // Runs form no cycle (refused first), so this ends.
+    int mostCalls(size_t h) {
+        if (most_[h] < 0) {
+            int most = 0;
+            for (size_t row = 0; row < family_.handlers[h].rules.size(); ++row) most = std::max(most, callsInRound(h, row));
+            most_[h] = most;
+        }
+        return most_[h];
+    }
+
+    const RuleFamily& family_;
+    const std::vector<PendingName>& pending_;
+    std::vector<std::vector<Edge>> edges_;  // by handler, in file order
+    std::vector<std::vector<bool>> reach_;  // [a][b]: a's calls lead to b
+    std::vector<int> most_;
+};
+
+void checkCalls(const RuleFamily& family, const std::unordered_map<std::string, size_t>& at,
+                const std::vector<PendingName>& pending) {
+    CallGraph graph(family, at, pending);
+    graph.refuseRunCycles();
+    graph.refuseMultiplyingCalls();
+}
+
 void parseType(const Where& fileWhere, size_t index, const json& j, RoomRules& room, const engine::TypeRegistry& types,
                std::unordered_map<std::string, size_t>& seen) {
     const Where w0 = fileWhere.at(": types[" + std::to_string(index) + "]");
@@ -336,7 +469,9 @@ void parseType(const Where& fileWhere, size_t index, const json& j, RoomRules& r
     const std::string file = fileWhere.text;
     for (size_t k = 0; k < j["handlers"].size(); ++k) {
         const Where hw = fileWhere.at(": " + name + " handlers[" + std::to_string(k) + "]");
+        const size_t named = pending.size();
         HandlerRules h = parseHandler(fileWhere, j["handlers"][k], room, t, pending);
+        for (size_t p = named; p < pending.size(); ++p) pending[p].from = k;
         if (auto [it, fresh] = handlerAt.try_emplace(h.name, k); !fresh)
             hw.fail(name + "." + h.name + " is given twice: handlers[" + std::to_string(it->second) + "] and handlers[" +
                     std::to_string(k) + "]");
@@ -352,6 +487,7 @@ void parseType(const Where& fileWhere, size_t index, const json& j, RoomRules& r
         if (p.mustBePrivate && target->access != Access::Private)
             p.where.fail(p.name + " runs later, so it must be private");
     }
+    checkCalls(t.family, handlerAt, pending);
 }
 
 std::vector<int> placeList(const Where& w, const json& v, const std::string& what, int lowest, int highest) {

@@ -1,10 +1,11 @@
 #include "platform/disk/disk_assets.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -51,10 +52,13 @@ std::optional<std::string> readAssetFile(const std::string& assetRoot, const std
     std::error_code ec;
     const std::string path = assetRoot + "/" + name;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    // C's stdio rather than a stream: the browser's module carries no iostreams.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+    std::string bytes;
+    char chunk[1 << 14];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) bytes.append(chunk, n);
+    if (std::ferror(in.get())) return std::nullopt;
     return bytes;
 }
 

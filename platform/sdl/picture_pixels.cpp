@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/sdl/picture_bound_file.h"
+
 namespace platform {
 
 namespace {
@@ -95,6 +97,8 @@ Pixels makePixels(const PixelJob& job) {
         if (!out.sized) out.error = SDL_GetError();
         return out;
     }
+    if (!job.file.vector) out.error = pictureFileFault(job.file.path);  // bounded before decoding
+    if (!out.error.empty()) return out;
     SDL_Surface* raw = job.file.vector ? drawVector(job, out.aspect) : IMG_Load(job.file.path.c_str());
     out.source = adoptSurface(toArgb(raw));
     if (!out.source) {

@@ -33,6 +33,31 @@ bool mayNotStartLine(char32_t c) {
 
 bool isSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
+bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+
+// Japanese breaks between words, not inside them: after its commas and stops,
+// and where a run of kana (a word's ending, a particle) meets the next word's
+// kanji or katakana (but not after the polite お and ご that begin a word).
+// A word wider than the line still breaks anywhere.
+bool breaksBetween(char32_t before, char32_t c) {
+    switch (before) {
+    case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'」': case U'』': case U'）':
+        return true;
+    case U'お': case U'ご': return false;
+    default: return isHiragana(before) && !isHiragana(c);
+    }
+}
+
+// A line that holds one character and nothing else but its marks.
+bool standsAlone(const std::string& text, size_t begin, size_t end) {
+    int letters = 0;
+    for (size_t i = begin; i < end;) {
+        char32_t c = nextCodePoint(text, i);
+        if (!isSpace(c) && !mayNotStartLine(c)) ++letters;
+    }
+    return letters == 1;
+}
+
 }  // namespace
 
 std::string_view clipForLayout(std::string_view text) {
@@ -161,9 +186,26 @@ int TextLayout::measure(const std::string& text, size_t begin, size_t end) {
 }
 
 std::vector<TextLayout::Line> TextLayout::wrap(const std::string& text, int pixelSize, int wrapWidth) {
-    std::vector<Line> lines;
-    if (faces_.empty() || text.empty()) return lines;
+    if (faces_.empty() || text.empty()) return {};
     setSize(pixelSize);
+    std::vector<Line> lines = wrapAt(text, wrapWidth);
+    // A character left alone on a line reads as a slip: the lines are set a
+    // little narrower, within a few tries, and the try with the fewest such lines is kept.
+    auto alone = [&](const std::vector<Line>& set) {
+        int n = 0;
+        for (size_t i = 1; i < set.size(); ++i) n += set[i].end > set[i].begin && standsAlone(text, set[i].begin, set[i].end);
+        return n;
+    };
+    int fewest = wrapWidth > 0 ? alone(lines) : 0;
+    for (int narrower = 1; fewest > 0 && narrower <= 6; ++narrower) {
+        std::vector<Line> again = wrapAt(text, wrapWidth * (100 - 6 * narrower) / 100);
+        if (int n = alone(again); n < fewest) fewest = n, lines = std::move(again);
+    }
+    return lines;
+}
+
+std::vector<TextLayout::Line> TextLayout::wrapAt(const std::string& text, int wrapWidth) {
+    std::vector<Line> lines;
 
     // Pieces: words (a run of letters, or one character of a script without
     // spaces), runs of spaces, and line feeds.
@@ -174,13 +216,16 @@ std::vector<TextLayout::Line> TextLayout::wrap(const std::string& text, int pixe
     };
     std::vector<Piece> pieces;
     bool lastBreaksAnywhere = false;
+    char32_t last = 0;
     for (size_t i = 0; i < text.size();) {
         size_t at = i;
         char32_t c = nextCodePoint(text, i);
         Kind kind = c == '\n' ? Kind::Newline : isSpace(c) ? Kind::Space : Kind::Word;
         bool anywhere = kind == Kind::Word && breaksAnywhere(c);
         bool joins = !pieces.empty() && pieces.back().kind == kind && kind != Kind::Newline &&
-                     (kind == Kind::Space || mayNotStartLine(c) || (!anywhere && !lastBreaksAnywhere));
+                     (kind == Kind::Space || mayNotStartLine(c) || (!anywhere && !lastBreaksAnywhere) ||
+                      !breaksBetween(last, c));
+        last = c;
         if (joins) {
             pieces.back().end = i;
         } else {
@@ -213,7 +258,11 @@ std::vector<TextLayout::Line> TextLayout::wrap(const std::string& text, int pixe
         }
         int w = measure(text, p.begin, p.end);
         int gap = space ? measure(text, space->begin, space->end) : 0;
-        if (lineBegin != kNone && wrapWidth > 0 && x + gap + w > wrapWidth) {
+        // A long Japanese word that would leave the line less than half full
+        // fills it instead, breaking between its characters.
+        size_t first = p.begin;
+        const bool fills = !space && breaksAnywhere(nextCodePoint(text, first)) && x < wrapWidth / 2;
+        if (lineBegin != kNone && wrapWidth > 0 && x + gap + w > wrapWidth && !fills) {
             finish();
             wrapped = true;
             gap = 0;
@@ -222,10 +271,12 @@ std::vector<TextLayout::Line> TextLayout::wrap(const std::string& text, int pixe
         x += gap;
         space = nullptr;
         if (wrapWidth > 0 && x + w > wrapWidth) {
-            // A word wider than the line breaks between its characters.
+            // A word wider than the line breaks between its characters, each with the marks after it.
             for (size_t i = p.begin; i < p.end;) {
                 size_t at = i;
                 nextCodePoint(text, i);
+                for (size_t next = i; next < p.end && mayNotStartLine(nextCodePoint(text, next)); next = i = next) {
+                }
                 int cw = measure(text, at, i);
                 if (x > 0 && x + cw > wrapWidth) {
                     lineEnd = at;

@@ -1,7 +1,7 @@
 #pragma once
 // Text set in one main font, with fallback fonts in turn for the glyphs it
 // lacks (Japanese, Korean): each line is split into runs of one font, lines
-// wrap at spaces, and Japanese may break between any two characters.
+// wrap at spaces, Japanese between its words, and no line holds one character alone.
 #include <SDL2/SDL_ttf.h>
 
 #include <string>
@@ -41,6 +41,7 @@ private:
     template <class F>
     void eachRun(const std::string& text, size_t begin, size_t end, F&& f) const;
     int measure(const std::string& text, size_t begin, size_t end);
+    std::vector<Line> wrapAt(const std::string& text, int wrapWidth);
     void setSize(int pixelSize);
 
     // A font, its file mapped into memory: glyphs load without a read call each.

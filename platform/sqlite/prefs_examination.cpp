@@ -9,7 +9,14 @@
 namespace engine::sqlite_store {
 namespace {
 
-Examination failed(Verdict verdict, std::string why) { return {verdict, {}, oneLine(std::move(why))}; }
+Examination failed(Verdict verdict, std::string why) { return {verdict, {}, oneLine(std::move(why)), {}}; }
+
+// A key as the log shows it: short, and without bytes that would break the line.
+std::string printableKey(const std::string& key) {
+    std::string out;
+    for (unsigned char c : key.substr(0, 40)) out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+    return out + (key.size() > 40 ? "..." : "");
+}
 
 Examination failedWith(sqlite3* db, int code) {
     return failed(verdictForError(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
@@ -34,7 +41,7 @@ Examination classifySchema(sqlite3* db) {
         else if (text(0) == "table" && text(1) == "prefs") prefsTable = true;
     }
     if (code != SQLITE_DONE) return failedWith(db, code);
-    if (!anything) return {Verdict::Empty, {}, ""};
+    if (!anything) return {Verdict::Empty, {}, "", {}};
     if (!others.empty()) {
         std::string names;
         for (const std::string& name : others) names += (names.empty() ? "" : ", ") + name;
@@ -50,7 +57,7 @@ Examination classifySchema(sqlite3* db) {
         names += std::string(names.empty() ? "" : ",") + reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
     if (code != SQLITE_DONE) return failedWith(db, code);
     if (names != "key,value") return failed(Verdict::Foreign, "its prefs table has other columns: " + names);
-    return {Verdict::Ours, {}, ""};
+    return {Verdict::Ours, {}, "", {}};
 }
 
 Examination checkPages(sqlite3* db) {
@@ -63,7 +70,23 @@ Examination checkPages(sqlite3* db) {
     const unsigned char* text = sqlite3_column_text(check.get(), 0);
     std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
     if (verdict != "ok") return failed(Verdict::Damaged, "integrity check: " + verdict);
-    return {Verdict::Ours, {}, ""};
+    return {Verdict::Ours, {}, "", {}};
+}
+
+// How a row that is not a text key with an int value looks, for the log.
+std::string describeUnreadable(sqlite3_stmt* row) {
+    auto kind = [](int type) {
+        switch (type) {
+            case SQLITE_INTEGER: return "an integer beyond an int";
+            case SQLITE_FLOAT: return "a real";
+            case SQLITE_TEXT: return "text";
+            case SQLITE_BLOB: return "a blob";
+            default: return "null";
+        }
+    };
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return std::string("a key stored as ") + kind(sqlite3_column_type(row, 0));
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), sqlite3_column_bytes(row, 0));
+    return printableKey(key) + " (" + kind(sqlite3_column_type(row, 1)) + ")";
 }
 
 Examination readRows(sqlite3* db) {
@@ -71,16 +94,18 @@ Examination readRows(sqlite3* db) {
     int code = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &raw, nullptr);
     Statement select(raw);
     if (code != SQLITE_OK) return failedWith(db, code);
-    Examination read{Verdict::Ours, {}, ""};
+    Examination read{Verdict::Ours, {}, "", {}};
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
-        // A row we did not write cannot be read back faithfully; keep the file rather than guess.
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER)
-            return failed(Verdict::Damaged, "a stored entry is not a text key with an integer value");
-        sqlite3_int64 value = sqlite3_column_int64(row, 1);
-        if (value < INT_MIN || value > INT_MAX) return failed(Verdict::Damaged, "a stored value does not fit an int");
+        // A value we did not write is read as missing, alone: the rest of the save is still the player's.
+        const bool intValue = sqlite3_column_type(row, 1) == SQLITE_INTEGER &&
+                              sqlite3_column_int64(row, 1) >= INT_MIN && sqlite3_column_int64(row, 1) <= INT_MAX;
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || !intValue) {
+            read.unreadable.push_back(describeUnreadable(row));
+            continue;
+        }
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), sqlite3_column_bytes(row, 0));
-        read.values[std::move(key)] = static_cast<int>(value);
+        read.values[std::move(key)] = static_cast<int>(sqlite3_column_int64(row, 1));
     }
     if (code != SQLITE_DONE) return failedWith(db, code);
     return read;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine::sqlite_store {
 
@@ -15,7 +16,7 @@ enum class Verdict {
     Ours,           // our table, every row read into values
     Empty,          // no tables at all: ours to set up
     Foreign,        // tables that are not ours: another program's database
-    Damaged,        // not a database, or ours with contents we cannot read back
+    Damaged,        // not a database, or pages we cannot read
     NeedsRecovery,  // an interrupted write left a journal to play back before it can be read
     Locked,         // another connection holds it for longer than we wait
     OutOfReach,     // the file or its folder refuses us: modes, a read-only disk, I/O
@@ -25,6 +26,7 @@ struct Examination {
     Verdict verdict = Verdict::OutOfReach;
     Values values;
     std::string why;  // one line, for the log
+    std::vector<std::string> unreadable;  // rows that are not a text key with an int value, taken as missing
 
     bool readable() const { return verdict == Verdict::Ours || verdict == Verdict::Empty; }
 };

@@ -1,15 +1,16 @@
 #include "platform/sqlite/sqlite_preferences.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
 #include <unordered_set>
 
 #include "platform/sqlite/prefs_files.h"
+#include "platform/sqlite/overlay_vfs.h"
 #include "platform/sqlite/prefs_examination.h"
 #include "platform/sqlite/sqlite_handles.h"
+#include "platform/sqlite/store_lock.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,20 @@ constexpr int kFirstWriteWaitMs = 50;
 bool run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 Examination errorOf(sqlite3* db, int code) {
-    return {sqlite_store::verdictForError(code), {}, sqlite_store::oneLine(sqlite3_errmsg(db))};
+    return {sqlite_store::verdictForError(code), {}, sqlite_store::oneLine(sqlite3_errmsg(db)), {}};
+}
+
+// What a refused write means to the player.
+SaveOutcome outcomeOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL: return SaveOutcome::StorageFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return SaveOutcome::ReadOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveOutcome::OpenElsewhere;
+        default: return SaveOutcome::Failed;
+    }
 }
 
 // A connection ready to write, with what the file held when it was set up;
@@ -75,7 +89,7 @@ Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
         why.values = std::move(seen.values);
         return fail(std::move(why));
     };
-    if (sqlite3_db_readonly(raw, "main") == 1) return failKeepingValues({Verdict::OutOfReach, {}, "the file is read-only"});
+    if (sqlite3_db_readonly(raw, "main") == 1) return failKeepingValues({Verdict::OutOfReach, {}, "the file is read-only", {}});
 
     sqlite3_stmt* mode = nullptr;
     code = sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
@@ -84,7 +98,7 @@ Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
     if (code != SQLITE_ROW) return failKeepingValues(errorOf(raw, code));
     const unsigned char* modeName = sqlite3_column_text(mode, 0);
     if (!modeName || std::string(reinterpret_cast<const char*>(modeName)) != "wal")
-        return failKeepingValues({Verdict::OutOfReach, {}, "no write-ahead log can be kept beside it"});
+        return failKeepingValues({Verdict::OutOfReach, {}, "no write-ahead log can be kept beside it", {}});
     modeStatement.reset();
     if (!run(raw, "PRAGMA synchronous=FULL") ||
         (seen.verdict == Verdict::Empty &&
@@ -111,26 +125,23 @@ Values valuesAsFound(const std::string& path, const char* vfs) {
 }
 
 // An interrupted write of the old journal mode must be played back before the
-// file can be judged. It is played back on a copy first, so that a file then
-// found damaged is moved aside exactly as it was.
+// file can be judged. It is played back first over the file as it lies, in
+// memory (nothing on disk changes, nothing is copied but the journal's pages),
+// so that a file then found damaged is moved aside exactly as it was.
 Examination recoverThenExamine(const std::string& path, const char* vfs) {
-    std::string pattern = (fs::temp_directory_path() / "oneroom-prefs-recovery-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {Verdict::OutOfReach, {}, "no scratch folder to play back an interrupted write"};
-    const fs::path scratch = pattern;
-    const std::string copy = (scratch / "prefs.db").string();
-    std::error_code ec;
-    fs::copy_file(path, copy, ec);
-    if (!ec) fs::copy_file(path + "-journal", copy + "-journal", ec);
-    Examination onCopy{Verdict::OutOfReach, {}, "it cannot be copied to play back an interrupted write"};
-    if (!ec) {
+    Examination inMemory{Verdict::OutOfReach, {}, "an interrupted write in it cannot be played back", {}};
+    {
+        sqlite_store::OverlayVfs overlay(vfs);
         sqlite3* raw = nullptr;
-        if (sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-            run(raw, "SELECT count(*) FROM sqlite_master");
-        sqlite3_close_v2(raw);
-        onCopy = sqlite_store::examine(copy, nullptr, 0, false);
+        int code = overlay.ready() ? sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, overlay.name()) : SQLITE_ERROR;
+        Database db(raw);
+        if (code == SQLITE_OK) {
+            sqlite3_extended_result_codes(raw, 1);
+            sqlite3_busy_timeout(raw, kOpenWaitMs);
+            inMemory = sqlite_store::readContents(raw);
+        }
     }
-    fs::remove_all(scratch, ec);
-    if (!onCopy.readable()) return onCopy;
+    if (!inMemory.readable()) return inMemory;
 
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, vfs) == SQLITE_OK) {
@@ -140,27 +151,31 @@ Examination recoverThenExamine(const std::string& path, const char* vfs) {
     sqlite3_close_v2(raw);
     Examination after = sqlite_store::examine(path, vfs, kOpenWaitMs, false);
     if (after.verdict == Verdict::NeedsRecovery)
-        return {Verdict::OutOfReach, std::move(onCopy.values), "an interrupted write in it cannot be played back"};
+        return {Verdict::OutOfReach, std::move(inMemory.values), "an interrupted write in it cannot be played back", {}};
     return after;
 }
 
 class SqlitePreferences final : public Preferences {
 public:
     // Without a connection the file was locked at open: it is attached at a
-    // later commit, and values are what could be read past the lock.
-    SqlitePreferences(std::string path, std::string vfs, Writable w, Values values, PrefsLog log)
+    // later commit, and values are what could be read past the lock. Without
+    // the store's lock another game has it: this one reads and does not write.
+    SqlitePreferences(std::string path, std::string vfs, Writable w, Values values, PrefsLog log, bool setAside)
         : path_(std::move(path)),
           vfs_(std::move(vfs)),
+          lock_(path_ + ".lock"),
           db_(std::move(w.db)),
           upsert_(std::move(w.upsert)),
           values_(std::move(values)),
-          log_(std::move(log)) {
+          log_(std::move(log)),
+          setAside_(setAside) {
         if (db_) stored_ = values_;
         failing_ = !db_;  // the open said so already
+        if (!lock_.tryHold() && lock_.usable()) outcome_ = SaveOutcome::OpenElsewhere;
     }
 
     ~SqlitePreferences() override {
-        if (pending_.empty() || gaveUp_) return;
+        if (pending_.empty() || gaveUp_ || !ownsStore()) return;
         if (db_) sqlite3_busy_timeout(db_.get(), kOpenWaitMs);  // closing may wait, once
         std::string error;
         if ((db_ || attach(error)) && writePending(error)) return;
@@ -180,25 +195,85 @@ public:
     void setInt(const std::string& key, int value) override {
         values_[key] = value;
         auto stored = stored_.find(key);
-        if (db_ && stored != stored_.end() && stored->second == value) {
+        if (db_ && ownsStore() && stored != stored_.end() && stored->second == value) {
             pending_.erase(key);
         } else {
             pending_.insert(key);
         }
     }
 
-    void commit() override {
-        if (pending_.empty() || gaveUp_) return;
+    SaveOutcome commit() override {
+        // Asked every frame, written or not, so that a game asked to let go does so at once.
+        if (!keepOrTakeStore()) return outcome_ = pending_.empty() ? SaveOutcome::Landed : noteElsewhere();
+        if (pending_.empty()) return outcome_ = SaveOutcome::Landed;
+        if (gaveUp_) return outcome_ = SaveOutcome::ReadOnly;
         std::string error;
-        if (!db_ && !attach(error)) return noteFailure(error);
+        int code = SQLITE_OK;
+        if (!db_ && !attach(error)) return noteFailure(error, gaveUp_ ? SaveOutcome::ReadOnly : SaveOutcome::OpenElsewhere);
         sqlite3_busy_timeout(db_.get(), failing_ ? 0 : kFirstWriteWaitMs);
-        if (!writePending(error)) return noteFailure(error);
+        if (!writePending(error, &code)) return noteFailure(error, outcomeOf(code));
         for (const std::string& key : pending_) stored_[key] = values_.at(key);
         pending_.clear();
         failing_ = false;
+        return outcome_ = SaveOutcome::Landed;
+    }
+
+    SaveOutcome outcome() const override { return outcome_; }
+    bool openElsewhere() const override { return lock_.usable() && !lock_.held(); }
+    bool setAsideAtOpen() const override { return setAside_; }
+
+    void takeOver() override {
+        if (!lock_.usable() || lock_.held()) return;
+        if (lock_.claim()) tookStore();
     }
 
 private:
+    bool ownsStore() const { return !lock_.usable() || lock_.held(); }
+
+    // The store stays with this game until another asks for it, and comes
+    // (back) once the other has let go or is gone.
+    bool keepOrTakeStore() {
+        if (!lock_.usable()) return true;
+        if (lock_.held()) {
+            if (!lock_.askedAway()) return true;
+            lock_.release(false);
+            report("preferences: another game took over " + path_ + "; this one saves nothing until it is back");
+            elsewhereSaid_ = true;
+            return false;
+        }
+        if (!lock_.tryHold()) return false;
+        tookStore();
+        return true;
+    }
+
+    // What the other game saved meanwhile is read in, with this game's unsaved writes on top.
+    void tookStore() {
+        if (!db_) return;  // attached at the next write, which reads the file anyway
+        Examination now = sqlite_store::readContents(db_.get());
+        if (now.readable()) mergeOnto(std::move(now.values));
+    }
+
+    SaveOutcome noteElsewhere() {
+        if (!elsewhereSaid_)
+            report("preferences: " + path_ + " is open in another game; keeping " + std::to_string(pending_.size()) +
+                   " unsaved values until this one takes it over");
+        elsewhereSaid_ = true;
+        return SaveOutcome::OpenElsewhere;
+    }
+
+    void mergeOnto(Values fileValues) {
+        stored_ = std::move(fileValues);
+        Values merged = stored_;
+        std::unordered_set<std::string> differing;
+        for (const std::string& key : pending_) {
+            merged[key] = values_.at(key);
+            auto stored = stored_.find(key);
+            if (stored == stored_.end() || stored->second != merged[key]) differing.insert(key);
+        }
+        values_ = std::move(merged);
+        pending_ = std::move(differing);
+    }
+
     // The lock is gone: the file's values replace those read past it, and this
     // run's writes go on top of them.
     bool attach(std::string& error) {
@@ -213,45 +288,43 @@ private:
             }
             return false;
         }
-        stored_ = std::move(w.seen.values);
-        Values merged = stored_;
-        std::unordered_set<std::string> differing;
-        for (const std::string& key : pending_) {
-            merged[key] = values_.at(key);
-            auto stored = stored_.find(key);
-            if (stored == stored_.end() || stored->second != merged[key]) differing.insert(key);
-        }
-        values_ = std::move(merged);
-        pending_ = std::move(differing);
+        mergeOnto(std::move(w.seen.values));
         db_ = std::move(w.db);
         upsert_ = std::move(w.upsert);
         return true;
     }
 
-    bool writePending(std::string& error) {
+    bool writePending(std::string& error, int* failedCode = nullptr) {
         sqlite3* db = db_.get();
         bool written = run(db, "BEGIN IMMEDIATE");
+        int code = written ? SQLITE_OK : sqlite3_extended_errcode(db);
         for (auto key = pending_.begin(); written && key != pending_.end(); ++key) {
             sqlite3_bind_text(upsert_.get(), 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
             sqlite3_bind_int(upsert_.get(), 2, values_.at(*key));
-            written = sqlite3_step(upsert_.get()) == SQLITE_DONE;
+            code = sqlite3_step(upsert_.get());
+            written = code == SQLITE_DONE;
             if (!written) error = sqlite3_errmsg(db);  // before reset, which may replace the message
             sqlite3_reset(upsert_.get());
         }
-        if (written) written = run(db, "COMMIT");
+        if (written && !run(db, "COMMIT")) {
+            written = false;
+            code = sqlite3_extended_errcode(db);
+        }
         if (written) return true;
+        if (failedCode) *failedCode = code;
         if (error.empty()) error = sqlite3_errmsg(db);
         if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
         return false;
     }
 
     // The engine commits every frame; one line per run of failures is enough.
-    void noteFailure(const std::string& error) {
+    SaveOutcome noteFailure(const std::string& error, SaveOutcome why) {
         if (!failing_ && !gaveUp_)
             report("preferences: " + path_ + " could not be written (" + error +
                    "); progress cannot be saved until it can, keeping " + std::to_string(pending_.size()) +
                    " unsaved values to retry");
         failing_ = true;
+        return outcome_ = why;
     }
 
     void report(const std::string& line) const {
@@ -260,14 +333,18 @@ private:
 
     std::string path_;
     std::string vfs_;
+    sqlite_store::StoreLock lock_;
     Database db_;
     Statement upsert_;
     Values values_;  // what reads see
     Values stored_;  // what the file holds
     std::unordered_set<std::string> pending_;
     PrefsLog log_;
+    SaveOutcome outcome_ = SaveOutcome::Landed;
     bool failing_ = false;
     bool gaveUp_ = false;
+    bool elsewhereSaid_ = false;
+    bool setAside_;
 };
 
 }  // namespace
@@ -285,17 +362,18 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
     auto lockedStore = [&](Values values, const std::string& why) {
         report("preferences: " + path + " is locked by another program (" + why +
                "); progress cannot be saved until it is free");
-        return std::make_unique<SqlitePreferences>(path, options.vfs, Writable{}, std::move(values), std::move(logLine));
+        return std::make_unique<SqlitePreferences>(path, options.vfs, Writable{}, std::move(values), std::move(logLine), false);
     };
     auto unsavedStore = [&](Values values, const std::string& why) {
         report("preferences: " + path + " cannot be written (" + why +
                "); progress cannot be saved this run, and the file is left as it is");
-        return makeMemoryPreferences(std::move(values));
+        return makeUnsavedPreferences(std::move(values), SaveOutcome::ReadOnly);
     };
 
     createDirectories(fs::path(path).parent_path());
     const bool existed = isPresent(path);
     bool creating = !existed;
+    bool setAside = false;  // a damaged file was moved aside: the player is told on the title
 
     // For a file that cannot be used as it is: the store to play with, or none
     // once a damaged file is moved aside and a fresh one may be made.
@@ -304,7 +382,7 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
             case Verdict::Foreign:
                 report("preferences: " + path + " is not a preferences file (" + look.why +
                        "); it is left untouched and progress cannot be saved this run");
-                return makeMemoryPreferences();
+                return makeUnsavedPreferences({}, SaveOutcome::ReadOnly);
             case Verdict::Locked:
                 return lockedStore(look.values.empty() ? valuesAsFound(path, vfs) : std::move(look.values), look.why);
             case Verdict::Damaged: {
@@ -313,17 +391,18 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
                 if (!aside || !moveAside(path, *aside, moveError)) {
                     report("preferences: cannot read " + path + " (" + look.why + ") nor move it aside (" + moveError +
                            "); using an empty store in memory for this run");
-                    return makeMemoryPreferences();
+                    return makeUnsavedPreferences({}, SaveOutcome::ReadOnly, true);
                 }
                 report("preferences: cannot read " + path + " (" + look.why + "); moved it to " + *aside +
                        " and started an empty store");
                 creating = true;
+                setAside = true;
                 return nullptr;
             }
             default:
                 if (creating) {
                     report("preferences: cannot create " + path + " (" + look.why + "); progress cannot be saved this run");
-                    return makeMemoryPreferences();
+                    return makeUnsavedPreferences({}, SaveOutcome::ReadOnly, setAside);
                 }
                 return unsavedStore(look.values.empty() ? valuesAsFound(path, vfs) : std::move(look.values), look.why);
         }
@@ -345,11 +424,19 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
     }
     if (!w.db) {
         std::unique_ptr<Preferences> store = refuseOrReplace(std::move(w.seen));
-        return store ? std::move(store) : makeMemoryPreferences();
+        return store ? std::move(store) : makeUnsavedPreferences({}, SaveOutcome::ReadOnly, setAside);
     }
     if (creating) syncDirectory(fs::path(path).parent_path());  // the new file's name outlives a power cut
+    if (!w.seen.unreadable.empty()) {
+        std::string rows;
+        for (size_t i = 0; i < w.seen.unreadable.size() && i < 3; ++i) rows += (i ? ", " : "") + w.seen.unreadable[i];
+        if (w.seen.unreadable.size() > 3) rows += ", ...";
+        report("preferences: " + std::to_string(w.seen.unreadable.size()) + " stored values in " + path +
+               " are not integers and are read as missing: " + rows);
+    }
     Values values = w.seen.values;
-    return std::make_unique<SqlitePreferences>(path, options.vfs, std::move(w), std::move(values), std::move(logLine));
+    return std::make_unique<SqlitePreferences>(path, options.vfs, std::move(w), std::move(values), std::move(logLine),
+                                               setAside);
 }
 
 }  // namespace engine

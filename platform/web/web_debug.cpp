@@ -4,12 +4,11 @@
 // still plays by touching the canvas.
 #include <emscripten/emscripten.h>
 
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/script_player.h"
+#include "app/state_dump.h"
 #include "engine/ui_layout.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/web/web_exports.h"
@@ -32,9 +31,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* web_debug_state() {
     engine::Engine* e = platform::pageEngine();
     if (!e) return answer({{"error", "the game is not running"}});
-    std::ostringstream nowhere;
-    app::ScriptPlayer player(*e, nowhere);
-    return answer(player.snapshot(false));
+    e->trace().enabled = true;
+    return answer(app::stateDump(*e, false));
 }
 
 // The canvas pixel that touches the live object name (row >= 0: that row of

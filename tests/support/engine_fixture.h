@@ -92,10 +92,10 @@ public:
         inner_->setInt(key, value);
         pending_ = true;
     }
-    void commit() override {
+    engine::SaveOutcome commit() override {
         if (pending_) events().push_back("commit");
         pending_ = false;
-        inner_->commit();
+        return inner_->commit();
     }
 
 private:

@@ -40,6 +40,7 @@ public:
         cutAt_ = 0;
         cut_ = false;
         sleptMicros = 0;
+        diskFull = false;
     }
     // The power goes at the n-th write, truncate, sync or delete from now (1: the next).
     void cutAt(long n) { cutAt_ = operations_ + n; }
@@ -81,6 +82,8 @@ public:
     }
 
     long sleptMicros = 0;
+    // While set, every write is refused as a full disk refuses it (no power cut).
+    bool diskFull = false;
 
 private:
     struct Op {
@@ -139,6 +142,7 @@ private:
             return real(f)->pMethods->xRead(real(f), out, size, offset);
         };
         io_.xWrite = [](sqlite3_file* f, const void* data, int size, sqlite3_int64 offset) {
+            if (me().diskFull) return SQLITE_FULL;
             Op op{false, offset, std::string(static_cast<const char*>(data), static_cast<size_t>(size))};
             if (me().powerGoes(asFile(f), op)) return SQLITE_IOERR_WRITE;
             return real(f)->pMethods->xWrite(real(f), data, size, offset);

@@ -35,25 +35,28 @@ WRONG_REGISTER = {
 
 
 def load(path=TABLE):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
+    try:
+        with open(path, encoding="utf-8") as f:
+            table = json.load(f)
+    except (OSError, ValueError) as e:
+        raise SystemExit("texts: %s: %s" % (os.path.relpath(path, ROOT), e))
+    if not isinstance(table, dict) or not isinstance(table.get("texts"), dict):
+        raise SystemExit("texts: %s: expected an object with a 'texts' object" % os.path.relpath(path, ROOT))
+    return table
 
 
 def text(key, table=None):
     """The three languages of one text: {"en": …, "ja": …, "ko": …}."""
-    entry = (table or load())["texts"][key]
+    entry = (table or load())["texts"].get(key)
+    if not isinstance(entry, dict) or not all(isinstance(entry.get(lang), str) for lang in LANGUAGES):
+        raise SystemExit("texts: %s has no text %s in all three languages" % (os.path.relpath(TABLE, ROOT), key))
     return {lang: entry[lang] for lang in LANGUAGES}
 
 
-def localizer(key, ja_size=0, ko_size=0, table=None):
+def localizer(key, table=None):
     """The TextLocalizer component that shows text key in Japanese and Korean."""
     t = text(key, table)
-    fields = {"JapaneseText": t["ja"], "koreanText": t["ko"]}
-    if ja_size:
-        fields["JapaneseFontSize"] = ja_size
-    if ko_size:
-        fields["koreanFontSize"] = ko_size
-    return {"type": "TextLocalizer", "fields": fields}
+    return {"type": "TextLocalizer", "fields": {"JapaneseText": t["ja"], "koreanText": t["ko"]}}
 
 
 def scene_files():
@@ -153,7 +156,7 @@ def run(write):
     table = load()
     faults = check_table(table)
     texts = table.get("texts", {})
-    kept = [p for k in table.get("kept", []) for p in k["at"]]
+    kept = [p for k in table.get("kept", []) for p in k.get("at", [])]
     used = set()
     for scene, path in scene_files().items():
         with open(path, encoding="utf-8") as f:
@@ -173,10 +176,10 @@ def run(write):
                 continue
             used.add(keys[0])
             entry = texts[keys[0]]
-            want = tuple(entry[lang] for lang in LANGUAGES)
+            want = tuple(entry.get(lang) for lang in LANGUAGES)
             if shown_text(obj) == want:
                 continue
-            if write and scene not in GENERATED:
+            if write and scene not in GENERATED and None not in want:
                 set_text(obj, entry)
                 changed = True
             else:

@@ -1,6 +1,6 @@
 // The shipped fonts as woff2 subsets of the characters the scenes use, in the
 // desktop's fallback chain: the main face, then Japanese, then Korean. The
-// main face comes at once; the others each cover only the characters the faces
+// others each cover only the characters the faces
 // before them lack (build_site.py writes the ranges), so a face is fetched the
 // first time a text in its language is shown, and the Korean one only for Korean.
 import { fileUrl } from './files.js';
@@ -27,8 +27,10 @@ export class Fonts {
             return { face, ranges: parseRanges(range), settled: false, asked: false };
         });
         this.readyTexts = new Set();
-        this.ask(this.faces[0]);
     }
+
+    // The main face, sent for once the first frame is up: the module comes first.
+    start() { this.ask(this.faces[0]); }
 
     get mainReady() { return this.faces[0].settled; }
 
@@ -44,6 +46,7 @@ export class Fonts {
     readyFor(text) {
         if (this.readyTexts.has(text)) return true;
         let ready = this.mainReady;
+        if (!ready) this.start();
         for (let i = 0; i < text.length; i++) {
             const c = text.codePointAt(i);
             if (c > 0xffff) i++;

@@ -8,6 +8,7 @@ import { Fonts } from './fonts.js';
 import { listen } from './input.js';
 import { Pictures } from './pictures.js';
 import { Sound } from './sound.js';
+import { StoreLock } from './store_lock.js';
 
 const canvas = document.getElementById('screen');
 
@@ -43,8 +44,7 @@ function fetchTheRest() {
     restStarted = true;
     clearTimeout(restTimer);
     sound.prepare(effects);
-    const icon = Object.assign(document.createElement('link'), { rel: 'icon', href: 'icons/icon-192.png' });
-    document.head.appendChild(icon);
+    document.querySelector('link[rel=icon]').href = 'icons/icon-192.png';
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch((e) => console.error(`offline cache: ${e}`));
     navigator.storage?.persist?.().catch(() => {});
 }
@@ -56,6 +56,7 @@ function whole() {
 
 const page = {
     sound,
+    store: new StoreLock(),
     fit,
     pixels: () => [canvas.width, canvas.height],
     draw(heap, ptr, count, x, y, w, h) {
@@ -64,6 +65,7 @@ const page = {
         if (firstFrame === null) {
             firstFrame = performance.now();
             console.log(`oneroom: first frame at ${Math.round(firstFrame)} ms`);
+            fonts.start();
         }
         whole();
     },
@@ -74,7 +76,11 @@ const page = {
     },
     // ?ahead=0 turns decoding ahead off, for a benchmark's baseline.
     prepare: new URLSearchParams(location.search).get('ahead') === '0' ? () => {} : (name, w, h) => pictures.prepare(name, w, h),
-    openUrl: (url) => window.open(url, '_blank', 'noopener'),
+    // The engine sends only web addresses; the page opens nothing else either.
+    openUrl(url) {
+        if (/^https?:\/\/[!-~]+$/i.test(url)) window.open(url, '_blank', 'noopener');
+        else console.warn('oneroom: a link that is no web address is not opened');
+    },
     // Quitting shows a closing screen (a page cannot close itself); a game that cannot go on says why there.
     quit(why) {
         sound.close();

@@ -2,6 +2,8 @@
 // the main thread (createImageBitmap) at the size they are shown, so drawing
 // one is a plain copy, as on desktop; kept in one cache bounded in bytes.
 // The room asks ahead for what lies one tap away (prepare), as on desktop.
+import { HEAD_BYTES, sizeFault } from './picture_bound.js';
+
 const BUDGET = 96 * 1024 * 1024;  // decoded bytes
 
 export class Pictures {
@@ -53,8 +55,10 @@ export class Pictures {
         const e = { bitmap: null, bytes: 0, frame: this.frame };
         this.entries.set(key, e);
         this.file(name)
-            .then((blob) => {
+            .then(async (blob) => {
                 if (!blob) throw new Error('no such picture');
+                const fault = sizeFault(new Uint8Array(await blob.slice(0, HEAD_BYTES).arrayBuffer()));
+                if (fault) { console.warn(`oneroom: picture ${name}: ${fault}`); throw new Error(fault); }
                 const size = Math.round(w) >= 1 && Math.round(h) >= 1
                     ? { resizeWidth: Math.round(w), resizeHeight: Math.round(h), resizeQuality: 'high' } : {};
                 return createImageBitmap(blob, size);

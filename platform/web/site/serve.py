@@ -110,7 +110,8 @@ def main(argv):
     except OSError as e:
         print("serve.py: port %d: %s" % (port, e.strerror), file=sys.stderr)
         return 1
-    print("serving %s on http://localhost:%d/ (and this machine's address on the network)" % (folder, port), flush=True)
+    print("serving %s on http://localhost:%d/ (and this machine's address on the network)" % (folder, server.server_address[1]),
+          flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

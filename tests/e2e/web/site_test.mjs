@@ -28,7 +28,8 @@ async function refuseAndLeave(browser, url) {
     await touchIntoConsent(page);
     const top = await page.evaluate(() => oneroomDebug.where('CountryList', 5));
     const bottom = await page.evaluate(() => oneroomDebug.where('CountryList', 0));
-    await drag(page, top, bottom);  // five rows up: Austria (11) comes into sight
+    await drag(page, top, bottom);  // five rows up, twice: Austria (11) comes into sight
+    await drag(page, top, bottom);
     await touch(page, 'CountryList', 11);
     await touch(page, 'ConfirmButton');
     await touch(page, 'ConsentDisagreeButton');
@@ -39,6 +40,28 @@ async function refuseAndLeave(browser, url) {
                                                  shown: getComputedStyle(document.getElementById('closed')).display }));
     if (closed.running || closed.shown === 'none') fail(`leaving did not close the game: ${JSON.stringify(closed)}`);
     await context.close();
+}
+
+// Each language's font comes when a text in it is shown: an English consent
+// screen is drawn whole with the main face alone, a Korean one also with the Korean face.
+async function fontsByLanguage(browser, url) {
+    for (const [locale, wanted] of [['en-US', []], ['ko-KR', ['nanum-gothic']]]) {
+        const context = await browser.newContext({ ...PHONE, locale, serviceWorkers: 'block' });
+        const page = await context.newPage();
+        const fonts = [];
+        page.on('request', (r) => { const m = r.url().match(/fonts\/([a-z-]+)\./); if (m) fonts.push(m[1]); });
+        await page.goto(url);
+        await until(page, `the consent screen in ${locale}`, (st) => st.scene === 'gdpr' && !st.fading, 20);
+        const end = Date.now() + 10000;
+        while (await page.evaluate(() => oneroomDebug.pendingNow) > 0 && Date.now() < end) await sleep(50);
+        const waiting = await page.evaluate(() => oneroomDebug.pendingNow);
+        if (waiting) fail(`${locale}: ${waiting} texts or pictures still not drawn on the consent screen`);
+        const others = fonts.filter((f) => f !== 'dejavu-sans' && f !== 'droid-sans-fallback');
+        if (!fonts.includes('dejavu-sans') || JSON.stringify(others) !== JSON.stringify(wanted))
+            fail(`${locale}: the consent screen fetched the fonts ${fonts.join(', ')}; wanted the main face and ${wanted.join(', ') || 'no other'}`);
+        if (locale === 'en-US' && fonts.length !== 1) fail(`an English screen fetched ${fonts.join(', ')}`);
+        await context.close();
+    }
 }
 
 // A site whose first scene is broken says why in place of the game, in one line.
@@ -99,6 +122,7 @@ async function main() {
     try {
         await refuseAndLeave(browser, `http://localhost:${port}/`);
         await brokenScene(browser);
+        await fontsByLanguage(browser, `http://localhost:${port}/`);
         const context = await browser.newContext(PHONE);
         const page = await context.newPage();
         const errors = [];
@@ -130,7 +154,7 @@ async function main() {
         if (errors.length) fail(`page errors: ${errors.join('; ')}`);
         console.log(`site_test: played by touch (${played} sounds), saved flags ${JSON.stringify(saved.flags)}, ` +
                     'continued after a reload, saw the network go, started offline from the service worker with no network; ' +
-                    'refusing consent and leaving showed the closing screen; a broken scene said why');
+                    'refusing consent and leaving showed the closing screen; a broken scene said why; each language brought its own font');
     } finally {
         await browser.close();
         if (server) server.kill();

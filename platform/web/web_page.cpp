@@ -1,0 +1,62 @@
+#include "platform/web/web_page.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/game_loop.h"
+#include "platform/web/web_exports.h"
+#include "platform/web/web_platform.h"
+#include "platform/web/web_preferences.h"
+
+namespace {
+
+// emscripten_set_main_loop unwinds the stack of its caller, so everything the
+// loop uses lives here, on the heap, for the life of the page.
+struct PageRun {
+    std::unique_ptr<platform::WebPlatform> platform;
+    std::unique_ptr<app::GameRun> run;
+    double last = 0;  // ms, the page's clock at the last frame
+};
+PageRun* page = nullptr;
+
+// A frame as long as the time since the last one, within reason: a tab
+// that was in the background comes back one short frame later, not minutes on.
+constexpr double kLongestFrame = 0.1;
+
+void pageFrame() {
+    const double now = emscripten_get_now();
+    const double dt = std::min(kLongestFrame, std::max(0.0, (now - page->last) / 1000));
+    page->last = now;
+    const bool going = app::frame(*page->run->engine, dt);
+    platform::noteFrameTime(emscripten_get_now() - now);
+    if (!going) {
+        platform::exposeToPage(nullptr, nullptr);
+        emscripten_cancel_main_loop();
+    }
+}
+
+}  // namespace
+
+namespace platform {
+
+int runPage(const std::string& assets, const std::string& prefsKey) {
+    page = new PageRun;
+    page->platform = std::make_unique<WebPlatform>(assets);
+    WebPlatform& plat = *page->platform;
+    auto log = [&plat](const std::string& line) { plat.logLine(line); };
+    page->run = app::createGame(plat, makeWebPreferences(prefsKey, log));
+    engine::Engine& engine = *page->run->engine;
+    if (!app::boot(engine)) {
+        plat.fail(plat.lastLogLine().empty() ? "the first scene cannot be loaded" : plat.lastLogLine());
+        return 1;
+    }
+    exposeToPage(&plat, &engine);
+    page->last = emscripten_get_now();
+    // Never returns: the page's frames run pageFrame from here on.
+    emscripten_set_main_loop(pageFrame, 0, true);
+    return 0;
+}
+
+}  // namespace platform
