@@ -34,7 +34,7 @@ MUSIC_LUFS = -20.0
 WATER_LUFS = -28.0   # under the music: it runs beside it
 # Effects by role, as their loudest 400 ms: a click sits under the music, a fanfare above it, the
 # escape above all; a lock's answer, right or wrong, carries alike.
-ROLE_LUFS = {"click": -23.0, "cue": -20.0, "alert": -18.0, "answer": -16.0, "fanfare": -16.0, "escape": -14.0}
+ROLE_LUFS = {"click": -23.0, "cue": -20.0, "alert": -18.0, "answer": -16.0, "fanfare": -16.0, "escape": -13.0}
 ROLES = {0: "fanfare", 2: "fanfare", 39: "escape", 4: "answer", 5: "answer", 1: "alert", 12: "alert",
          14: "alert", 3: "click", 8: "click"}
 # Effects the game plays in the same frame (an unlock's clunk and its jingle, a pick-up on a move,

@@ -144,7 +144,7 @@ def latch_opens(rng):                     # 4: a lock or latch gives, and a smal
     mix(out, strike(METAL, 880, 0.3, 0.15, 0.5, rng), 0.05)      # and springs back
     mix(out, thud(0.25, 190, 0.1, rng, 0.6), 0.05)
     for k, p in enumerate([17, 21]):                             # two tines, a major third up
-        mix(out, strike(METAL, note(p), 0.6 - 0.08 * k, 0.45, 0.55, rng, 0.002), 0.14 + 0.08 * k)
+        mix(out, strike(METAL, note(p), 0.6 - 0.12 * k, 0.45, 0.55, rng, 0.002), 0.14 + 0.12 * k)
     return out
 
 
@@ -207,8 +207,8 @@ def locked_rattle(rng):                   # 12: a handle shaken against its lock
     for k in range(6):
         t = 0.06 * k + rng.uniform(0, 0.01)
         a = 1.0 - 0.1 * k
-        mix(out, strike(METAL, 1150 * rng.uniform(0.95, 1.05), 0.12, 0.09, 0.6 * a, rng), t)
-        mix(out, thud(0.1, 300, 0.05, rng, 0.6 * a), t)
+        mix(out, strike(METAL, 1150 * rng.uniform(0.95, 1.05), 0.14, 0.12, 0.6 * a, rng), t + 0.003)
+        mix(out, thud(0.1, 300, 0.05, rng, 0.35 * a), t)
     return out
 
 
@@ -289,10 +289,10 @@ def fit_in(rng):                          # 22: something pushed home into its p
     out = silence(0.35)
     push = hiss(0.1, 1400, 0.8, [(0, 0), (0.05, 0.5), (0.1, 0)], rng)
     mix(out, push, 0)
-    drop = shape(tone(0.18, 420, 260, ((1, 1.0), (2, 0.5), (3, 0.3))), [(0, 0), (0.005, 1.0), (0.18, 0)])
-    mix(out, drop, 0.08, 0.4)
+    drop = shape(tone(0.18, 520, 330, ((1, 1.0), (2, 0.5), (3, 0.3))), [(0, 0), (0.005, 1.0), (0.18, 0)])
+    mix(out, drop, 0.08, 0.3)
     mix(out, thud(0.2, 480, 0.12, rng, 0.5), 0.08)
-    return mix(out, strike(PLATE, 1300, 0.18, 0.12, 0.45, rng), 0.081)   # seated: a small hard click
+    return mix(out, strike(PLATE, 1300, 0.2, 0.14, 0.6, rng), 0.087)   # seated: a small hard click
 
 
 def chain_rattle(rng):                    # 23: a chain's links knock together
@@ -334,7 +334,7 @@ def bulb_out(rng):                        # 26: the last bulb fizzes and goes da
     times = sorted(rng.uniform(0, 0.3) ** 1.3 for _ in range(40))
     fizz = highpass(impulses(0.35, times, 0.0003, rng, [rng.uniform(0.2, 1) for _ in times]), 3000)
     mix(out, fizz, 0, 0.8)
-    hum = shape(tone(0.3, 100, 100, ((1, 0.5), (2, 1.0), (3, 0.3))), [(0, 0), (0.02, 0.25), (0.3, 0)])
+    hum = shape(tone(0.3, 100, 100, ((1, 0.2), (2, 0.5), (4, 0.6), (6, 0.3))), [(0, 0), (0.02, 0.25), (0.3, 0)])
     mix(out, hum, 0)
     mix(out, strike(GLASS, 3900, 0.3, 0.25, 0.5, rng), 0.3)      # a tink as it cools
     return out
@@ -388,12 +388,12 @@ def screws_drop(rng):                     # 30: loose screws fall and bounce
 
 def panel_off(rng):                       # 31: a sheet-metal panel lifted off
     out = silence(0.8)
-    sheet = modes(0.7, [(330, 0.6, 0.5), (343, 0.5, 0.5), (482, 0.6, 0.4), (755, 0.55, 0.3), (1200, 0.45, 0.25),
-                        (1910, 0.3, 0.2)])
+    sheet = modes(0.7, [(390, 0.5, 0.5), (405, 0.45, 0.5), (560, 0.6, 0.4), (820, 0.6, 0.3), (1250, 0.5, 0.25),
+                        (1900, 0.35, 0.2)])
     wobble = [v * (0.7 + 0.3 * math.sin(TAU * 6 * i / RATE)) for i, v in enumerate(sheet)]
     mix(out, wobble, 0.06, 0.8)
     scrape = bandpass(noise(0.15, rng), 2400, 3)
-    mix(out, shape(scrape, [(0, 0), (0.03, 0.5), (0.15, 0)]), 0)
+    mix(out, shape(scrape, [(0, 0), (0.03, 0.8), (0.15, 0)]), 0)
     return out
 
 
@@ -428,15 +428,17 @@ def torch_on(rng):                        # 35: a torch switched on: its glow hu
     out = silence(0.7)
     mix(out, tick(0.06, 2100, rng, 0.9, 0.015), 0)
     glow = tone(0.6, 2400, 2400, ((1, 0.2), (1.5, 0.1)), (6, 0.004))
-    hum = tone(0.6, 120, 120, ((1, 0.25), (3, 0.3), (4, 0.2), (5, 0.15), (7, 0.08)))   # a buzz, not a drone
+    hum = tone(0.6, 120, 120, ((1, 0.1), (3, 0.3), (4, 0.2), (5, 0.15), (7, 0.08)))   # a buzz, not a drone
     both = [a + b for a, b in zip(glow, hum)]
     return mix(out, shape(both, [(0, 0), (0.1, 0.25), (0.4, 0.2), (0.6, 0)]), 0.04)
 
 
 def double_knock(rng):                    # 36: two knocks on wood
     out = silence(0.45)
-    mix(out, thud(0.25, 420, 0.17, rng), 0)
-    return mix(out, thud(0.25, 440, 0.17, rng, 0.85), 0.16)
+    for k, (f, a) in enumerate([(480, 1.0), (500, 0.85)]):
+        mix(out, thud(0.25, f, 0.17, rng, a), 0.16 * k)
+        mix(out, strike(WOOD, 2 * f, 0.2, 0.12, 0.3 * a, rng), 0.16 * k + 0.001)   # the knuckle's crack
+    return out
 
 
 def rusty_wheel(rng):                     # 37: a rusty wheel forced round
@@ -451,10 +453,10 @@ def rusty_wheel(rng):                     # 37: a rusty wheel forced round
 
 def heavy_door(rng):                      # 38: the great gate swings and meets the wall
     out = silence(1.7)
-    mix(out, creak(1.1, lambda t: 28 + 30 * t, [(330, 4, 1.0), (640, 5, 0.7), (1250, 7, 0.35), (2100, 8, 0.15)],
+    mix(out, creak(1.1, lambda t: 28 + 30 * t, [(380, 4, 1.0), (700, 5, 0.7), (1300, 7, 0.35), (2100, 8, 0.15)],
                    rng, [(0, 0), (0.15, 0.7), (0.8, 0.6), (1.1, 0)]), 0)
     mix(out, hiss(0.8, 500, 0.6, [(0, 0), (0.5, 0.3), (0.8, 0)], rng), 0.4)
-    mix(out, thud(0.55, 90, 0.45, rng, 0.35), 1.1)
+    mix(out, thud(0.55, 90, 0.45, rng, 0.25), 1.1)
     mix(out, strike(PLATE, 360, 0.55, 0.45, 0.6, rng), 1.11)          # the iron of it rings on
     return mix(out, strike(METAL, 730, 0.5, 0.35, 0.5, rng), 1.112)
 

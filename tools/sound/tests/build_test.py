@@ -150,15 +150,17 @@ class TargetTest(unittest.TestCase):
     def test_each_rule_names_the_sound_it_fails(self):
         build_sounds = __import__("build_sounds")
         self.assertEqual(build_sounds.target_faults(self.sounds()), [])
+        escape = build_sounds.ROLE_LUFS["escape"]
         cases = [
             ({"se_se03": {"momentary": -23.6}}, "se/se03: loudest 400 ms -23.6 LUFS, under its click target -23.0"),
             ({"se_se05": {"phone": -19.1}},
              "se/se05: -19.1 LUFS through a phone's speaker, more than 3 dB under its answer target -16.0"),
             ({"bgm_room": {"lra": 6.8}}, "bgm/room: loudness range 6.8 LU, over 4.0"),
-            ({"se_se00": {"momentary": -13.9}},
-             "se/se00 is louder than the escape's fanfare as shipped (-13.9 against -14.0 LUFS)"),
-            ({"se_se02": {"phone": -14.8}},
-             "se/se02 is louder than the escape's fanfare through a phone's speaker (-14.8 against -15.0 LUFS)"),
+            ({"se_se00": {"momentary": escape + 0.1}},
+             "se/se00 is louder than the escape's fanfare as shipped (%.1f against %.1f LUFS)" % (escape + 0.1, escape)),
+            ({"se_se02": {"phone": escape - 0.8}},
+             "se/se02 is louder than the escape's fanfare through a phone's speaker (%.1f against %.1f LUFS)"
+             % (escape - 0.8, escape - 1)),
         ]
         for change, fault in cases:
             with self.subTest(fault=fault):
