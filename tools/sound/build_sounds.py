@@ -89,7 +89,7 @@ def collect(repo, workdir):
         if not c:
             raise Fault("%s: the clip is empty" % name)
     inputs = sorted("tools/sound/" + f for f in os.listdir(repo.tools)
-                    if f.endswith(".py") and f not in ("build_sounds.py", "seam.py", "audio.py"))
+                    if f.endswith(".py") and f not in ("build_sounds.py", "seam.py", "audio.py", "music_fade.py"))
     return clips, inputs
 
 
