@@ -150,8 +150,8 @@ def latch_opens(rng):                     # 4: a lock or latch gives, and a smal
 
 def wrong_code(rng):                      # 5: a wrong answer: a nasal buzzer falling a tritone
     out = silence(0.5)
-    buzz = ((1, 0.6), (2, 0.3), (3, 0.6), (4, 0.1), (5, 0.4), (7, 0.25), (9, 0.15), (11, 0.1))
-    for k, (p, d) in enumerate([(0, 0.16), (-6, 0.26)]):
+    buzz = ((1, 0.4), (2, 0.3), (3, 0.6), (4, 0.1), (5, 0.4), (7, 0.25), (9, 0.15), (11, 0.1))
+    for k, (p, d) in enumerate([(2, 0.16), (-4, 0.26)]):
         v = tone(d, note(p), note(p) * 0.985, buzz, (9, 0.003))
         mix(out, shape(v, [(0, 0), (0.01, 1), (d - 0.06, 0.75), (d, 0)]), 0.19 * k)
     return lowpass(out, 5000)
