@@ -69,6 +69,25 @@ def scaled(clip, gain):
     return [tuple(s * gain for s in f) for f in clip]
 
 
+def limiter_gain(levels, ceiling, release=0.04):
+    """A look-ahead peak limiter's gain for a clip whose absolute sample levels are `levels`: at every
+    sample it keeps level x gain under ceiling, falls to meet a peak over the millisecond before it
+    and comes back over `release` seconds, so a transient is held down without a click."""
+    n = len(levels)
+    gain = [min(1.0, ceiling / v) if v > 0 else 1.0 for v in levels]
+    ahead = 1 / (RATE / 1000)
+    for i in range(n - 2, -1, -1):
+        gain[i] = min(gain[i], gain[i + 1] + (1 - gain[i + 1]) * ahead)
+    back = 1 - math.exp(-1 / (release * RATE))
+    for i in range(1, n):
+        gain[i] = min(gain[i], gain[i - 1] + (1 - gain[i - 1]) * back)
+    return gain
+
+
+def with_gain(clip, gain):
+    return [tuple(s * g for s in f) for f, g in zip(clip, gain)]
+
+
 def peak(clip):
     return max((abs(s) for f in clip for s in f), default=0.0)
 
@@ -106,16 +125,23 @@ def tool_versions():
     return versions
 
 
+# A phone's small speaker, as the build hears it: two second-order high-passes at 350 Hz, a
+# fourth-order slope under which a body's low knock is all but gone.
+PHONE_SPEAKER = "highpass=f=350,highpass=f=350"
+
 _MOMENTARY = re.compile(r"\bM:\s*(-?[\d.]+|-inf)")
 _INTEGRATED = re.compile(r"^\s*I:\s*(-?[\d.]+|-inf|nan) LUFS", re.M)
 _TRUE_PEAK = re.compile(r"True peak:\s*\n\s*Peak:\s*(-?[\d.]+|-inf) dBFS")
+_RANGE = re.compile(r"^\s*LRA:\s*(-?[\d.]+|-inf|nan) LU", re.M)
 
 
-def loudness(path):
-    """ffmpeg's EBU R128 meter: integrated LUFS, loudest momentary (400 ms) LUFS, true peak dBTP.
-    Short clips are padded with silence to one momentary window so they read at all."""
+def loudness(path, heard_through=None):
+    """ffmpeg's EBU R128 meter: integrated LUFS, loudest momentary (400 ms) LUFS, true peak dBTP and
+    loudness range (LRA, LU), optionally through a filter such as PHONE_SPEAKER. Short clips are
+    padded with silence to one momentary window so they read at all."""
+    chain = (heard_through + ",") if heard_through else ""
     done = _run(["ffmpeg", "-hide_banner", "-nostats", "-i", path, "-af",
-                 "apad=whole_dur=0.5,ebur128=peak=true:framelog=info", "-f", "null", "-"], path)
+                 chain + "apad=whole_dur=0.5,ebur128=peak=true:framelog=info", "-f", "null", "-"], path)
     log = done.stderr
 
     def number(text):
@@ -124,7 +150,9 @@ def loudness(path):
     if not integrated or not tp:
         raise Fault("%s: ffmpeg's ebur128 printed no summary" % path)
     momentary = max((number(m) for m in _MOMENTARY.findall(log)), default=-120.0)
-    return {"lufs": number(integrated.group(1)), "momentary": momentary, "true_peak": number(tp.group(1))}
+    spread = _RANGE.search(log)
+    return {"lufs": number(integrated.group(1)), "momentary": momentary, "true_peak": number(tp.group(1)),
+            "lra": max(0.0, number(spread.group(1))) if spread else 0.0}
 
 
 def encode_opus(wav_path, opus_path, kbps):

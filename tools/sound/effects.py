@@ -34,10 +34,12 @@ def note(semitones_from_a4):
 # ---------------------------------------------------------------- building blocks
 
 def thud(seconds, f, t60, rng, amp=1.0):
-    """A soft low body knock: a wooden resonance under a muffled noise tap."""
+    """A soft body knock: a wooden resonance under a tap. A phone's speaker hears little of a body
+    under 350 Hz, so the tap is bright and the body's knock rings an octave and more above it."""
     body = strike(WOOD, f, seconds, t60, amp, rng, 0.02)
-    tap = decay(lowpass(noise(0.03, rng), 900, 2), 0.001, 0.02)
-    return mix(body, tap, 0, amp * 0.8)
+    tap = decay(lowpass(noise(0.03, rng), 2400, 2), 0.001, 0.02)
+    mix(body, tap, 0, amp * 0.8)
+    return mix(body, strike(WOOD, max(600.0, 2.7 * f), seconds, t60 * 0.6, amp * 0.45, rng, 0.02), 0)
 
 
 def tick(seconds, f, rng, amp=1.0, t60=0.02):
@@ -131,47 +133,51 @@ def play_start(rng):                      # 2: the room begins, from the title
 
 
 def lock_button(rng):                     # 3: a dial of a lock is pressed round
-    out = tick(0.1, 2300, rng, 0.8, 0.015)
-    return mix(out, thud(0.1, 420, 0.05, rng, 0.5), 0.002)
+    out = tick(0.2, 2300, rng, 0.55, 0.015)
+    mix(out, thud(0.1, 420, 0.05, rng, 0.4), 0.002)
+    return mix(out, strike(PLATE, 1250, 0.2, 0.2, 0.5, rng), 0.004)   # the dial's plate rings on
 
 
-def latch_opens(rng):                     # 4: a lock or latch gives
-    out = silence(0.6)
-    mix(out, tick(0.1, 3100, rng, 0.5, 0.02), 0)                 # the bolt lets go
-    mix(out, strike(METAL, 880, 0.5, 0.35, 0.8, rng), 0.07)      # and springs back
-    mix(out, thud(0.3, 190, 0.12, rng, 0.9), 0.07)
+def latch_opens(rng):                     # 4: a lock or latch gives, and a small reward rings
+    out = silence(0.75)
+    mix(out, tick(0.1, 3100, rng, 0.4, 0.02), 0)                 # the bolt lets go
+    mix(out, strike(METAL, 880, 0.3, 0.15, 0.5, rng), 0.05)      # and springs back
+    mix(out, thud(0.25, 190, 0.1, rng, 0.6), 0.05)
+    for k, p in enumerate([17, 21]):                             # two tines, a major third up
+        mix(out, strike(METAL, note(p), 0.6 - 0.12 * k, 0.45, 0.55, rng, 0.002), 0.14 + 0.12 * k)
     return out
 
 
-def wrong_code(rng):                      # 5: a wrong answer: a muffled two-step buzzer
+def wrong_code(rng):                      # 5: a wrong answer: a nasal buzzer falling a tritone
     out = silence(0.5)
-    odd = ((1, 1.0), (3, 0.3), (5, 0.15), (7, 0.08))            # a soft square: buzzy, not shrill
-    for k, p in enumerate([-9, -11]):
-        v = tone(0.18, note(p), note(p) * 0.98, odd, (11, 0.004))
-        mix(out, shape(v, [(0, 0), (0.012, 1), (0.13, 0.6), (0.18, 0)]), 0.2 * k)
-    return lowpass(out, 1200, 2)
+    buzz = ((1, 0.4), (2, 0.3), (3, 0.6), (4, 0.1), (5, 0.4), (7, 0.25), (9, 0.15), (11, 0.1))
+    for k, (p, d) in enumerate([(2, 0.16), (-4, 0.26)]):
+        v = tone(d, note(p), note(p) * 0.985, buzz, (9, 0.003))
+        mix(out, shape(v, [(0, 0), (0.01, 1), (d - 0.06, 0.75), (d, 0)]), 0.19 * k)
+    return lowpass(out, 5000)
 
 
 def card_in_slot(rng):                    # 6: a card slides into its slot and seats
     out = silence(0.4)
-    slide = hiss(0.2, lambda t: 2200 + 2000 * t, 1.5, [(0, 0), (0.02, 0.4), (0.17, 0.6), (0.2, 0)], rng)
+    slide = hiss(0.2, lambda t: 2200 + 2000 * t, 1.5, [(0, 0), (0.02, 0.6), (0.17, 0.9), (0.2, 0)], rng)
     mix(out, slide, 0)
-    mix(out, tick(0.12, 2700, rng, 0.9, 0.025), 0.19)
+    mix(out, tick(0.12, 2700, rng, 0.6, 0.04), 0.19)
     mix(out, thud(0.12, 520, 0.05, rng, 0.4), 0.19)
     return out
 
 
 def box_lid(rng):                         # 7: a wooden lid or cover is lifted
-    out = silence(0.6)
+    out = silence(0.65)
     mix(out, creak(0.25, lambda t: 90 + 200 * t, [(750, 6, 1.0), (1650, 8, 0.5)], rng,
-                   [(0, 0), (0.05, 0.6), (0.2, 0.5), (0.25, 0)]), 0)
-    mix(out, thud(0.35, 230, 0.12, rng, 0.9), 0.24)
-    return out
+                   [(0, 0), (0.05, 0.6), (0.2, 0.5), (0.25, 0)]), 0, 1.6)
+    mix(out, thud(0.35, 400, 0.2, rng, 0.45), 0.24)
+    return mix(out, strike(WOOD, 760, 0.35, 0.3, 0.6, rng), 0.248)   # the lid's edge knocks
 
 
 def ui_click(rng):                        # 8: a window or an inventory slot
-    out = tick(0.07, 1700, rng, 0.7, 0.012)
-    return mix(out, thud(0.08, 650, 0.035, rng, 0.4), 0)
+    out = tick(0.3, 1700, rng, 0.35, 0.012)
+    mix(out, thud(0.08, 650, 0.035, rng, 0.25), 0)
+    return mix(out, strike(WOOD, 1320, 0.3, 0.28, 0.6, rng), 0.004)   # a hollow key's short ring
 
 
 def casing_slide(rng):                    # 9: a metal casing scrapes along the magnet
@@ -185,7 +191,8 @@ def casing_slide(rng):                    # 9: a metal casing scrapes along the 
 
 
 def soft_tap(rng):                        # 10: a light tap on wood
-    return thud(0.2, 380, 0.06, rng)
+    out = thud(0.35, 520, 0.2, rng, 0.6)
+    return mix(out, strike(WOOD, 1150, 0.35, 0.28, 0.45, rng), 0.004)
 
 
 def covers_swish(rng):                    # 11: heavy cloth pulled away
@@ -197,19 +204,19 @@ def covers_swish(rng):                    # 11: heavy cloth pulled away
 
 def locked_rattle(rng):                   # 12: a handle shaken against its lock
     out = silence(0.5)
-    for k in range(5):
-        t = 0.075 * k + rng.uniform(0, 0.012)
-        a = 1.0 - 0.12 * k
-        mix(out, strike(METAL, 760 * rng.uniform(0.95, 1.05), 0.12, 0.07, 0.6 * a, rng), t)
-        mix(out, thud(0.1, 210, 0.05, rng, 0.8 * a), t)
+    for k in range(6):
+        t = 0.06 * k + rng.uniform(0, 0.01)
+        a = 1.0 - 0.1 * k
+        mix(out, strike(METAL, 1150 * rng.uniform(0.95, 1.05), 0.14, 0.12, 0.6 * a, rng), t + 0.003)
+        mix(out, thud(0.1, 300, 0.05, rng, 0.35 * a), t)
     return out
 
 
 def hatch_clack(rng):                     # 13: a small latch snaps on a hatch
     out = silence(0.35)
-    mix(out, tick(0.1, 1900, rng, 0.8, 0.03), 0)
-    mix(out, thud(0.3, 300, 0.1, rng, 0.9), 0.004)
-    return out
+    mix(out, tick(0.1, 1900, rng, 0.5, 0.03), 0)
+    mix(out, thud(0.3, 420, 0.2, rng, 0.5), 0.004)
+    return mix(out, strike(PLATE, 950, 0.35, 0.3, 0.55, rng), 0.012)
 
 
 def door_opens(rng):                      # 14: a door swings open on its hinges
@@ -245,10 +252,10 @@ def cloth_wipe(rng):                      # 16: a cloth rubbed over glass or dus
 
 def paper_rustle(rng):                    # 17: paper handled
     out = silence(0.45)
-    times = sorted(rng.uniform(0, 0.4) for _ in range(60))
-    crackle = impulses(0.45, times, 0.0012, rng, [rng.uniform(0.2, 1) for _ in times])
+    times = sorted(rng.uniform(0, 0.4) for _ in range(110))
+    crackle = impulses(0.45, times, 0.0012, rng, [rng.uniform(0.2, 0.7) for _ in times])
     mix(out, bandpass(crackle, 3500, 1.2), 0)
-    return mix(out, hiss(0.4, 5000, 1.0, [(0, 0), (0.1, 0.1), (0.4, 0)], rng), 0)
+    return mix(out, hiss(0.4, 5000, 1.0, [(0, 0), (0.1, 0.2), (0.4, 0)], rng), 0)
 
 
 def small_bell(rng):                      # 18: a little bell
@@ -265,12 +272,12 @@ def set_down(rng):                        # 19: something laid in a tray or bask
 
 def drawer_opens(rng):                    # 20: a wooden drawer or box runs open
     out = silence(0.55)
-    roll = lowpass(noise(0.35, rng), 700, 2)
+    roll = bandpass(noise(0.35, rng), 1100, 0.9)
     roll = [v * (0.6 + 0.4 * math.sin(TAU * 23 * i / RATE + 3 * math.sin(TAU * 7 * i / RATE)))
             for i, v in enumerate(roll)]
-    mix(out, shape(roll, [(0, 0), (0.05, 1.0), (0.3, 0.8), (0.35, 0)]), 0)
+    mix(out, shape(roll, [(0, 0), (0.05, 1.0), (0.3, 0.8), (0.35, 0)]), 0, 1.4)
     mix(out, creak(0.3, 140, [(900, 6, 0.5)], rng, [(0, 0), (0.1, 0.3), (0.3, 0)]), 0.02)
-    mix(out, thud(0.2, 260, 0.08, rng, 0.9), 0.33)
+    mix(out, thud(0.2, 380, 0.14, rng, 0.6), 0.33)
     return out
 
 
@@ -280,12 +287,12 @@ def glass_clink(rng):                     # 21: glass touches glass
 
 def fit_in(rng):                          # 22: something pushed home into its place
     out = silence(0.35)
-    push = hiss(0.1, 900, 0.8, [(0, 0), (0.05, 0.5), (0.1, 0)], rng)
+    push = hiss(0.1, 1400, 0.8, [(0, 0), (0.05, 0.5), (0.1, 0)], rng)
     mix(out, push, 0)
-    drop = shape(tone(0.18, 150, 95), [(0, 0), (0.005, 1.0), (0.18, 0)])
-    mix(out, drop, 0.08, 0.8)
-    mix(out, thud(0.2, 330, 0.07, rng, 0.6), 0.08)
-    return out
+    drop = shape(tone(0.18, 520, 330, ((1, 1.0), (2, 0.5), (3, 0.3))), [(0, 0), (0.005, 1.0), (0.18, 0)])
+    mix(out, drop, 0.08, 0.3)
+    mix(out, thud(0.2, 480, 0.12, rng, 0.5), 0.08)
+    return mix(out, strike(PLATE, 1300, 0.2, 0.14, 0.6, rng), 0.087)   # seated: a small hard click
 
 
 def chain_rattle(rng):                    # 23: a chain's links knock together
@@ -308,8 +315,8 @@ def gurgle(seconds, low, high, centre, rng, density):
 
 
 def water_drains(rng):                    # 24: a pool of water drains away
-    out = gurgle(1.4, 160, 700, lambda t: 900 - 400 * t, rng, 55)
-    slurp = shape(tone(0.25, 500, 180), [(0, 0), (0.03, 0.5), (0.25, 0)])
+    out = gurgle(1.4, 280, 1200, lambda t: 1300 - 500 * t, rng, 55)
+    slurp = shape(tone(0.25, 850, 340, ((1, 1.0), (2, 0.3))), [(0, 0), (0.03, 0.5), (0.25, 0)])
     return mix(out, slurp, 1.1)
 
 
@@ -327,7 +334,7 @@ def bulb_out(rng):                        # 26: the last bulb fizzes and goes da
     times = sorted(rng.uniform(0, 0.3) ** 1.3 for _ in range(40))
     fizz = highpass(impulses(0.35, times, 0.0003, rng, [rng.uniform(0.2, 1) for _ in times]), 3000)
     mix(out, fizz, 0, 0.8)
-    hum = shape(tone(0.3, 100, 100, ((1, 0.5), (2, 1.0), (3, 0.3))), [(0, 0), (0.02, 0.25), (0.3, 0)])
+    hum = shape(tone(0.3, 100, 100, ((1, 0.2), (2, 0.5), (4, 0.6), (6, 0.3))), [(0, 0), (0.02, 0.25), (0.3, 0)])
     mix(out, hum, 0)
     mix(out, strike(GLASS, 3900, 0.3, 0.25, 0.5, rng), 0.3)      # a tink as it cools
     return out
@@ -350,9 +357,9 @@ def valve_and_water(rng):                 # 27: a valve turned, water starts to 
 
 def water_rushes(rng):                    # 28: a tank's water rushes out
     out = silence(1.5)
-    gush = lowpass(noise(1.5, rng), 1800, 2)
+    gush = highpass(lowpass(noise(1.5, rng), 2600, 2), 300)
     mix(out, shape(gush, [(0, 0), (0.2, 1.0), (0.9, 0.8), (1.5, 0)]), 0)
-    mix(out, bubbles(1.5, 90, 150, 900, rng, 0.07, 1.7, 1.2, at=lambda r: r.uniform(0, 1.2)), 0)
+    mix(out, bubbles(1.5, 90, 260, 1200, rng, 0.07, 1.7, 1.2, at=lambda r: r.uniform(0, 1.2)), 0)
     return mix(out, shape(stream(1.5, rng), [(0, 0), (0.3, 0.4), (1.5, 0)]), 0)
 
 
@@ -381,20 +388,21 @@ def screws_drop(rng):                     # 30: loose screws fall and bounce
 
 def panel_off(rng):                       # 31: a sheet-metal panel lifted off
     out = silence(0.8)
-    sheet = modes(0.7, [(180, 1.0, 0.5), (187, 0.8, 0.5), (263, 0.6, 0.4), (411, 0.4, 0.3), (655, 0.2, 0.2)])
+    sheet = modes(0.7, [(390, 0.5, 0.5), (405, 0.45, 0.5), (560, 0.6, 0.4), (820, 0.6, 0.3), (1250, 0.5, 0.25),
+                        (1900, 0.35, 0.2)])
     wobble = [v * (0.7 + 0.3 * math.sin(TAU * 6 * i / RATE)) for i, v in enumerate(sheet)]
     mix(out, wobble, 0.06, 0.8)
     scrape = bandpass(noise(0.15, rng), 2400, 3)
-    mix(out, shape(scrape, [(0, 0), (0.03, 0.5), (0.15, 0)]), 0)
+    mix(out, shape(scrape, [(0, 0), (0.03, 0.8), (0.15, 0)]), 0)
     return out
 
 
 def squelch(rng):                         # 32: the rod forced through a wet clog
     out = silence(0.55)
-    wet = bandpass(noise(0.35, rng), lambda t: 300 + 900 * abs(math.sin(TAU * 5 * t)), 3)
+    wet = bandpass(noise(0.35, rng), lambda t: 550 + 1400 * abs(math.sin(TAU * 5 * t)), 3)
     mix(out, shape(wet, [(0, 0), (0.05, 1.0), (0.25, 0.7), (0.35, 0)]), 0)
-    mix(out, bubble(260, 0.12, 2.2, 0.8), 0.3)
-    mix(out, bubble(420, 0.08, 1.8, 0.5), 0.38)
+    mix(out, bubble(520, 0.12, 2.2, 0.8), 0.3)
+    mix(out, bubble(780, 0.08, 1.8, 0.5), 0.38)
     return out
 
 
@@ -420,15 +428,17 @@ def torch_on(rng):                        # 35: a torch switched on: its glow hu
     out = silence(0.7)
     mix(out, tick(0.06, 2100, rng, 0.9, 0.015), 0)
     glow = tone(0.6, 2400, 2400, ((1, 0.2), (1.5, 0.1)), (6, 0.004))
-    hum = tone(0.6, 120, 120, ((1, 0.6), (2, 0.3)))
+    hum = tone(0.6, 120, 120, ((1, 0.1), (3, 0.3), (4, 0.2), (5, 0.15), (7, 0.08)))   # a buzz, not a drone
     both = [a + b for a, b in zip(glow, hum)]
     return mix(out, shape(both, [(0, 0), (0.1, 0.25), (0.4, 0.2), (0.6, 0)]), 0.04)
 
 
 def double_knock(rng):                    # 36: two knocks on wood
     out = silence(0.45)
-    mix(out, thud(0.2, 240, 0.1, rng), 0)
-    return mix(out, thud(0.2, 250, 0.1, rng, 0.85), 0.16)
+    for k, (f, a) in enumerate([(480, 1.0), (500, 0.85)]):
+        mix(out, thud(0.25, f, 0.17, rng, a), 0.16 * k)
+        mix(out, strike(WOOD, 2 * f, 0.2, 0.12, 0.3 * a, rng), 0.16 * k + 0.001)   # the knuckle's crack
+    return out
 
 
 def rusty_wheel(rng):                     # 37: a rusty wheel forced round
@@ -443,11 +453,12 @@ def rusty_wheel(rng):                     # 37: a rusty wheel forced round
 
 def heavy_door(rng):                      # 38: the great gate swings and meets the wall
     out = silence(1.7)
-    mix(out, creak(1.1, lambda t: 28 + 30 * t, [(210, 4, 1.0), (470, 5, 0.6), (980, 7, 0.25)], rng,
-                   [(0, 0), (0.15, 0.7), (0.8, 0.6), (1.1, 0)]), 0)
-    mix(out, hiss(0.8, 300, 0.6, [(0, 0), (0.5, 0.3), (0.8, 0)], rng), 0.4)
-    mix(out, thud(0.55, 70, 0.45, rng, 1.0), 1.1)
-    return mix(out, strike(METAL, 240, 0.5, 0.4, 0.3, rng), 1.11)
+    mix(out, creak(1.1, lambda t: 28 + 30 * t, [(380, 4, 1.0), (700, 5, 0.7), (1300, 7, 0.35), (2100, 8, 0.15)],
+                   rng, [(0, 0), (0.15, 0.7), (0.8, 0.6), (1.1, 0)]), 0)
+    mix(out, hiss(0.8, 500, 0.6, [(0, 0), (0.5, 0.3), (0.8, 0)], rng), 0.4)
+    mix(out, thud(0.55, 90, 0.45, rng, 0.25), 1.1)
+    mix(out, strike(PLATE, 360, 0.55, 0.45, 0.6, rng), 1.11)          # the iron of it rings on
+    return mix(out, strike(METAL, 730, 0.5, 0.35, 0.5, rng), 1.112)
 
 
 def escape_fanfare(rng):                  # 39: out through the great door
@@ -471,26 +482,26 @@ def gears_turn(rng):                      # 41: the crank turns a train of gears
     out = silence(1.3)
     for k in range(14):
         f = 1400 if k % 2 else 1050
-        mix(out, strike(METAL, f * rng.uniform(0.98, 1.02), 0.06, 0.04, 0.6, rng), 0.02 + 0.075 * k)
-    grind = lowpass(noise(1.1, rng), 350, 2)
+        mix(out, strike(METAL, f * rng.uniform(0.98, 1.02), 0.08, 0.06, 0.7, rng), 0.02 + 0.075 * k)
+    grind = bandpass(noise(1.1, rng), 600, 0.8)
     mix(out, shape(grind, [(0, 0), (0.1, 0.6), (1.0, 0.5), (1.1, 0)]), 0)
-    return mix(out, strike(METAL, 330, 0.3, 0.25, 0.9, rng), 1.07)
+    return mix(out, strike(METAL, 520, 0.3, 0.25, 0.9, rng), 1.07)
 
 
 def safe_door(rng):                       # 42: a small steel door swings open
     out = silence(0.85)
-    mix(out, thud(0.2, 160, 0.1, rng, 0.9), 0)                     # the bolt withdraws
-    mix(out, strike(METAL, 520, 0.3, 0.2, 0.6, rng), 0)
+    mix(out, thud(0.2, 300, 0.16, rng, 0.7), 0)                     # the bolt withdraws
+    mix(out, strike(METAL, 700, 0.4, 0.3, 0.6, rng), 0)
     mix(out, creak(0.45, lambda t: 120 + 300 * t, [(1400, 9, 1.0), (2900, 10, 0.4)], rng,
-                   [(0, 0), (0.1, 0.4), (0.35, 0.3), (0.45, 0)]), 0.15)
+                   [(0, 0), (0.1, 0.4), (0.35, 0.3), (0.45, 0)]), 0.15, 1.5)
     return out
 
 
 def socket_fit(rng):                      # 43: a part seated in a metal socket
     out = silence(0.55)
     mix(out, tick(0.08, 3300, rng, 0.6, 0.02), 0)
-    mix(out, strike(METAL, 330, 0.5, 0.35, 0.8, rng), 0.035)
-    mix(out, thud(0.2, 180, 0.08, rng, 0.8), 0.035)
+    mix(out, strike(METAL, 660, 0.5, 0.35, 0.8, rng), 0.035)
+    mix(out, thud(0.2, 340, 0.1, rng, 0.7), 0.035)
     return out
 
 

@@ -134,10 +134,11 @@ ROOM = {
         # A': the opening returns and hangs on the dominant
         "A4/2 D5/1 E5/1 F5/2  D5/4 -/2  Bb4/2 A4/1 G4/1 D5/2  E5/3 C#5/3",
     ],
-    "lead": [(MUSIC_BOX, 62, 70), (CELESTA, 30, 56)],
-    "pad": (WARM_PAD, 40, 50, 69, 3),
+    # The pad carries the level through the melody's silences, so no note stands over the cues.
+    "lead": [(MUSIC_BOX, 50, 70), (CELESTA, 26, 56)],
+    "pad": (WARM_PAD, 56, 50, 69, 3),
     "bass": (ACOUSTIC_BASS, 50, "long"),
-    "broken": (PIANO, 30, [0, 2, 1, 3, 1, 2], 1.0),
+    "broken": (PIANO, 38, [0, 2, 1, 3, 1, 2], 1.0),
 }
 
 ENDING = {

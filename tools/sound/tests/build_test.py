@@ -18,8 +18,9 @@ FAKE_EFFECTS = '''
 import math
 RATE = 48000
 def effects():
-    # Each a short tone of its own, some loud, some quiet, so the build has to bring them together.
-    return {n: [(0.05 + 0.9 * (n % 5) / 4) * math.sin(2 * math.pi * (300 + 20 * n) * i / RATE) *
+    # Each a short tone of its own, some loud, some quiet, so the build has to bring them together;
+    # all above the 350 Hz a phone's speaker cuts.
+    return {n: [(0.05 + 0.9 * (n % 5) / 4) * math.sin(2 * math.pi * (1000 + 20 * n) * i / RATE) *
                 math.exp(-8 * i / RATE) for i in range(RATE // 4)] for n in range(46)}
 def ambient():
     return {"water": [0.1 * math.sin(2 * math.pi * 4 * 100 * i / RATE) for i in range(RATE)]}
@@ -79,7 +80,8 @@ class BuildTest(unittest.TestCase):
         for name in names:
             self.assertTrue(os.path.isfile(os.path.join(self.root, "assets", "sound", name + ".opus")), name)
         self.assertFalse(os.path.exists(os.path.join(self.root, "assets", "sound", "se", "se07.wav")))
-        self.assertIn("se/se07", self.done.stdout)  # the table
+        self.assertIn("se/se07", self.done.stdout)  # the tables, as shipped and through a phone
+        self.assertIn("through a phone's speaker", self.done.stdout)
 
     def test_loudness_and_peaks(self):
         sounds = self.manifest["sounds"]
@@ -114,17 +116,56 @@ class BuildTest(unittest.TestCase):
         self.assertTrue(os.path.getsize(os.path.join(out, "bgm", "room.webm")) > 0)
         self.assertEqual(sum(len(f) for _, _, f in os.walk(out)), 50)
 
-    def test_a_generator_fault_is_one_line(self):
+    def scratch_build(self, effects_tail):
         scratch = tempfile.mkdtemp()
         try:
             shutil.copytree(self.root, scratch, dirs_exist_ok=True)
             with open(os.path.join(scratch, "tools", "sound", "effects.py"), "a") as f:
-                f.write("\n_real = effects\ndef effects():\n    d = _real(); del d[9]; return d\n")
-            done = run(scratch)
-            self.assertEqual(done.returncode, 1)
-            self.assertEqual(done.stderr.strip(), "build_sounds: effects.py: effects() has no clip 9")
+                f.write(effects_tail)
+            return run(scratch)
         finally:
             shutil.rmtree(scratch)
+
+    def test_a_generator_fault_is_one_line(self):
+        done = self.scratch_build("\n_real = effects\ndef effects():\n    d = _real(); del d[9]; return d\n")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.strip(), "build_sounds: effects.py: effects() has no clip 9")
+
+
+class TargetTest(unittest.TestCase):
+    """The loudness rules the build and --verify hold the sounds to."""
+
+    @staticmethod
+    def sounds(**changes):
+        """Every effect on its target, 1 dB under it through the phone, and the room's music."""
+        build_sounds = __import__("build_sounds")
+        out = {"bgm/room": {"kind": "music", "momentary": -16.0, "phone": -18.0, "lra": 2.3}}
+        for n in range(46):
+            goal = build_sounds.target("se/se%02d" % n, "effect")[1]
+            out["se/se%02d" % n] = {"kind": "effect", "momentary": goal, "phone": goal - 1, "lra": 0.0}
+        for name, values in changes.items():
+            out[name.replace("_", "/")].update(values)
+        return out
+
+    def test_each_rule_names_the_sound_it_fails(self):
+        build_sounds = __import__("build_sounds")
+        self.assertEqual(build_sounds.target_faults(self.sounds()), [])
+        escape = build_sounds.ROLE_LUFS["escape"]
+        cases = [
+            ({"se_se03": {"momentary": -23.6}}, "se/se03: loudest 400 ms -23.6 LUFS, under its click target -23.0"),
+            ({"se_se05": {"phone": -19.1}},
+             "se/se05: -19.1 LUFS through a phone's speaker, more than 3 dB under its answer target -16.0"),
+            ({"bgm_room": {"lra": 6.8}}, "bgm/room: loudness range 6.8 LU, over 4.0"),
+            ({"se_se00": {"momentary": escape + 0.1}},
+             "se/se00 is louder than the escape's fanfare as shipped (%.1f against %.1f LUFS)" % (escape + 0.1, escape)),
+            ({"se_se02": {"phone": escape - 0.8}},
+             "se/se02 is louder than the escape's fanfare through a phone's speaker (%.1f against %.1f LUFS)"
+             % (escape - 0.8, escape - 1)),
+        ]
+        for change, fault in cases:
+            with self.subTest(fault=fault):
+                faults = build_sounds.target_faults(self.sounds(**change))
+                self.assertIn(fault, faults)
 
 
 if __name__ == "__main__":
