@@ -34,6 +34,7 @@ class ThumbTargets : public ::testing::Test {
 protected:
     void open(const std::string& scene) {
         run.reset();
+        platform.device().platform = "android";  // the back key opens the quit dialogs
         run = app::createGame(platform, engine::makeMemoryPreferences());
         // No adverts fill: the full-screen test adverts would cover every screen.
         if (auto* sdk = dynamic_cast<platform::SimulatedAdSdk*>(&e().ads())) sdk->setFill(false);
@@ -136,6 +137,11 @@ TEST_F(ThumbTargets, ConsentTitleAndEnding) {
         call("BgmManager", "OpenBgmWindow");
         settle(1);
         check(std::string(scene) + " music");
+        call("BgmManager", "CloseBgmWindow");
+        settle(1);
+        e().queueBackKey();
+        settle(0.5);
+        EXPECT_GE(check(std::string(scene) + " quit"), 2u) << scene;
     }
     EXPECT_EQ(report(), "");
 }
@@ -179,6 +185,11 @@ TEST_F(ThumbTargets, EveryViewCloseUpAndWindowOfTheRoom) {
     call("BgmManager", "OpenBgmWindow");
     settle(1);
     check("music");
+    call("BgmManager", "CloseBgmWindow");
+    settle(1);
+    e().queueBackKey();
+    settle(0.5);
+    EXPECT_GE(check("quit"), 2u);
     EXPECT_GT(screens, 250);
     EXPECT_EQ(report(), "");
 }
