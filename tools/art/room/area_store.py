@@ -184,20 +184,15 @@ def _hatch():
                 box("store.pit", (x1, -depth, z0), (x1 + 0.05, -0.05, z1), "#3a322c"),
                 box("store.pit", (x0, -depth, z0 - 0.05), (x1, -0.05, z0), "#3a322c"),
                 box("store.pit", (x0, -depth, z1), (x1, -0.05, z1 + 0.05), "#3a322c")),
-           # the tin down there, a die drawn on its lid
+           # the tin down there, a fish painted on its lid (pips would read as the dice clue)
            cylinder("store.tin", ((x0 + x1) / 2 + 0.08, -depth, (z0 + z1) / 2), 0.11, 0.08, P.STEEL, segments=16)]
     top = -depth + 0.081
     cx, cz = (x0 + x1) / 2 + 0.08, (z0 + z1) / 2
     out.append(decal("store.tin.lid", (cx, top, cz), (1, 0, 0), (0, 0, -1), [rect_uv(-0.06, -0.06, 0.06, 0.06)],
                      P.PAPER))
-    out.append(decal("store.tin.pips", (cx, top, cz), (1, 0, 0), (0, 0, -1),
-                     [disc_uv(u, v, 0.012, 10) for u, v in ((-0.035, 0.035), (0, 0), (0.035, -0.035))], P.INK,
-                     lift=0.004))
-    out.append(decal("store.tin.pips", (cx - 0.2, -depth + 0.001, cz + 0.05), (1, 0, 0), (0, 0, -1),
-                     [rect_uv(-0.04, -0.04, 0.04, 0.04)], P.PAPER))
-    out.append(decal("store.tin.pips", (cx - 0.2, -depth + 0.001, cz + 0.05), (1, 0, 0), (0, 0, -1),
-                     [disc_uv(u, v, 0.009, 10) for u, v in ((-0.02, 0.02), (0.02, 0.02), (-0.02, -0.02),
-                                                            (0.02, -0.02))], P.INK, lift=0.004))
+    out.append(decal("store.tin.fish", (cx, top, cz), (1, 0, 0), (0, 0, -1),
+                     [[(-0.04, 0.0), (-0.01, 0.022), (0.025, 0.012), (0.03, 0.0), (0.025, -0.012), (-0.01, -0.022)],
+                      [(0.028, 0.0), (0.05, 0.02), (0.05, -0.02)]], P.WINE, lift=0.004))
     # the lid: shut flush with the floor, or raised against the wall
     lid = [box("store.hatch", (x0 + 0.005, -0.03, z0 + 0.005), (x1 - 0.005, 0.0, z1 - 0.005), P.WOOD_LIGHT)]
     for k in range(1, 4):

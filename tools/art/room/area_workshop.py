@@ -9,7 +9,7 @@ import random
 
 import palette as P
 from render.camera import Camera, framing
-from render.model import block, box, cylinder, disc_uv, join, panel, rect_uv, sphere, text_uv, decal
+from render.model import block, box, cylinder, disc_uv, join, panel, rect_uv, sphere, decal
 
 from .house import AREAS, WALL, Shot, close_shot, shell, wall_shot
 from .items3d import item
@@ -144,9 +144,8 @@ def radio():
         w.box("workshop.radio.dial", (da, dy, 0.22), (da + 0.22, dy + 0.11, 0.226), P.BRASS),
         w.marks("workshop.radio.dial.scale", da + 0.01, dy + 0.01, 0.226, [rect_uv(0, 0, 0.2, 0.09)], P.PAPER,
                 glow=0.35),
-        w.marks("workshop.radio.dial.ticks", da + 0.01, dy + 0.01, 0.2275, ticks +
-                [poly for u, ch in ((0.06, "5"), (0.1065, "7"), (0.153, "9"))
-                 for poly in text_uv(ch, u, 0.018, 0.016, weight=0.2)], P.INK),
+        # ticks only: figures on the scale would read as a code
+        w.marks("workshop.radio.dial.ticks", da + 0.01, dy + 0.01, 0.2275, ticks, P.INK),
         w.marks("workshop.radio.dial.needle", da + 0.01, dy + 0.01, 0.229, [rect_uv(0.128, 0.008, 0.132, 0.084)],
                 P.RED_LAMP),
     ]
@@ -163,9 +162,15 @@ def calendar():
         w.box("workshop.calendar.strip", (a0, y0 + ch - 0.03, 0.008), (a0 + cw, y0 + ch, 0.014), P.WINE),
         w.knob("workshop.calendar.nail", a0 + cw / 2, y0 + ch + 0.03, 0.0, 0.03, 0.008, P.IRON, segments=6),
     ]
-    # The month's picture: one big clock; under it the grid of days.
-    parts.append(clock("workshop.calendar.clock", w.at(a0, y0, 0.008), w.right, (0, 1, 0), cw / 2, ch - 0.24, 0.17,
-                       10, 10, rim=P.WINE))
+    # The month's picture, a boat on the sea (a clock face here would read as part of the four
+    # clocks' clue); under it the grid of days.
+    top = ch - 0.06
+    parts += [w.marks("workshop.calendar.sky", a0, y0, 0.0084, [rect_uv(0.05, 0.36, cw - 0.05, top)], P.TEAL_LIGHT),
+              w.marks("workshop.calendar.sea", a0, y0, 0.0088, [rect_uv(0.05, 0.36, cw - 0.05, 0.47)], P.TEAL),
+              w.marks("workshop.calendar.boat", a0, y0, 0.0092,
+                      [[(0.16, 0.47), (0.34, 0.47), (0.31, 0.43), (0.19, 0.43)]], P.WOOD_DARK),
+              w.marks("workshop.calendar.sail", a0, y0, 0.0092, [[(0.25, 0.48), (0.32, 0.48), (0.25, 0.66)]],
+                      P.PAPER)]
     cells = []
     for r in range(5):
         for c in range(7):
