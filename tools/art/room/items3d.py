@@ -456,13 +456,21 @@ def _small(m, scale, offset, turn=0.0):
 
 def _item8(n, form):
     magnet = _small(_item10(n, 1), 0.8, (0.0, 0.006, 0.006), 20)
-    if form in (1, 5):   # form 5 is the jar dry and empty again: the close-up viewer shows ITEM8_1 for both
+    if form == 1:
         return _assemble(n, _glass(n), {"mouth": _mouth(n)})
+    if form == 5:
+        # Dry and empty again, the glass clouded where the water stood: told apart from the new jar
+        # at a slot's size (the close-up viewer still shows ITEM8_1 for both).
+        cloudy = mix(P.GLASS, P.PAPER, 0.55)
+        ring = cylinder(n, (0, 0.062, 0), JAR_R * 1.003, 0.006, mix(P.OCHRE, P.PAPER, 0.4), segments=16,
+                        caps=(False, False)).styled(solid=False, alpha=0.8)
+        return _assemble(n, [ring] + _glass(n, cloudy, 0.5), {"mouth": _mouth(n, cloudy)})
     if form == 2:
         return _assemble(n, [magnet] + _glass(n), {"mouth": _mouth(n)})
     if form == 3:
         capsule = _small(_item9(n, 2), 0.9, (0.022, 0.0075, 0.02), 35)
-        water = _liquid(n, 0.094, mix(P.WATER, P.WATER_DEEP, 0.4), 0.5) + _surface(n, 0.1, P.WATER)
+        # full to the shoulder and plainly blue, so the slot tells it from the empty jar
+        water = _liquid(n, 0.094, P.WATER_DEEP, 0.92) + _surface(n, 0.1, P.WATER)
         return _assemble(n, [magnet] + water + _glass(n),
                          {"mouth": _mouth(n), "capsule": [capsule]})
     if form == 4:
