@@ -90,7 +90,9 @@ VIEWS = [
     View(51, "Study corner: the drawer wall", left=50, right=52,
          spots=[spot("Drawers", "Idou13zarn"), go("Window", 58)]),
     View(52, "Study corner: the bathroom door", left=51, right=53, spots=[go("Doorway", 59)]),
-    View(53, "Study corner: the painting wall", left=52, right=50, spots=[go("Painting", 60)]),
+    View(53, "Study corner: the painting wall", left=52, right=50,
+         # the door back to the wash corner
+         spots=[go("Painting", 60), go("Door", 43)]),
     View(54, "Study desk: an inkwell", back=50),
     View(55, "Study cabinet: empty jars", back=50),
     View(56, "Drawer open: a small box", back=51, spots=[spot("Box", "Item6get1zarn")]),
@@ -119,7 +121,8 @@ VIEWS = [
     View(71, "Store corner: the alcove wall", left=70, right=72,
          spots=[spot("Alcove", "Idou15zarn"), go("Floor hatch", 76)]),
     View(72, "Store corner: under the bath pipes", left=71, right=73,
-         spots=[spot("Pipe trap", "Idou16zarn"), go("Crate", 78)]),
+         # the door back to the bath
+         spots=[spot("Pipe trap", "Idou16zarn"), go("Crate", 78), go("Door", 59)]),
     View(73, "Store corner: the heavy door", left=72, right=70,
          spots=[go("Workbench", 79), go("Door", 80)]),
     View(74, "Light box on the shelf", back=70,
@@ -145,7 +148,9 @@ VIEWS = [
          spots=[spot("Panel", "Idou21zarn"), spot("Toolbox", "Idou20zarn"),
                 spot("Vice", "Idou17zarn"), go("Pegboard", 91)]),
     View(89, "Workshop corner: the sink wall", left=88, right=90,
-         spots=[spot("Sink", "Idou24zarn"), go("Tank", 108), go("Crate", 97), go("Workbench", 92)]),
+         # the heavy door back to the store (its lock and handle, clear of the left arrow)
+         spots=[spot("Sink", "Idou24zarn"), go("Tank", 108), go("Crate", 97), go("Workbench", 92),
+                go("Door", 80)]),
     View(90, "Workshop corner: the card-door wall", left=89, right=87,
          spots=[go("Card door", 114), go("Outlet", 109), go("Radio", 94), go("Calendar", 101)]),
     View(91, "Pegboard", back=88, spots=[go("Hooks", 96)]),

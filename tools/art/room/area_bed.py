@@ -925,7 +925,8 @@ def _shot(camera, **kw):
 SHOTS = {
     1: _shot(cam((2.15, 1.55, 4.35), (2.4, 1.15, 0.0), 66),
              spots={"Door": "bed.door.leaf", "Cupboard": "bed.cupboard"}),
-    2: _shot(cam((0.95, 1.48, 2.42), (4.5, 0.88, 2.42), 64),
+    # turned a little north: the lamp at the bed's head stays clear of the left arrow
+    2: _shot(cam((0.85, 1.48, 2.42), (4.5, 0.88, 2.27), 68),
              spots={"Bed": "bed.mattress", "Foot of bed": "bed.frame.foot", "Lamp": "bed.lamp"},
              overlays={"Kesi1": "bed.covers"}),
     3: _shot(cam((2.2, 1.5, 0.6), (2.2, 1.1, 4.5), 62),

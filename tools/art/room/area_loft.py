@@ -931,7 +931,8 @@ SHOTS = {
     134: view((11.75, 1.45, 0.6), (9.0, 1.36, 0.4), 62,
               spots={"Winch": "loft.winch", "Lockbox": "loft.lockbox", "Beam": "loft.beam_carving"},
               overlays={"Kesi13": "loft.trapdoor"}),
-    135: view((11.0, 1.5, 1.7), (11.05, 0.8, -1.5), 70,
+    # turned a little east and wider: the shelf and the dark corner stay clear of the arrows
+    135: view((11.0, 1.5, 1.7), (11.2, 0.8, -1.5), 74,
               spots={"Chest": "loft.chest", "Dark corner": "loft.corner_mouth", "Shelf": "loft.shelf"}),
     136: view((9.2, 1.45, 0.8), (14.0, 0.6, 0.85), 70,
               spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel",

@@ -358,8 +358,10 @@ SHOTS = {
     70: wall_shot(AREA, "S", spots={"Light box": "store.light_box"}),
     71: wall_shot(AREA, "W", spots={"Alcove": "store.alcove.arch", "Floor hatch": "store.hatch"}),
     # nearer and lower than the other walls: the trap is what this wall is about
-    72: Shot(AREA, Camera((6.95, 1.4, 5.9), (6.95, 0.8, A.z0), 60.0), spots={"Pipe trap": "store.trap",
-                                                                          "Crate": "store.crate"}),
+    # stepped back to keep the pipe trap and the crate clear of the arrows
+    72: Shot(AREA, Camera((6.95, 1.4, 6.5), (6.95, 0.8, A.z0), 56.0), spots={"Pipe trap": "store.trap",
+                                                                          "Crate": "store.crate",
+                                                                          "Door": "store.bath_door.leaf"}),
     73: wall_shot(AREA, "E", spots={"Workbench": "store.bench", "Door": "store.door"}),
     74: close_shot(AREA, "store.light_box", 180, 25, 0.55, spots={"Light box": "store.light_box"}),
     75: close_shot(AREA, "store.light_box", 180, 25, 0.55, state={"store_box_open"}),

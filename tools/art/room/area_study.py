@@ -288,7 +288,7 @@ SHOTS = {
     50: wall_shot(AREA, "N", back=0.7, fov=66, spots={"Desk": "study.desk", "Cabinet": "study.cabinet"}),
     51: wall_shot(AREA, "E", spots={"Drawers": "study.drawers", "Window": "study.window"}),
     52: wall_shot(AREA, "S", spots={"Doorway": "study.bath_door.frame"}, see=("bath",)),
-    53: wall_shot(AREA, "W", spots={"Painting": "study.painting"}),
+    53: wall_shot(AREA, "W", spots={"Painting": "study.painting", "Door": "study.west_door"}),
     54: close_shot(AREA, "study.desk.inkwell", 0, 40, 0.14),
     55: close_shot(AREA, "study.cabinet", 0, 8, 0.85),
     56: Shot(AREA, DRAWER_CAMERA, state=frozenset({"study_drawer_open"}), spots={"Box": "study.box"}),

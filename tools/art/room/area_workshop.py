@@ -937,7 +937,7 @@ SHOTS = {
     # From the safe's side of the room: the whole sink wall, the heavy door to the tank.
     89: Shot(AREA, camera=Camera((A.x1 - 0.5, 1.55, A.z0 + 1.72), (A.x0, 1.1, A.z0 + 1.72), 70.0),
              spots={"Sink": "workshop.sink", "Tank": "workshop.tank", "Crate": "workshop.crate",
-                    "Workbench": "workshop.bench"}),
+                    "Workbench": "workshop.bench", "Door": "workshop.heavy_door.lock"}),
     90: wall_shot(AREA, "N", back=0.55, spots={"Card door": "workshop.card_door.leaf", "Outlet": "workshop.outlet",
                                     "Radio": "workshop.radio", "Calendar": "workshop.calendar"}),
     91: close_shot(AREA, "workshop.pegboard", 180, 4, fill=0.85, spots={"Hooks": "workshop.pegboard.hooks"}),
