@@ -95,6 +95,7 @@ window.oneroomDebug = Object.freeze({
     get audioState() { return sound.ctx?.state ?? 'none'; },
     get firstFrameMs() { return firstFrame; },
     get lastDrawMs() { return drawer.lastMs; },
+    get draws() { return drawer.draws; },
     pendingPeak: () => { const n = pendingPeak; pendingPeak = 0; return n; },
     longestFrameMs: () => module?._web_longest_frame_ms?.() ?? 0,
     get pictureDecodes() { return pictures.decodes; },
