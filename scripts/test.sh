@@ -2,7 +2,7 @@
 # Every test, in three builds: the normal one, the release build players get,
 # and one under the address and undefined-behaviour sanitizers; then the
 # browser site and a short fuzzing run. Each part runs even when one before
-# it failed; the last line counts them all: "test: N passed, N failed".
+# it failed; the last line counts them all: "test: N passed, N failed in T on N cores".
 # JOBS=N sets the parallelism (default: every core, nproc).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -66,7 +66,7 @@ fi
 # A short fuzzing run of every target (scripts/fuzz.sh; the long runs are in docs/hardening.md).
 part "fuzz" scripts/fuzz.sh all 20
 
-summary="test: $passed passed, $failed failed"
+summary="test: $passed passed, $failed failed in $((SECONDS / 60)) min $((SECONDS % 60)) s on $jobs cores"
 if [ ${#failures[@]} -gt 0 ]; then
   summary+=" ($(printf '%s, ' "${failures[@]}" | sed 's/, $//'))"
 fi
