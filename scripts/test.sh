@@ -41,11 +41,18 @@ tests_of() {
   fi
   passed=$((passed + total - bad))
   failed=$((failed + bad))
-  [ "$rc" -eq 0 ] && [ "$bad" -eq 0 ] || failures+=("$preset tests ($bad)")
+  if [ "$bad" -gt 0 ]; then
+    failures+=("$preset tests ($bad)")
+  elif [ "$rc" -ne 0 ]; then
+    failed=$((failed + 1))
+    failures+=("$preset ctest (exit $rc)")
+  fi
 }
 
+build() { cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$jobs"; }
+
 for preset in default release asan; do
-  if cmake --preset "$preset" >/dev/null && part "$preset build" cmake --build --preset "$preset" -j "$jobs"; then
+  if part "$preset build" build "$preset"; then
     echo "== $preset tests"
     tests_of "$preset"
   else
@@ -55,7 +62,6 @@ done
 
 # The browser build: the module plays every script as natively does, and the site
 # is played by touch in Chromium, WebKit and Gecko (tests/e2e/web).
-echo "== web build and tests"
 if part "web site" scripts/web_site.sh; then
   part "web scripts" scripts/web_test.sh build/oneroom
   part "web units" node --test tests/web/
