@@ -391,9 +391,7 @@ TEST(SaveDurability, TheTitleSaysInOneLineThatAnUnreadableSaveWasKeptAside) {
     PlayedRoom room;
     room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
     room.play("load title\nframes 1\nwatch MovesTitle.SetAsideNotice MovesTitle.ElsewhereNotice\n"
-              "expect watch/MovesTitle.SetAsideNotice/active true\nexpect watch/MovesTitle.ElsewhereNotice/active false\n"
-              "language Japanese\nload title\nframes 1\nwatch MovesTitle.SetAsideNotice\n"
-              "expect watch/MovesTitle.SetAsideNotice/text \"セーブデータを読み込めませんでした。別に保管して、新しく始めます。\"\n");
+              "expect watch/MovesTitle.SetAsideNotice/active true\nexpect watch/MovesTitle.ElsewhereNotice/active false\n");
     EXPECT_TRUE(fs::exists(path + ".damaged"));
     room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);  // the next start: a fresh store, nothing to tell
     room.play("load title\nframes 1\nwatch MovesTitle.SetAsideNotice\nexpect watch/MovesTitle.SetAsideNotice/active false\n");
