@@ -138,6 +138,9 @@ Examination recoverThenExamine(const std::string& path, const char* vfs) {
         if (code == SQLITE_OK) {
             sqlite3_extended_result_codes(raw, 1);
             sqlite3_busy_timeout(raw, kOpenWaitMs);
+            // A file whose cut-short write was the switch to WAL reads as WAL once played back; held
+            // exclusively, its index lives in this connection's memory rather than in a file beside it.
+            run(raw, "PRAGMA locking_mode=EXCLUSIVE");
             inMemory = sqlite_store::readContents(raw);
         }
     }
