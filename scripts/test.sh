@@ -66,6 +66,7 @@ if part "web site" scripts/web_site.sh; then
   part "web scripts" scripts/web_test.sh build/oneroom
   part "web units" node --test tests/web/
   part "web site by touch" sh -c 'cd tests/e2e/web && node site_test.mjs'
+  part "web storage by touch" sh -c 'cd tests/e2e/web && node storage_test.mjs'
   part "web site in WebKit and Gecko" sh -c 'cd tests/e2e/web && node engines_test.mjs'
 fi
 
