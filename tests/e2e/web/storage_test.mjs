@@ -7,7 +7,8 @@
 // Usage: node storage_test.mjs [SITE_DIR [SHOTS_DIR]]   (CHROMIUM=path overrides /usr/bin/chromium)
 import fs from 'node:fs';
 import path from 'node:path';
-import { PHONE, fail, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoRoom, until } from './page_touch.mjs';
+import { PHONE, fail, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoRoom, until, walkFirstSteps }
+    from './page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
 const shots = process.argv[3];  // screenshots of each case, when given
@@ -88,9 +89,11 @@ async function storageFull(browser, url) {
 // takes over, when it lands and A is told in turn.
 async function twoTabs(browser, url) {
     const { context, page: a } = await freshRoom(browser, url);
+    await walkFirstSteps(a);  // so that its save differs from a new game's
     await openMenuAndSave(a);
     await expectShown(a, 'seikou', 'tab A saving');
     const savedByA = await stored(a, PROGRESS);
+    if (savedByA?.flag114 !== 1) fail(`tab A saved ${JSON.stringify(savedByA)}`);
 
     const b = await context.newPage();
     const drawn = firstFrame(b);
