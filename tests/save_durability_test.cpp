@@ -384,6 +384,29 @@ TEST(SaveDurability, TakingTheStoreOverFromTheMenuLandsTheWaitingSave) {
     EXPECT_EQ(engine::makeSqlitePreferences(path, nullptr)->getInt(flagKey(5)), 1);
 }
 
+// Continue over a save with one foreign value: that flag reads clear, the
+// others as saved, and the room opens where the flags it keeps say.
+TEST(SaveDurability, ContinueOverAForeignValueStartsWhereTheRestOfTheSaveSays) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    {
+        auto saved = engine::makeSqlitePreferences(path, nullptr);
+        for (int i = 0; i < 256; ++i) saved->setInt(flagKey(i), i == 74 || i == 75 || i == 157 || i == 158);
+        saved->setInt("gd000", 1);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "UPDATE prefs SET value = 'set' WHERE key = 'flag075'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::vector<std::string> log;
+    PlayedRoom room;
+    room.prefs.inner = engine::makeSqlitePreferences(path, [&log](const std::string& line) { log.push_back(line); });
+    room.play("load title\nseconds 1.1\ncall MovesTitle.LoadScene\nseconds 2.1\nexpect scene \"room1\"\n"
+              "expect flags [74, 157, 158]\nexpect view 87\n");
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
 TEST(SaveDurability, TheTitleSaysInOneLineThatAnUnreadableSaveWasKeptAside) {
     ScratchDir dir;
     const std::string path = dir.file("prefs.db");
