@@ -25,7 +25,11 @@ int PictureDecoder::defaultWorkers() {
 }
 
 PictureDecoder::PictureDecoder(int workers) {
-    hereScratch_.roomy = false;  // it decodes only what a frame cannot wait for
+    // The first picture made here is the first frame's, in a process whose
+    // memory is all still cold: libwebp scales it as it decodes rather than
+    // map a scratch the size of the file first. After it, a scratch is worth
+    // its memory here as on the workers.
+    hereScratch_.roomy = false;
     // Set up once here, not raced for by the workers' first loads.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     running_.reserve(static_cast<size_t>(std::max(1, workers)));
@@ -130,6 +134,7 @@ Pixels PictureDecoder::make(const PixelJob& job, DecodeScratch& scratch) {
     Pixels pixels;
     pixels.argb = lend(static_cast<size_t>(job.width) * static_cast<size_t>(job.height));
     makePixels(job, scratch, pixels);
+    scratch.roomy = true;  // after the main thread's first picture (see the constructor)
     return pixels;
 }
 

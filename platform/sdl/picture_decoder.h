@@ -10,10 +10,10 @@
 //
 // Pixel buffers are lent out with the pixels and given back once uploaded,
 // and a few are kept for the next pictures, so that a warm decode maps no
-// new memory; each worker keeps its own scratch for decoding at a file's own
-// size (the main thread keeps none: see DecodeScratch). That working memory
-// is bounded by the number of workers and of kept buffers, not by the cache's
-// budget.
+// new memory; each thread keeps its own scratch for decoding at a file's own
+// size (the main thread's from its second picture on). That working memory
+// is bounded by the number of threads and of kept buffers, not by the
+// cache's budget.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>

@@ -51,8 +51,8 @@ struct Pixels {
 // What a thread's decodes borrow for the length of one job: the file's bytes,
 // and the picture at its own size when it is shown at another. Without room
 // for that (roomy off), libwebp scales as it decodes: slower per pixel, but
-// it maps no picture-sized memory, which a thread that decodes only now and
-// then (the main thread) would find cold each time.
+// it maps no picture-sized memory, which costs more than the scaling while
+// that memory is still cold.
 struct DecodeScratch {
     std::vector<char> file;
     PixelBuffer full;
