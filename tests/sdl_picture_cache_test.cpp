@@ -230,7 +230,8 @@ TEST(SdlPixels, AreMadeIntoTheBuffersOfThePictureBefore) {
 TEST_F(SdlPictures, TheShownPictureIsMadeBeforeThoseAskedForAhead) {
     PictureCache& pictures = make(PictureCache::kDefaultBudget, 0);  // no workers: nothing begins behind the test's back
     for (int i = 0; i < 4; ++i) pictures.prepare("p" + std::to_string(i), 40, 30);
-    pictures.endFrame();  // what was asked for ahead goes to the workers once the frame is drawn
+    pictures.endFrame();
+    pictures.quietFrame();  // asking nothing new, it sends them to the workers
     EXPECT_TRUE(pictures.holds("p3"));
     pictures.need("solid", 40, 30);
     const Picture* shown = pictures.get("solid", 40, 30);
@@ -267,8 +268,10 @@ TEST_F(SdlPictures, PreparedAheadTheFrameNeitherDecodesNorUploads) {
     pictures.settle();
     EXPECT_EQ(pictures.stats().decodes, 2u);
     EXPECT_EQ(pictures.stats().waits, 0u);
-    // Asked for in one frame and needed in the next: waited for (or taken back), never made twice.
+    // Asked for, sent to the workers by a frame that asked nothing new, then
+    // needed: waited for (or taken back), never made twice.
     pictures.prepare("p1", 40, 30);
+    pictures.endFrame();
     pictures.endFrame();
     ASSERT_NE(pictures.get("p1", 40, 30), nullptr);
     pictures.settle();
@@ -282,12 +285,30 @@ TEST_F(SdlPictures, PreparedAheadTheFrameNeitherDecodesNorUploads) {
     EXPECT_EQ(pictures.stats().decodes, 3u);
 }
 
+// What one frame asks for ahead and the next replaces by asking for other
+// pictures is never made: that view was gone before its neighbours mattered.
+TEST_F(SdlPictures, AsksReplacedByTheNextFramesAreNeverMade) {
+    PictureCache& pictures = make();
+    pictures.prepare("p0", 40, 30);
+    pictures.endFrame();
+    pictures.prepare("p1", 40, 30);
+    pictures.prepare("p2", 40, 30);
+    pictures.endFrame();
+    pictures.quietFrame();
+    pictures.settle();
+    EXPECT_FALSE(pictures.holds("p0"));
+    EXPECT_TRUE(pictures.holds("p1"));
+    EXPECT_TRUE(pictures.holds("p2"));
+    EXPECT_EQ(pictures.stats().decodes, 2u);
+}
+
 // More asked for than the workers keep waiting: the oldest requests give way,
 // and each picture is still made exactly once, ahead or when needed.
 TEST_F(SdlPictures, ManyAskedForAheadAtOnceAreEachMadeOnce) {
     for (int i = 0; i < 40; ++i) writePng(root / "art" / "many" / (std::to_string(i) + ".png"), 8, 8, 0xff000000u + i);
     PictureCache& pictures = make();
     for (int i = 0; i < 40; ++i) pictures.prepare("many/" + std::to_string(i), 8, 8);
+    pictures.endFrame();
     pictures.endFrame();
     // Then a frame needs them all: the workers and this thread share them out.
     for (int i = 0; i < 40; ++i) pictures.need("many/" + std::to_string(i), 8, 8);

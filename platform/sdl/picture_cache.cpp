@@ -124,9 +124,30 @@ void PictureCache::prepare(const std::string& name, int pixelWidth, int pixelHei
     if (e.askWidth == 0) asked_.push_back(&e);
     e.askWidth = w;
     e.askHeight = h;
+    e.askedIn = lastAsk_ = tick_;
 }
 
-void PictureCache::startAhead() {
+void PictureCache::quietFrame() { passAsks(); }
+
+// At the end of each frame: asks wait while newer ones come, which drop them.
+void PictureCache::passAsks() {
+    if (lastAsk_ != tick_) {
+        sendAsks();
+    } else {
+        size_t kept = 0;
+        for (Entry* e : asked_) {
+            if (e->askedIn == tick_) {
+                asked_[kept++] = e;
+            } else {
+                e->askWidth = e->askHeight = 0;
+            }
+        }
+        asked_.resize(kept);
+    }
+    ++tick_;
+}
+
+void PictureCache::sendAsks() {
     for (Entry* e : asked_) {
         const int w = e->askWidth, h = e->askHeight;
         e->askWidth = e->askHeight = 0;
@@ -292,7 +313,7 @@ bool PictureCache::update() {
 }
 
 void PictureCache::settle() {
-    startAhead();
+    sendAsks();
     decoder_.finish();
     absorb(SIZE_MAX);
     keepBudget(frame_ - 1);
@@ -328,7 +349,7 @@ void PictureCache::endFrame() {
         submit(*e, e->wantWidth, e->wantHeight, true);
     }
     mismatched_.clear();
-    startAhead();
+    passAsks();
     keepBudget(frame_);
     ++frame_;
 }

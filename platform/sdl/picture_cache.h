@@ -3,9 +3,11 @@
 // shown, so that drawing copies pixels rather than scaling them every frame,
 // and SVGs stay crisp on high-density screens. Pixels are made on the
 // decoder's worker threads: ahead of need for the pictures one tap away
-// (prepare), sent to the workers once the frame that asked is drawn, so that
-// the frame's own pictures go first; and the pictures a frame needs that are
-// not ready (need) go before everything asked for ahead. Pixels made ahead
+// (prepare), and the pictures a frame needs that are not ready (need) before
+// everything asked for ahead. What a frame asks for ahead goes to the workers
+// at the end of the next frame that asks for nothing new: the frame's own
+// pictures go first, and the neighbours of a view gone by the next frame
+// (a view changing every frame) are never made. Pixels made ahead
 // are uploaded in the frames before they are needed, a few a frame, so the
 // frame that first shows them only draws; then their buffer serves the next
 // picture. No decoded copy is kept: a new window size decodes the file again
@@ -55,13 +57,13 @@ public:
     // then waits for it (or makes it, if no worker has begun).
     void need(const std::string& name, int pixelWidth, int pixelHeight);
     // The picture may be shown soon at this size: its pixels are made on a
-    // worker, once the frame being made has been drawn.
+    // worker, unless the next frame asks for others instead.
     void prepare(const std::string& name, int pixelWidth, int pixelHeight);
     // Once a drawn frame: pictures shown at a new size are remade, what was
-    // asked for ahead goes to the workers, the budget is kept.
+    // asked for ahead moves on, the budget is kept.
     void endFrame();
-    // A frame not drawn (nothing changed on screen): what was asked for ahead goes to the workers.
-    void startAhead();
+    // Once a frame not drawn (nothing changed on screen): what was asked for ahead moves on.
+    void quietFrame();
     // The window changed size: pictures are remade at the sizes they are next shown at.
     void resized();
     // The budget for a screen of this many pixels: kScreensHeld screens of
@@ -99,6 +101,7 @@ private:
         float aspect = 0;
         int wantWidth = 0, wantHeight = 0;  // the largest size it was shown at since the last resize
         int askWidth = 0, askHeight = 0;    // asked for ahead at, until sent to the workers
+        uint64_t askedIn = 0;               // the tick it was last asked for in
         PictureDecoder::Ticket pending = 0;
         bool pendingAhead = false;  // the pending job was asked for ahead, not by a frame
         bool mismatched = false;  // shown at a size it was not made for this frame
@@ -120,6 +123,8 @@ private:
     void letGo(Entry& e);
     void fail(Entry& e, const std::string& why);
     void absorb(size_t uploadBytes);
+    void passAsks();
+    void sendAsks();
     void keepBudget(uint64_t keep);
 
     SDL_Renderer* renderer_;
@@ -135,7 +140,9 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<PictureDecoder::Ticket, Entry*> tickets_;
     std::vector<Entry*> mismatched_;
-    std::vector<Entry*> asked_;  // asked for ahead, to send to the workers after the frame
+    std::vector<Entry*> asked_;  // asked for ahead, not yet sent to the workers
+    uint64_t tick_ = 1;          // every frame, drawn or not
+    uint64_t lastAsk_ = 0;       // the tick something was last asked for in
     std::vector<Entry*> ready_;  // pixels made ahead, to upload before they are shown
     std::vector<PictureDecoder::Done> landed_;
     Entry* head_ = nullptr;

@@ -140,7 +140,7 @@ void SdlPlatform::present(const engine::Engine& engine) {
             onScreen_ = list.digest;
             damaged_ = false;
         } else {
-            drawer_->pictures().startAhead();
+            drawer_->pictures().quietFrame();
         }
     }
     if (stats_) {
