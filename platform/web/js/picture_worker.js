@@ -3,6 +3,7 @@
 // Each bitmap is handed over, not copied. A picture whose head declares more
 // pixels than the bound is not decoded at all. Asked {id, url, w, h}; answers
 // {id, bitmap} or {id, missing} (no such file) or {id, error, fault} (past the bound) or {id, error}.
+// Asked {url, fetchOnly}: the file is fetched and kept for a decode to come, and nothing is answered.
 import { HEAD_BYTES, sizeFault } from './picture_bound.js';
 
 const files = new Map();  // url → Promise of its bytes (null when there is none), for a picture wanted at two sizes
@@ -16,7 +17,8 @@ function file(url) {
     return f;
 }
 
-self.onmessage = async ({ data: { id, url, w, h } }) => {
+self.onmessage = async ({ data: { id, url, w, h, fetchOnly } }) => {
+    if (fetchOnly) { file(url); return; }
     try {
         const blob = await file(url);
         if (!blob) { self.postMessage({ id, missing: true }); return; }

@@ -50,6 +50,9 @@ export class Pictures {
         if (!this.entries.has(key)) this.load(key, name, w, h);
     }
 
+    // Fetched now and kept, for a screen about to come; decoded once that screen draws them.
+    fetchAhead(names) { for (const name of names) this.worker.postMessage({ url: this.url(name), fetchOnly: true }); }
+
     // The picture decoded in the worker at w x h pixels (its own size when either is 0).
     decode(name, w, h) {
         const id = this.nextId++;
