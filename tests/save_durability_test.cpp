@@ -384,6 +384,20 @@ TEST(SaveDurability, TakingTheStoreOverFromTheMenuLandsTheWaitingSave) {
     EXPECT_EQ(engine::makeSqlitePreferences(path, nullptr)->getInt(flagKey(5)), 1);
 }
 
+// The title of a game open elsewhere says so until its "Play here" has the store.
+TEST(SaveDurability, TheTitleSaysTheGameIsOpenElsewhereUntilItIsTakenOver) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    auto other = engine::makeSqlitePreferences(path, nullptr);
+    PlayedRoom room;
+    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    room.play("load title\nseconds 3\nwatch MovesTitle.ElsewhereNotice\n"
+              "expect watch/MovesTitle.ElsewhereNotice/active true\ntap TitleTakeOverButton\nframes 1\n");
+    other->commit();  // its frame: it lets go
+    room.play("frames 2\nexpect watch/MovesTitle.ElsewhereNotice/active false\n");
+    EXPECT_TRUE(other->openElsewhere());
+}
+
 // Continue over a save with one foreign value: that flag reads clear, the
 // others as saved, and the room opens where the flags it keeps say.
 TEST(SaveDurability, ContinueOverAForeignValueStartsWhereTheRestOfTheSaveSays) {
