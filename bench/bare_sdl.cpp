@@ -1,14 +1,20 @@
 // The floor for the window benchmarks: SDL alone, opening the game's window
 // (same size, flags and renderer) and drawing as many pictures a frame as the
 // game does, with the same letterbox and a view that changes every frame.
+// Given a folder of WebP views, it also shows a new one every frame, the
+// least a program can do for that: the file read, decoded by libwebp straight
+// into a streaming texture's pixels, and drawn scaled into the view's place.
 // Measured by the same FrameStats as the game (ONEROOM_STATS...).
 //
-//   bare_sdl [PICTURES_PER_FRAME] [FRAMES]
+//   bare_sdl [PICTURES_PER_FRAME] [FRAMES] [VIEWS_FOLDER]
 #include <SDL2/SDL.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/frame_stats.h"
@@ -32,11 +38,57 @@ SDL_Texture* makePicture(SDL_Renderer* r, int w, int h, Uint32 seed, bool transl
     return t;
 }
 
+// Every frame the next of views/v001.webp … v200.webp, into one streaming texture.
+class ViewDecoder {
+public:
+    explicit ViewDecoder(std::string folder) : folder_(std::move(folder)) {}
+    ~ViewDecoder() {
+        if (texture_) SDL_DestroyTexture(texture_);
+    }
+    SDL_Texture* next(SDL_Renderer* r) {
+        char name[16];
+        std::snprintf(name, sizeof name, "/v%03d.webp", next_ % 200 + 1);
+        ++next_;
+        if (!read(folder_ + name)) return nullptr;
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes_.data());
+        int w = 0, h = 0;
+        if (!WebPGetInfo(data, bytes_.size(), &w, &h)) return nullptr;
+        if (!texture_ || w != w_ || h != h_) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            w_ = w, h_ = h;
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture_ || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return nullptr;
+        bool ok = WebPDecodeBGRAInto(data, bytes_.size(), static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch) * h,
+                                     pitch) != nullptr;
+        SDL_UnlockTexture(texture_);
+        return ok ? texture_ : nullptr;
+    }
+
+private:
+    bool read(const std::string& path) {
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (!in) return false;
+        bytes_.resize(1 << 20);
+        bytes_.resize(std::fread(bytes_.data(), 1, bytes_.size(), in));
+        std::fclose(in);
+        return !bytes_.empty();
+    }
+    std::string folder_;
+    std::vector<char> bytes_;
+    SDL_Texture* texture_ = nullptr;
+    int w_ = 0, h_ = 0, next_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int pictures = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 600;
+    std::unique_ptr<ViewDecoder> views;
+    if (argc > 3) views = std::make_unique<ViewDecoder>(argv[3]);
     auto stats = platform::FrameStats::fromEnvironment();
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -64,12 +116,23 @@ int main(int argc, char** argv) {
                                        view ? static_cast<int>(kCanvasH * scale) : smallH, i, !view));
     }
 
+    // A room view: the canvas's width, square, at the top.
+    const SDL_Rect viewPlace{static_cast<int>(ox), static_cast<int>(oy), static_cast<int>(kCanvasW * scale),
+                             static_cast<int>(kCanvasW * scale)};
     for (int f = 0; f < frames; ++f) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (e.type == SDL_QUIT) f = frames;
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
+        if (views) {
+            SDL_Texture* view = views->next(r);
+            if (!view) {
+                std::fprintf(stderr, "bare_sdl: no view to decode in %s\n", argv[3]);
+                return 1;
+            }
+            SDL_RenderCopy(r, view, nullptr, &viewPlace);
+        }
         for (int i = 0; i < pictures; ++i) {
             // The view changes every frame: each picture lands somewhere else.
             SDL_Texture* t = textures[i == 0 ? 0 : 1 + i % 7];
@@ -82,9 +145,10 @@ int main(int argc, char** argv) {
             SDL_RenderCopy(r, t, nullptr, &dst);
         }
         SDL_RenderPresent(r);
-        if (stats) stats->frame(pictures);
+        if (stats) stats->frame(pictures, views ? static_cast<uint64_t>(f + 1) : 0);
     }
     stats.reset();
+    views.reset();
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);

@@ -157,6 +157,32 @@ void BM_RetryWhileLockedSinceOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_RetryWhileLockedSinceOpen)->Unit(benchmark::kMicrosecond);
 
+// A frame with nothing to save: the commit only asks whether another game has
+// asked for the store (one read of the lock file).
+void BM_IdleFrameCommit(benchmark::State& state) {
+    ScratchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no scratch directory");
+    LogWatch log;
+    writeSavedFlags(dir.database(), log);
+    auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
+    for (auto _ : state) benchmark::DoNotOptimize(prefs->commit());
+    if (log.logged) state.SkipWithError("the store said something");
+}
+BENCHMARK(BM_IdleFrameCommit)->Unit(benchmark::kMicrosecond);
+
+// A frame of a game open in a second window: it tries for the store, without waiting.
+void BM_FrameWhileOpenElsewhere(benchmark::State& state) {
+    ScratchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no scratch directory");
+    LogWatch log;
+    writeSavedFlags(dir.database(), log);
+    auto first = engine::makeSqlitePreferences(dir.database(), log.sink());
+    auto second = engine::makeSqlitePreferences(dir.database(), nullptr);
+    for (auto _ : state) benchmark::DoNotOptimize(second->commit());
+    if (!second->openElsewhere()) state.SkipWithError("the second game has the store");
+}
+BENCHMARK(BM_FrameWhileOpenElsewhere)->Unit(benchmark::kMicrosecond);
+
 // Open and read only; closing is left out of the timing.
 void BM_Load256(benchmark::State& state) {
     ScratchDir dir;

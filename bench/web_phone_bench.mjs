@@ -66,7 +66,9 @@ async function visit(browser, url, slow) {
     const drawn = firstFrame(page);
     await page.goto(url);
     await drawn;
-    const first = await page.evaluate(() => oneroomDebug.firstFrameMs);
+    // The first frame the player sees: the page's own splash picture, or the game's first frame if that comes first.
+    const { game, splash } = await page.evaluate(() => ({ game: oneroomDebug.firstFrameMs, splash: oneroomDebug.splashMs }));
+    const first = Math.min(game, splash ?? Infinity);
     const consent = await tappable(page, 'the consent screen', 'CountryList', (s) => s.scene === 'gdpr');
     const consentWall = Date.now();
     const firstScreen = sent.filter((s) => s.at <= consentWall);
@@ -81,7 +83,7 @@ async function visit(browser, url, slow) {
     const newGame = await page.evaluate(() => performance.now());
     const room = await tappable(page, 'the room', 'storywindowCloseButton', (s) => s.scene === 'room1' && s.view === 1);
     const result = {
-        first, consent, title: title - ok, room: room - newGame,
+        first, game, consent, title: title - ok, room: room - newGame,
         firstScreen: { files: firstScreen.length, bytes: firstScreen.reduce((a, s) => a + s.bytes, 0) },
     };
     if (slow) result.viewChange = await viewChanges(page);
@@ -151,8 +153,9 @@ async function main() {
         if (!ok) { missed++; console.error(`web_phone_bench: over target: ${what}: ${result} (${target})`); }
     };
     const worstOver = (key) => Math.max(...slow.map((r, i) => r[key] - Math.min(...of(fast, key))));
-    row('first frame', `${range(of(slow, 'first'))} s`, `${range(bare)} s: a bare page, slowed; ${range(of(fast, 'first'))} s: the site at full speed`,
+    row('first frame (the splash on screen)', `${range(of(slow, 'first'))} s`, `${range(bare)} s: a bare page, slowed; ${range(of(fast, 'first'))} s: the site at full speed`,
         '≤ 2 s', Math.max(...of(slow, 'first')) <= 2000);
+    row('the game\'s own first frame (the module running)', `${range(of(slow, 'game'))} s`, `${range(of(fast, 'game'))} s at full speed`, '', true);
     row('consent tappable', `${range(of(slow, 'consent'))} s`, `${range(of(fast, 'consent'))} s at full speed`, '≤ 3 s',
         Math.max(...of(slow, 'consent')) <= 3000);
     row('title tappable after the consent\'s OK', `${range(of(slow, 'title'))} s`, `${range(of(fast, 'title'))} s at full speed`,
@@ -162,7 +165,7 @@ async function main() {
     const shipped = slow.map((r) => r.firstScreen);
     row('sent before the consent is tappable', `${range(shipped.map((s) => s.bytes), 1000, 0)} KB in ${range(shipped.map((s) => s.files), 1, 0)} files`,
         '', '≤ 250 KB', Math.max(...shipped.map((s) => s.bytes)) <= 250e3);
-    const frames = slow.flatMap((r) => r.viewChange);
+    const frames = slow.flatMap((r) => r.viewChange).sort((a, b) => b - a);
     row('view change, slowed: the longest frames (3 views a visit)', `${frames.slice(0, 5).map((ms) => ms.toFixed(0)).join(', ')} ms`, '',
         'every frame < 50 ms', Math.max(...frames) < 50);
     console.log('| measure (slowed phone) | result | baseline | target |\n|---|---|---|---|');

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # The window player measured as a whole process, side by side with a bare SDL
-# program that opens the same window and draws as many pictures a frame:
-#   cold start to the first presented frame (the splash),
-#   CPU time per frame in the room while the view strip moves every frame,
+# program (bench/bare_sdl.cpp) that opens the same window and draws as many
+# pictures a frame, in the same run, the two taking turns:
+#   cold start to the first presented frame (the splash), beside the bare program's;
+#   cold start straight into the room to its first frame, beside the bare
+#     program's first frame with one view decoded in it;
+#   CPU time per frame in the room while the view strip moves every frame (a
+#     new view to decode, upload and draw every frame), beside the floor: the
+#     bare program decoding, uploading and drawing a new view every frame;
 #   peak memory (resident set) of the room run.
 # Runs under its own Xvfb, so it needs no display and disturbs none. Without a
 # GPU both programs draw with SDL's software renderer; SDL_RENDER_DRIVER=opengl
@@ -49,6 +54,8 @@ export XDG_DATA_HOME=$work/data
   done
 } >"$work/room.script"
 printf 'boot\nframes 1\n' >"$work/start.script"
+printf 'load room1\nframes 1\n' >"$work/roomstart.script"
+views=assets/art/room
 
 # run NAME WARMUP COMMAND...: one measured process; its stats land in $work/NAME.json.
 run() {
@@ -59,14 +66,16 @@ run() {
     "$@" >/dev/null 2>"$work/$name.err" || { echo "window_bench: $name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
 }
 
-# Each measure is the median of several runs, the two programs taking turns,
-# so that a busy moment on the machine falls on both alike.
+# Each measure is the median of several runs, the programs taking turns,
+# so that a busy moment on the machine falls on all alike.
 frames=$((60 + 400))
 run room1 60 "$oneroom" --script "$work/room.script"
 drawn=$(python3 -c 'import json,sys; print(max(1, round(json.load(open(sys.argv[1]))["drawn_per_frame"])))' "$work/room1.json")
+run floor1 60 "$bare" "$drawn" "$frames" "$views"
 run bare1 60 "$bare" "$drawn" "$frames"
 for i in 2 3; do
   run "room$i" 60 "$oneroom" --script "$work/room.script"
+  run "floor$i" 60 "$bare" "$drawn" "$frames" "$views"
   run "bare$i" 60 "$bare" "$drawn" "$frames"
 done
 # The play command itself, paced at the display's rate: after the splash the
@@ -75,6 +84,8 @@ ONEROOM_STATS="$work/idle.json" ONEROOM_STATS_WARMUP=240 timeout -s INT 6 "$oner
 for i in 1 2 3 4 5; do
   run "start$i" 1 "$oneroom" --script "$work/start.script"
   run "barestart$i" 1 "$bare" "$drawn" 1
+  run "roomstart$i" 1 "$oneroom" --script "$work/roomstart.script"
+  run "floorstart$i" 1 "$bare" "$drawn" 1 "$views"
 done
 
 python3 - "$work" "$drawn" <<'EOF'
@@ -82,21 +93,32 @@ import json, statistics, sys
 work, drawn = sys.argv[1], sys.argv[2]
 load = lambda name: json.load(open(f"{work}/{name}.json"))
 median = lambda name, runs, key: statistics.median(load(f"{name}{i}")[key] for i in range(1, runs + 1))
+first, bare_first = median("start", 5, "first_frame_ms"), median("barestart", 5, "first_frame_ms")
+room_first, floor_first = median("roomstart", 5, "first_frame_ms"), median("floorstart", 5, "first_frame_ms")
+cpu, floor_cpu = median("room", 3, "cpu_ms_per_frame"), median("floor", 3, "cpu_ms_per_frame")
+peak = median("room", 3, "peak_rss_mb")
+# The room's first frame may take twice the bare program's, plus the one decode the floor's first frame makes.
+room_allowed = 2 * bare_first + (floor_first - bare_first)
 rows = [
-    ("first frame (ms, median of 5)", median("start", 5, "first_frame_ms"), median("barestart", 5, "first_frame_ms"), 300),
-    ("CPU per frame (ms, median of 3)", median("room", 3, "cpu_ms_per_frame"), median("bare", 3, "cpu_ms_per_frame"), 1.0),
-    ("peak memory (MB)", median("room", 3, "peak_rss_mb"), median("bare", 3, "peak_rss_mb"), 120),
+    ("first frame (ms, median of 5)", first, "bare SDL", bare_first, first / bare_first, "<= 1.5x", first / bare_first <= 1.5),
+    ("first room frame (ms, median of 5)", room_first, "2x bare + 1 decode", room_allowed, room_first / room_allowed,
+     "<= 1x", room_first <= room_allowed),
+    ("CPU per frame (ms, median of 3)", cpu, "floor", floor_cpu, cpu / floor_cpu, "<= 1.5x", cpu / floor_cpu <= 1.5),
+    ("peak memory (MB, median of 3)", peak, "floor", median("floor", 3, "peak_rss_mb"), 0, "<= 100", peak <= 100),
 ]
 print(f"window benchmark under Xvfb: room views changing every frame, {drawn} pictures and texts a frame")
-print(f"{'measure':<32}{'oneroom':>10}{'bare SDL':>10}{'ratio':>8}{'target':>10}  verdict")
+print(f"{'measure':<36}{'oneroom':>9}  {'beside':<19}{'':>9}{'ratio':>7}{'target':>9}  verdict")
 ok = True
-for name, ours, theirs, target in rows:
-    ratio = ours / theirs if theirs else float("inf")
-    good = ours < target and ratio <= 1.5
+for name, ours, what, theirs, ratio, target, good in rows:
     ok &= good
-    print(f"{name:<32}{ours:>10.2f}{theirs:>10.2f}{ratio:>8.2f}{'<' + str(target):>10}  {'ok' if good else 'MISSED'}")
+    shown = f"{ratio:.2f}" if ratio else ""
+    print(f"{name:<36}{ours:>9.2f}  {what:<19}{theirs:>9.2f}{shown:>7}{target:>9}  {'ok' if good else 'MISSED'}")
+print(f"{'  bare first frame + 1 decode':<36}{'':>9}  {'':<19}{floor_first:>9.2f}")
+print(f"{'  CPU per frame, bare, no decoding':<36}{'':>9}  {'':<19}{median('bare', 3, 'cpu_ms_per_frame'):>9.2f}")
+decodes = statistics.median(load(f"room{i}").get("decodes_per_frame", 0) for i in range(1, 4))
+print(f"{'  pictures decoded per frame':<36}{decodes:>9.2f}  {'floor':<19}{median('floor', 3, 'decodes_per_frame'):>9.2f}")
 idle = load("idle")
-print(f"{'idle frame, play loop (ms CPU)':<32}{idle['cpu_ms_per_frame']:>10.2f}{'':>10}{'':>8}{'<1.0':>10}  {idle['wall_ms_per_frame']:.1f} ms apart")
-print(f"{'frame interval (ms, unpaced)':<32}{median('room', 3, 'wall_ms_per_frame'):>10.2f}{median('bare', 3, 'wall_ms_per_frame'):>10.2f}")
+print(f"{'idle frame, play loop (ms CPU)':<36}{idle['cpu_ms_per_frame']:>9.2f}  {idle['wall_ms_per_frame']:.1f} ms apart")
+print(f"{'frame interval (ms, unpaced)':<36}{median('room', 3, 'wall_ms_per_frame'):>9.2f}  {'floor':<19}{median('floor', 3, 'wall_ms_per_frame'):>9.2f}")
 sys.exit(0 if ok else 1)
 EOF

@@ -79,7 +79,7 @@ if ! printf '3.25\n%s\n' "$cmake_version" | sort -V -C; then
 fi
 
 # The browser tests' drivers come from npm once and are kept: the test command needs no network after this.
-if $dev && [ ! -d tests/e2e/web/node_modules/puppeteer-core ]; then
+if $dev && ! (cd tests/e2e/web && npm ls --no-update-notifier >/dev/null 2>&1); then
   echo "setup: installing the browser tests' drivers (npm, tests/e2e/web)"
   (cd tests/e2e/web && npm ci --no-audit --no-fund --no-update-notifier --loglevel=error)
 fi

@@ -2,7 +2,7 @@
 # Every test, in three builds: the normal one, the release build players get,
 # and one under the address and undefined-behaviour sanitizers; then the
 # browser site and a short fuzzing run. Each part runs even when one before
-# it failed; the last line counts them all: "test: N passed, N failed".
+# it failed; the last line counts them all: "test: N passed, N failed in T on N cores".
 # JOBS=N sets the parallelism (default: every core, nproc).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -41,11 +41,18 @@ tests_of() {
   fi
   passed=$((passed + total - bad))
   failed=$((failed + bad))
-  [ "$rc" -eq 0 ] && [ "$bad" -eq 0 ] || failures+=("$preset tests ($bad)")
+  if [ "$bad" -gt 0 ]; then
+    failures+=("$preset tests ($bad)")
+  elif [ "$rc" -ne 0 ]; then
+    failed=$((failed + 1))
+    failures+=("$preset ctest (exit $rc)")
+  fi
 }
 
+build() { cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$jobs"; }
+
 for preset in default release asan; do
-  if cmake --preset "$preset" >/dev/null && part "$preset build" cmake --build --preset "$preset" -j "$jobs"; then
+  if part "$preset build" build "$preset"; then
     echo "== $preset tests"
     tests_of "$preset"
   else
@@ -55,18 +62,18 @@ done
 
 # The browser build: the module plays every script as natively does, and the site
 # is played by touch in Chromium, WebKit and Gecko (tests/e2e/web).
-echo "== web build and tests"
 if part "web site" scripts/web_site.sh; then
   part "web scripts" scripts/web_test.sh build/oneroom
   part "web units" node --test tests/web/
   part "web site by touch" sh -c 'cd tests/e2e/web && node site_test.mjs'
+  part "web storage by touch" sh -c 'cd tests/e2e/web && node storage_test.mjs'
   part "web site in WebKit and Gecko" sh -c 'cd tests/e2e/web && node engines_test.mjs'
 fi
 
 # A short fuzzing run of every target (scripts/fuzz.sh; the long runs are in docs/hardening.md).
 part "fuzz" scripts/fuzz.sh all 20
 
-summary="test: $passed passed, $failed failed"
+summary="test: $passed passed, $failed failed in $((SECONDS / 60)) min $((SECONDS % 60)) s on $jobs cores"
 if [ ${#failures[@]} -gt 0 ]; then
   summary+=" ($(printf '%s, ' "${failures[@]}" | sed 's/, $//'))"
 fi

@@ -416,13 +416,36 @@ INSTANTIATE_TEST_SUITE_P(PrefsUnreadable, PrefsUnreadableValueTest, ::testing::V
 struct InterruptedFile {
     const char* name;
     std::function<void(const fs::path&)> make;
+    bool holdsRows;  // the rows writeInterruptedSave commits
     friend void PrintTo(const InterruptedFile& file, std::ostream* out) { *out << file.name; }
 };
 
+// The first header of a rollback journal that holds no page yet (a write cut
+// short before it saved anything): magic, no records, a nonce, nothing before.
+void writeEmptyJournal(const fs::path& path) {
+    std::string header(512, '\0');
+    const unsigned char start[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7, 0, 0, 0, 0, 0x1e, 0x3e, 0x73, 0xeb,
+                                   0, 0, 0, 0, 0, 0, 0x02, 0x00, 0, 0, 0x10, 0x00};
+    std::copy(std::begin(start), std::end(start), header.begin());
+    writeFile(path.string() + "-journal", header);
+}
+
 const InterruptedFile kInterruptedFiles[] = {
-    {"AsLeft", [](const fs::path&) {}},
+    {"AsLeft", writeInterruptedSave, true},
     // Far larger than its pages, with nothing in the rest: played back where it lies, not copied.
-    {"HugeAndSparse", [](const fs::path& path) { fs::resize_file(path, 1ull << 30); }},
+    {"HugeAndSparse",
+     [](const fs::path& path) {
+         writeInterruptedSave(path);
+         fs::resize_file(path, 1ull << 30);
+     },
+     true},
+    // A new file killed as it switched to WAL: played back, it is an empty store in WAL mode.
+    {"SwitchToWalCutShort",
+     [](const fs::path& path) {
+         runSql(path, "PRAGMA journal_mode=WAL;");
+         writeEmptyJournal(path);
+     },
+     false},
 };
 
 class PrefsInterruptedSaveTest : public ScratchDirTest, public ::testing::WithParamInterface<InterruptedFile> {};
@@ -430,7 +453,6 @@ class PrefsInterruptedSaveTest : public ScratchDirTest, public ::testing::WithPa
 // In a child that may write no file beyond 64 MB and whose scratch folder is
 // watched: playing the journal back copies nothing.
 TEST_P(PrefsInterruptedSaveTest, IsPlayedBackInPlaceNotSetAside) {
-    writeInterruptedSave(dbPath_);
     GetParam().make(dbPath_);
     const fs::path scratch = dir_ / "tmp";
     fs::create_directory(scratch);
@@ -442,7 +464,7 @@ TEST_P(PrefsInterruptedSaveTest, IsPlayedBackInPlaceNotSetAside) {
         setenv("TMPDIR", scratch.c_str(), 1);
         LogLines log;
         auto prefs = engine::makeSqlitePreferences(dbPath_, log.sink());
-        const bool read = prefs->getInt("a1999") == 1999 && !prefs->hasKey("z0000");
+        const bool read = prefs->getInt("a1999", 0) == (GetParam().holdsRows ? 1999 : 0) && !prefs->hasKey("z0000");
         _exit(!log.lines.empty() ? 3 : !read ? 4 : 0);
     }
     int status = 0;

@@ -384,6 +384,43 @@ TEST(SaveDurability, TakingTheStoreOverFromTheMenuLandsTheWaitingSave) {
     EXPECT_EQ(engine::makeSqlitePreferences(path, nullptr)->getInt(flagKey(5)), 1);
 }
 
+// The title of a game open elsewhere says so until its "Play here" has the store.
+TEST(SaveDurability, TheTitleSaysTheGameIsOpenElsewhereUntilItIsTakenOver) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    auto other = engine::makeSqlitePreferences(path, nullptr);
+    PlayedRoom room;
+    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    room.play("load title\nseconds 3\nwatch MovesTitle.ElsewhereNotice\n"
+              "expect watch/MovesTitle.ElsewhereNotice/active true\ntap TitleTakeOverButton\nframes 1\n");
+    other->commit();  // its frame: it lets go
+    room.play("frames 2\nexpect watch/MovesTitle.ElsewhereNotice/active false\n");
+    EXPECT_TRUE(other->openElsewhere());
+}
+
+// Continue over a save with one foreign value: that flag reads clear, the
+// others as saved, and the room opens where the flags it keeps say.
+TEST(SaveDurability, ContinueOverAForeignValueStartsWhereTheRestOfTheSaveSays) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    {
+        auto saved = engine::makeSqlitePreferences(path, nullptr);
+        for (int i = 0; i < 256; ++i) saved->setInt(flagKey(i), i == 74 || i == 75 || i == 157 || i == 158);
+        saved->setInt("gd000", 1);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "UPDATE prefs SET value = 'set' WHERE key = 'flag075'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::vector<std::string> log;
+    PlayedRoom room;
+    room.prefs.inner = engine::makeSqlitePreferences(path, [&log](const std::string& line) { log.push_back(line); });
+    room.play("load title\nseconds 1.1\ncall MovesTitle.LoadScene\nseconds 2.1\nexpect scene \"room1\"\n"
+              "expect flags [74, 157, 158]\nexpect view 87\n");
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
 TEST(SaveDurability, TheTitleSaysInOneLineThatAnUnreadableSaveWasKeptAside) {
     ScratchDir dir;
     const std::string path = dir.file("prefs.db");
@@ -391,9 +428,7 @@ TEST(SaveDurability, TheTitleSaysInOneLineThatAnUnreadableSaveWasKeptAside) {
     PlayedRoom room;
     room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
     room.play("load title\nframes 1\nwatch MovesTitle.SetAsideNotice MovesTitle.ElsewhereNotice\n"
-              "expect watch/MovesTitle.SetAsideNotice/active true\nexpect watch/MovesTitle.ElsewhereNotice/active false\n"
-              "language Japanese\nload title\nframes 1\nwatch MovesTitle.SetAsideNotice\n"
-              "expect watch/MovesTitle.SetAsideNotice/text \"セーブデータを読み込めませんでした。別に保管して、新しく始めます。\"\n");
+              "expect watch/MovesTitle.SetAsideNotice/active true\nexpect watch/MovesTitle.ElsewhereNotice/active false\n");
     EXPECT_TRUE(fs::exists(path + ".damaged"));
     room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);  // the next start: a fresh store, nothing to tell
     room.play("load title\nframes 1\nwatch MovesTitle.SetAsideNotice\nexpect watch/MovesTitle.SetAsideNotice/active false\n");

@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(surface, nullptr);
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
-        drawer = std::make_unique<platform::ListDrawer>(renderer, "/nonexistent-assets");
+        drawer = std::make_unique<platform::ListDrawer>(renderer, "/nonexistent-assets", decoder);
         list.pixels = {kW, kH};
         list.scale = engine::canvasScale(list.pixels);
     }
@@ -64,6 +64,7 @@ protected:
 
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    platform::PictureDecoder decoder{1};
     std::unique_ptr<platform::ListDrawer> drawer;
     engine::DrawList list;
     std::vector<uint32_t> pixels;

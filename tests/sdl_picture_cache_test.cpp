@@ -1,11 +1,13 @@
 // Pictures for the window: found by name (WebP, PNG, SVG), made on workers
-// ahead of need or at once when needed now, remade for a new size from the
-// pixels kept, held within a budget in bytes, and tinted while drawn. On
-// SDL's software renderer over a plain surface: no window needed.
+// ahead of need or at once when needed now (the frame's own before those
+// asked for ahead), made again for a new size, held within a budget in bytes,
+// decoded into buffers used again, and tinted while drawn. On SDL's software
+// renderer over a plain surface: no window needed.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <webp/encode.h>
 
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "engine/draw_list_builder.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/picture_files.h"
+#include "platform/sdl/picture_pixels.h"
 #include "platform/sdl/list_drawer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "tests/support/engine_fixture.h"
@@ -54,6 +57,17 @@ void writePng(const fs::path& path, int w, int h, Uint32 argb) {
     SDL_FreeSurface(s);
 }
 
+// A w × h WebP of one colour (ARGB), lossless or lossy (lossy has no transparency).
+void writeWebp(const fs::path& path, int w, int h, Uint32 argb, bool lossless) {
+    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), argb);
+    uint8_t* out = nullptr;
+    const auto* bgra = reinterpret_cast<const uint8_t*>(pixels.data());  // little-endian words are B, G, R, A
+    size_t size = lossless ? WebPEncodeLosslessBGRA(bgra, w, h, w * 4, &out) : WebPEncodeBGRA(bgra, w, h, w * 4, 95, &out);
+    ASSERT_GT(size, 0u);
+    writeFile(path, out, size);
+    WebPFree(out);
+}
+
 class SdlPictures : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,19 +87,24 @@ protected:
         writeFile(art / "broken.png", "not a picture", 13);
         writeFile(art / "broken2.webp", "RIFF....WEBPnope", 16);
         writeFile(art / "huge.webp", kHugeWebp, sizeof kHugeWebp);
+        writeWebp(art / "lossy.webp", 64, 48, 0xff2080c0, false);
+        writeWebp(art / "see.webp", 64, 48, 0x80ff0000, true);
         target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
     }
     void TearDown() override {
         cache.reset();
+        decoder.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(target);
         std::error_code ec;
         fs::remove_all(root, ec);
     }
-    PictureCache& make(size_t budget = PictureCache::kDefaultBudget) {
-        cache = std::make_unique<PictureCache>(renderer, root.string(), budget, 1);
+    PictureCache& make(size_t budget = PictureCache::kDefaultBudget, int workers = 1) {
+        cache.reset();
+        decoder = std::make_unique<platform::PictureDecoder>(workers);
+        cache = std::make_unique<PictureCache>(renderer, root.string(), *decoder, budget);
         return *cache;
     }
     // The pixel at (1, 1) once p is copied over black in tint.
@@ -105,6 +124,7 @@ protected:
     fs::path root;
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<platform::PictureDecoder> decoder;
     std::unique_ptr<PictureCache> cache;
 };
 
@@ -150,6 +170,83 @@ TEST_F(SdlPictures, NeededNowItIsMadeAtOnceAtTheSizeShown) {
     EXPECT_EQ(pictures.stats().decodes, 2u);
 }
 
+// WebP straight through libwebp: at its own size or scaled (by libwebp on
+// this thread, after decoding on a worker), its transparency told apart, in
+// SDL's byte order.
+TEST_F(SdlPictures, WebpIsDecodedAtTheSizeShown) {
+    const struct {
+        const char* name;
+        int w, h;
+        Uint32 over;  // drawn over black
+        bool opaque;
+    } cases[] = {
+        {"lossy", 64, 48, 0x2080c0, true},
+        {"lossy", 32, 24, 0x2080c0, true},
+        {"see", 64, 48, 0x800000, false},
+        {"see", 100, 75, 0x800000, false},
+    };
+    for (const auto& c : cases) {
+        for (bool ahead : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << c.w << (ahead ? " made ahead" : ""));
+            PictureCache& pictures = make();
+            if (ahead) {
+                pictures.prepare(c.name, c.w, c.h);
+                pictures.settle();
+            }
+            const Picture* p = pictures.get(c.name, c.w, c.h);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->width, c.w);
+            EXPECT_EQ(p->height, c.h);
+            EXPECT_EQ(p->opaque, c.opaque);
+            const Uint32 got = drawn(*p);
+            for (int shift : {16, 8, 0})
+                EXPECT_NEAR(static_cast<int>((got >> shift) & 0xff), static_cast<int>((c.over >> shift) & 0xff), 3) << shift;
+        }
+    }
+}
+
+// The buffers of one picture serve the next: a warm decode asks for no new memory.
+TEST(SdlPixels, AreMadeIntoTheBuffersOfThePictureBefore) {
+    const fs::path dir = fs::temp_directory_path() / ("oneroom-pixels-" + std::to_string(getpid()));
+    writeWebp(dir / "a.webp", 64, 48, 0xff102030, false);
+    writeWebp(dir / "b.webp", 64, 48, 0xff405060, true);
+    platform::DecodeScratch scratch;
+    platform::Pixels pixels;
+    platform::makePixels({{(dir / "a.webp").string(), false}, 32, 24}, scratch, pixels);
+    ASSERT_TRUE(pixels.made()) << pixels.error;
+    const uint32_t* out = pixels.argb.data();
+    const uint32_t* full = scratch.full.data();
+    platform::makePixels({{(dir / "b.webp").string(), false}, 30, 20}, scratch, pixels);
+    ASSERT_TRUE(pixels.made()) << pixels.error;
+    EXPECT_EQ(pixels.argb.data(), out);
+    EXPECT_EQ(scratch.full.data(), full);
+    EXPECT_EQ(pixels.argb.data()[0], 0xff405060u);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// The picture a frame shows never waits behind those asked for ahead: with
+// no worker free, it is made at once and none of theirs is made for it.
+TEST_F(SdlPictures, TheShownPictureIsMadeBeforeThoseAskedForAhead) {
+    PictureCache& pictures = make(PictureCache::kDefaultBudget, 0);  // no workers: nothing begins behind the test's back
+    for (int i = 0; i < 4; ++i) pictures.prepare("p" + std::to_string(i), 40, 30);
+    pictures.endFrame();
+    pictures.quietFrame();  // asking nothing new, it sends them to the workers
+    EXPECT_TRUE(pictures.holds("p3"));
+    pictures.need("solid", 40, 30);
+    const Picture* shown = pictures.get("solid", 40, 30);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(drawn(*shown), 0x804020u);
+    EXPECT_EQ(pictures.stats().decodes, 1u);
+    // One of them shown after all goes first too; the others still wait.
+    pictures.need("p2", 40, 30);
+    const Picture* p2 = pictures.get("p2", 40, 30);
+    ASSERT_NE(p2, nullptr);
+    EXPECT_EQ(drawn(*p2), 2u);
+    EXPECT_EQ(pictures.stats().decodes, 2u);
+    EXPECT_EQ(pictures.stats().waits, 1u);
+}
+
 TEST_F(SdlPictures, PreparedAheadTheFrameNeitherDecodesNorUploads) {
     PictureCache& pictures = make();
     pictures.prepare("solid", 20, 15);
@@ -164,17 +261,44 @@ TEST_F(SdlPictures, PreparedAheadTheFrameNeitherDecodesNorUploads) {
     EXPECT_EQ(pictures.stats().uploads, 1u);
     EXPECT_EQ(pictures.stats().waits, 0u);
 
-    // Asked for ahead and needed at once: waited for (or taken back), never made twice.
+    // Asked for ahead and needed in the frame that asked: made there, and the ask forgotten.
     pictures.prepare("clear", 40, 30);
     ASSERT_NE(pictures.get("clear", 40, 30), nullptr);
+    pictures.endFrame();
     pictures.settle();
     EXPECT_EQ(pictures.stats().decodes, 2u);
+    EXPECT_EQ(pictures.stats().waits, 0u);
+    // Asked for, sent to the workers by a frame that asked nothing new, then
+    // needed: waited for (or taken back), never made twice.
+    pictures.prepare("p1", 40, 30);
+    pictures.endFrame();
+    pictures.endFrame();
+    ASSERT_NE(pictures.get("p1", 40, 30), nullptr);
+    pictures.settle();
+    EXPECT_EQ(pictures.stats().decodes, 3u);
     EXPECT_EQ(pictures.stats().waits, 1u);
 
     // Without making ahead, asking does nothing.
     pictures.decodeAhead(false);
     pictures.prepare("p0", 40, 30);
     pictures.settle();
+    EXPECT_EQ(pictures.stats().decodes, 3u);
+}
+
+// What one frame asks for ahead and the next replaces by asking for other
+// pictures is never made: that view was gone before its neighbours mattered.
+TEST_F(SdlPictures, AsksReplacedByTheNextFramesAreNeverMade) {
+    PictureCache& pictures = make();
+    pictures.prepare("p0", 40, 30);
+    pictures.endFrame();
+    pictures.prepare("p1", 40, 30);
+    pictures.prepare("p2", 40, 30);
+    pictures.endFrame();
+    pictures.quietFrame();
+    pictures.settle();
+    EXPECT_FALSE(pictures.holds("p0"));
+    EXPECT_TRUE(pictures.holds("p1"));
+    EXPECT_TRUE(pictures.holds("p2"));
     EXPECT_EQ(pictures.stats().decodes, 2u);
 }
 
@@ -184,6 +308,10 @@ TEST_F(SdlPictures, ManyAskedForAheadAtOnceAreEachMadeOnce) {
     for (int i = 0; i < 40; ++i) writePng(root / "art" / "many" / (std::to_string(i) + ".png"), 8, 8, 0xff000000u + i);
     PictureCache& pictures = make();
     for (int i = 0; i < 40; ++i) pictures.prepare("many/" + std::to_string(i), 8, 8);
+    pictures.endFrame();
+    pictures.endFrame();
+    // Then a frame needs them all: the workers and this thread share them out.
+    for (int i = 0; i < 40; ++i) pictures.need("many/" + std::to_string(i), 8, 8);
     for (int i = 0; i < 40; ++i) {
         const Picture* p = pictures.get("many/" + std::to_string(i), 8, 8);
         ASSERT_NE(p, nullptr) << i;
@@ -194,50 +322,33 @@ TEST_F(SdlPictures, ManyAskedForAheadAtOnceAreEachMadeOnce) {
     EXPECT_EQ(pictures.stats().uploads, 40u);
 }
 
-TEST_F(SdlPictures, ANewSizeIsRescaledFromTheKeptPixelsWhileTheOldOneIsShown) {
-    PictureCache& pictures = make();
-    const Picture* first = pictures.get("solid", 40, 30);
-    ASSERT_NE(first, nullptr);
-    pictures.endFrame();
-    pictures.resized();
-    const Picture* meanwhile = pictures.get("solid", 80, 60);
-    ASSERT_NE(meanwhile, nullptr);  // no hole: the old texture, drawn scaled
-    EXPECT_EQ(meanwhile->width, 40);
-    pictures.endFrame();
-    pictures.settle();
-    EXPECT_TRUE(pictures.update());  // worth drawing again
-    EXPECT_FALSE(pictures.update());
-    const Picture* remade = pictures.get("solid", 80, 60);
-    EXPECT_EQ(remade->width, 80);
-    EXPECT_EQ(remade->height, 60);
-    EXPECT_EQ(drawn(*remade), 0x804020u);
-    EXPECT_EQ(pictures.stats().decodes, 1u);
-    EXPECT_EQ(pictures.stats().rescales, 1u);
-}
-
-TEST_F(SdlPictures, AnSvgIsDrawnOnceToCoverItsBoxAndAgainOnlyWhenShownMuchLarger) {
-    PictureCache& pictures = make();
-    struct Step {
-        int size;
-        uint64_t decodes, rescales;
-    } steps[] = {
-        {100, 1, 0},  // drawn at 200 × 100 to cover the box, squeezed into it
-        {110, 1, 1},  // a little larger: rescaled from that raster
-        {300, 2, 1},  // three times as tall: drawn again
-        {200, 2, 2},
-    };
-    for (const Step& s : steps) {
+// No decoded copy is kept: a new size is decoded again from the file, on a
+// worker, and the old texture is drawn scaled meanwhile. An SVG is drawn anew
+// to cover its new box.
+TEST_F(SdlPictures, ANewSizeIsDecodedAgainWhileTheOldOneIsShown) {
+    const struct {
+        const char* name;
+        Uint32 colour;
+    } cases[] = {{"solid", 0x804020}, {"shape", 0x00ff00}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureCache& pictures = make();
+        ASSERT_NE(pictures.get(c.name, 40, 30), nullptr);
+        pictures.endFrame();
         pictures.resized();
-        const Picture* p = pictures.get("shape", s.size, s.size);
-        ASSERT_NE(p, nullptr) << s.size;
+        const Picture* meanwhile = pictures.get(c.name, 80, 60);
+        ASSERT_NE(meanwhile, nullptr);  // no hole: the old texture, drawn scaled
+        EXPECT_EQ(meanwhile->width, 40);
         pictures.endFrame();
         pictures.settle();
-        p = pictures.get("shape", s.size, s.size);
-        EXPECT_EQ(p->width, s.size);
-        EXPECT_EQ(p->height, s.size);
-        EXPECT_EQ(drawn(*p), 0x00ff00u) << s.size;
-        EXPECT_EQ(pictures.stats().decodes, s.decodes) << s.size;
-        EXPECT_EQ(pictures.stats().rescales, s.rescales) << s.size;
+        EXPECT_TRUE(pictures.update());  // worth drawing again
+        EXPECT_FALSE(pictures.update());
+        const Picture* remade = pictures.get(c.name, 80, 60);
+        EXPECT_EQ(remade->width, 80);
+        EXPECT_EQ(remade->height, 60);
+        EXPECT_EQ(drawn(*remade), c.colour);
+        EXPECT_EQ(pictures.stats().decodes, 2u);
+        EXPECT_EQ(pictures.stats().uploads, 2u);
     }
 }
 
@@ -251,39 +362,32 @@ TEST_F(SdlPictures, AnSvgFarFromItsBoxShapeIsFittedNotDrawnManyTimesTheBox) {
     EXPECT_LE(pictures.bytes(), 2u * 800 * 50 * 4);
 }
 
-TEST_F(SdlPictures, TheBudgetLetsGoOfKeptPixelsThenOfTheLeastRecentlyShown) {
-    const size_t one = 40 * 30 * 4 * 2;  // decoded pixels and their texture
+TEST_F(SdlPictures, TheBudgetLetsGoOfTheLeastRecentlyShown) {
+    const size_t one = 40 * 30 * 4;  // a texture
     PictureCache& pictures = make(2 * one + 100);
     for (int i = 0; i < 5; ++i) {
         ASSERT_NE(pictures.get("p" + std::to_string(i), 40, 30), nullptr);
         pictures.endFrame();
         EXPECT_LE(pictures.bytes(), pictures.budget()) << i;
     }
-    // Off screen, p0 to p3 gave up their kept pixels; p0 and p1 then went whole.
+    // Off screen, p0 to p2 went.
     EXPECT_EQ(pictures.stats().decodes, 5u);
-    EXPECT_EQ(pictures.stats().sourcesLetGo, 4u);
-    EXPECT_EQ(pictures.stats().evictions, 2u);
+    EXPECT_EQ(pictures.stats().evictions, 3u);
     for (const char* held : {"p4", "p3"}) ASSERT_NE(pictures.get(held, 40, 30), nullptr);
     EXPECT_EQ(pictures.stats().decodes, 5u);
     pictures.endFrame();
-    // Let go, then asked for ahead again: made on a worker, not in the frame that shows it;
-    // it is p2, neither on screen nor asked for, that gives way.
+    pictures.endFrame();  // a frame that showed neither
+    // Let go, then asked for ahead again: made on a worker, not in the frame
+    // that shows it. p4, shown longest ago, gives way, its texture reused.
     EXPECT_FALSE(pictures.holds("p1"));
     pictures.prepare("p1", 40, 30);
     pictures.settle();
     EXPECT_EQ(pictures.stats().decodes, 6u);
-    EXPECT_FALSE(pictures.holds("p2"));
-    pictures.get("p1", 40, 30);
+    EXPECT_FALSE(pictures.holds("p4"));
+    EXPECT_TRUE(pictures.holds("p3"));
+    EXPECT_EQ(drawn(*pictures.get("p1", 40, 30)), 1u);
     EXPECT_EQ(pictures.stats().decodes, 6u);
     EXPECT_EQ(pictures.stats().waits, 0u);
-    pictures.endFrame();
-    // Without its kept pixels, a new size is decoded again, on a worker, the old texture shown meanwhile.
-    pictures.resized();
-    EXPECT_EQ(pictures.get("p3", 80, 60)->width, 40);
-    pictures.endFrame();
-    pictures.settle();
-    EXPECT_EQ(pictures.get("p3", 80, 60)->width, 80);
-    EXPECT_EQ(pictures.stats().decodes, 7u);
     pictures.endFrame();
 
     // What is on screen in this frame stays, however far over; what was only asked for ahead does not.
@@ -338,7 +442,8 @@ TEST_F(SdlPictures, TintsAreDrawnNotBaked) {
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
     {
-        platform::ListDrawer drawer(r, assets.string());
+        platform::PictureDecoder workers(1);
+        platform::ListDrawer drawer(r, assets.string(), workers);
         engine::DrawList list;
         engine::buildDrawList(list, world.engine().roots(), {}, {108, 192});
         drawer.draw(list);

@@ -31,15 +31,18 @@ public:
         return stats;
     }
 
-    // After each frame; drawn: pictures, panels and texts on screen in that frame.
-    void frame(int drawn) {
+    // After each frame; drawn: pictures, panels and texts on screen in that
+    // frame; decoded: pictures decoded so far.
+    void frame(int drawn, uint64_t decoded) {
         ++frames_;
         if (frames_ == 1) firstFrameNs_ = monotonicNs() - launchNs_;
         if (frames_ == warmup_) {
             cpuStartNs_ = cpuNs();
             wallStartNs_ = monotonicNs();
+            decodedStart_ = decoded;
         }
         if (frames_ > warmup_) drawn_ += drawn;
+        decoded_ = decoded;
     }
 
     ~FrameStats() {
@@ -52,10 +55,12 @@ public:
         getrusage(RUSAGE_SELF, &use);
         std::fprintf(out,
                      "{\"first_frame_ms\": %.2f, \"frames\": %lld, \"steady_frames\": %lld, \"cpu_ms_per_frame\": %.4f, "
-                     "\"wall_ms_per_frame\": %.3f, \"drawn_per_frame\": %.1f, \"peak_rss_mb\": %.1f}\n",
+                     "\"wall_ms_per_frame\": %.3f, \"drawn_per_frame\": %.1f, \"decodes_per_frame\": %.2f, "
+                     "\"peak_rss_mb\": %.1f}\n",
                      static_cast<double>(firstFrameNs_) / 1e6, static_cast<long long>(frames_),
                      static_cast<long long>(steady), cpuMs, wallMs,
                      steady ? static_cast<double>(drawn_) / static_cast<double>(steady) : 0.0,
+                     steady ? static_cast<double>(decoded_ - decodedStart_) / static_cast<double>(steady) : 0.0,
                      static_cast<double>(use.ru_maxrss) / 1024.0);
         std::fclose(out);
     }
@@ -73,6 +78,7 @@ private:
     std::string file_;
     int64_t launchNs_ = 0, firstFrameNs_ = 0, cpuStartNs_ = 0, wallStartNs_ = 0;
     int64_t frames_ = 0, drawn_ = 0;
+    uint64_t decoded_ = 0, decodedStart_ = 0;
     int warmup_ = 60;
 };
 

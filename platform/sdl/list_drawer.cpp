@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -54,8 +55,8 @@ float luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f
 
 }  // namespace
 
-ListDrawer::ListDrawer(SDL_Renderer* renderer, const std::string& assetRoot)
-    : renderer_(renderer), pictures_(renderer, assetRoot), texts_(renderer, kMainFont, kFallbackFonts) {
+ListDrawer::ListDrawer(SDL_Renderer* renderer, const std::string& assetRoot, PictureDecoder& decoder)
+    : renderer_(renderer), pictures_(renderer, assetRoot, decoder), texts_(renderer, kMainFont, kFallbackFonts) {
     vertices_.reserve(72);
 }
 
@@ -64,7 +65,10 @@ ListDrawer::~ListDrawer() {
 }
 
 void ListDrawer::draw(const engine::DrawList& list) {
-    if (list.pixels.x != pixels_.x || list.pixels.y != pixels_.y) pictures_.resized();
+    if (list.pixels.x != pixels_.x || list.pixels.y != pixels_.y) {
+        pictures_.resized();
+        pictures_.fitBudget(whole(list.pixels.x), whole(list.pixels.y));
+    }
     pixels_ = list.pixels;
     box_ = Letterbox::fit(pixels_.x, pixels_.y);
     counts_ = {};
@@ -77,6 +81,19 @@ void ListDrawer::draw(const engine::DrawList& list) {
     Rect canvas = box_.canvasPixels();
     canvasClip_ = {whole(canvas.x), whole(canvas.y), whole(canvas.w), whole(canvas.h)};
     SDL_RenderSetClipRect(renderer_, &canvasClip_);
+    // The frame's pictures that are not ready go to the workers, before
+    // anything asked for ahead; all but the first, which this thread makes as
+    // it draws it rather than wait for a hand-over.
+    bool first = true;
+    for (const DrawItem& d : list.items) {
+        if (d.kind != Kind::Picture) continue;
+        const Rect px = box_.toPixels(d.rect);
+        if (px.w <= 0 || px.h <= 0) continue;
+        if (!std::exchange(first, false)) {
+            name_.assign(d.text);
+            pictures_.need(name_, whole(px.w), whole(px.h));
+        }
+    }
     bool inCanvas = true;
     for (const DrawItem& d : list.items) {
         if (d.kind == Kind::Gui) {

@@ -22,7 +22,7 @@ namespace platform {
 
 class ListDrawer {
 public:
-    ListDrawer(SDL_Renderer* renderer, const std::string& assetRoot);
+    ListDrawer(SDL_Renderer* renderer, const std::string& assetRoot, PictureDecoder& decoder);
     ~ListDrawer();
     ListDrawer(const ListDrawer&) = delete;
     ListDrawer& operator=(const ListDrawer&) = delete;

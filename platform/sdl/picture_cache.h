@@ -3,15 +3,18 @@
 // shown, so that drawing copies pixels rather than scaling them every frame,
 // and SVGs stay crisp on high-density screens. Pixels are made on the
 // decoder's worker threads: ahead of need for the pictures one tap away
-// (prepare), at once for a picture needed now that is not ready. Each
-// picture keeps its decoded pixels, so that a new window size rescales it
-// (on a worker, the old texture drawn meanwhile) instead of decoding again.
-// Pixels made ahead are uploaded in the frames before they are needed, a few
-// a frame, so the frame that first shows them only draws. Decoded pixels and
-// textures together stay within one budget in bytes; past it the pictures
-// used longest ago first give up their kept pixels (a resize then decodes
-// them again), then are let go whole, and decoded again when next asked for.
-// Tints are the drawer's business (colour and alpha modulation).
+// (prepare), and the pictures a frame needs that are not ready (need) before
+// everything asked for ahead. What a frame asks for ahead goes to the workers
+// at the end of the next frame that asks for nothing new: the frame's own
+// pictures go first, and the neighbours of a view gone by the next frame
+// (a view changing every frame) are never made. Pixels made ahead
+// are uploaded in the frames before they are needed, a few a frame, so the
+// frame that first shows them only draws; then their buffer serves the next
+// picture. No decoded copy is kept: a new window size decodes the file again
+// at the new size, on a worker, the old texture drawn scaled meanwhile.
+// Textures and pixels waiting to upload stay within one budget in bytes; past
+// it the pictures used longest ago are let go, and decoded again when next
+// asked for. Tints are the drawer's business (colour and alpha modulation).
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -34,9 +37,12 @@ struct Picture {
 class PictureCache {
 public:
     static constexpr size_t kDefaultBudget = 64u << 20;
+    // At most this many screens of pictures, whatever the window's size (fitBudget).
+    static constexpr size_t kScreensHeld = 16;
 
-    PictureCache(SDL_Renderer* renderer, std::string assetRoot, size_t budgetBytes = kDefaultBudget,
-                 int workers = PictureDecoder::defaultWorkers());
+    // The decoder outlives the cache (a lost renderer makes a new cache, not new workers).
+    PictureCache(SDL_Renderer* renderer, std::string assetRoot, PictureDecoder& decoder,
+                 size_t budgetBytes = kDefaultBudget);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -46,12 +52,23 @@ public:
     // may be one made for another size. Null when the name has no picture
     // file (or the file cannot be read).
     const Picture* get(const std::string& name, int pixelWidth, int pixelHeight);
-    // The picture may be shown soon at this size: its pixels are made on a worker.
+    // The frame about to be drawn will get this picture: when it is not
+    // ready, the workers start on it before anything asked for ahead, and get
+    // then waits for it (or makes it, if no worker has begun).
+    void need(const std::string& name, int pixelWidth, int pixelHeight);
+    // The picture may be shown soon at this size: its pixels are made on a
+    // worker, unless the next frame asks for others instead.
     void prepare(const std::string& name, int pixelWidth, int pixelHeight);
-    // Once a drawn frame: pictures shown at a new size are remade, the budget is kept.
+    // Once a drawn frame: pictures shown at a new size are remade, what was
+    // asked for ahead moves on, the budget is kept.
     void endFrame();
+    // Once a frame not drawn (nothing changed on screen): what was asked for ahead moves on.
+    void quietFrame();
     // The window changed size: pictures are remade at the sizes they are next shown at.
     void resized();
+    // The budget for a screen of this many pixels: kScreensHeld screens of
+    // pictures, within the budget given (a phone-sized screen fills that).
+    void fitBudget(int screenWidth, int screenHeight);
     // Takes in what the workers finished; true when a picture on screen can
     // now be drawn better than it was (the frame is worth drawing again).
     bool update();
@@ -63,16 +80,15 @@ public:
 
     struct Stats {
         uint64_t decodes = 0;    // files read (or SVGs rasterised)
-        uint64_t rescales = 0;   // pixels scaled from kept ones
         uint64_t uploads = 0;
         uint64_t waits = 0;      // a frame needed a picture a worker had been asked for
         uint64_t evictions = 0;  // pictures let go whole to keep the budget
-        uint64_t sourcesLetGo = 0;  // kept pixels let go, the texture kept
     };
     const Stats& stats() const { return stats_; }
     // Whether name's pixels or texture are held, or being made.
     bool holds(const std::string& name) const;
-    size_t bytes() const { return bytes_; }
+    // Textures, and pixels made but not yet uploaded.
+    size_t bytes() const { return textureBytes_ + pixelBytes_; }
     size_t budget() const { return budget_; }
 
 private:
@@ -80,13 +96,14 @@ private:
         std::string name;
         std::optional<PictureFile> file;  // none: the name has no picture
         bool failed = false;              // reported once, then drawn as missing
-        SurfaceRef source;                // decoded pixels, kept for rescaling
-        SurfaceRef sized;                 // made for the shown size, not yet uploaded
+        Pixels pixels;                    // made for the shown size, not yet uploaded
         Picture picture{nullptr, 0, 0, false};
-        bool opaque = false;
         float aspect = 0;
         int wantWidth = 0, wantHeight = 0;  // the largest size it was shown at since the last resize
+        int askWidth = 0, askHeight = 0;    // asked for ahead at, until sent to the workers
+        uint64_t askedIn = 0;               // the tick it was last asked for in
         PictureDecoder::Ticket pending = 0;
+        bool pendingAhead = false;  // the pending job was asked for ahead, not by a frame
         bool mismatched = false;  // shown at a size it was not made for this frame
         uint64_t lastUsed = 0;   // the frame it was last shown in
         Entry* newer = nullptr;  // the recency list (shown or asked for ahead): most recent at head_
@@ -95,22 +112,27 @@ private:
 
     Entry& entry(const std::string& name);
     void toFront(Entry& e);
-    size_t held(const Entry& e) const;
     void take(Entry& e, Pixels&& pixels);
+    void dropPixels(Entry& e);
+    void dropTexture(Entry& e);
     const Picture* showable(Entry& e);
     bool upload(Entry& e);
+    SDL_Texture* reclaim(int width, int height);
     PixelJob jobFor(const Entry& e, int width, int height) const;
-    void makeNow(Entry& e);
-    void submit(Entry& e, int width, int height);
+    void submit(Entry& e, int width, int height, bool now);
     void letGo(Entry& e);
     void fail(Entry& e, const std::string& why);
     void absorb(size_t uploadBytes);
+    void passAsks();
+    void sendAsks();
     void keepBudget(uint64_t keep);
 
     SDL_Renderer* renderer_;
     std::string assetRoot_;
+    size_t most_;  // the budget given
     size_t budget_;
-    size_t bytes_ = 0;
+    size_t textureBytes_ = 0;
+    size_t pixelBytes_ = 0;
     uint64_t frame_ = 1;
     bool ahead_ = true;
     bool improved_ = false;
@@ -118,11 +140,14 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<PictureDecoder::Ticket, Entry*> tickets_;
     std::vector<Entry*> mismatched_;
+    std::vector<Entry*> asked_;  // asked for ahead, not yet sent to the workers
+    uint64_t tick_ = 1;          // every frame, drawn or not
+    uint64_t lastAsk_ = 0;       // the tick something was last asked for in
     std::vector<Entry*> ready_;  // pixels made ahead, to upload before they are shown
     std::vector<PictureDecoder::Done> landed_;
     Entry* head_ = nullptr;
     Entry* tail_ = nullptr;
-    PictureDecoder decoder_;  // last: its workers stop before the entries go
+    PictureDecoder& decoder_;
 };
 
 }  // namespace platform

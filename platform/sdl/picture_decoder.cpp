@@ -7,18 +7,35 @@
 
 namespace platform {
 
+namespace {
+
+// Buffers kept between pictures: about what a frame uploads ahead, and one being filled.
+constexpr size_t kKeptBuffers = 4;
+// Jobs asked for ahead kept waiting: a few taps' worth.
+constexpr size_t kMaxWaiting = 16;
+
+constexpr auto askedAhead = [](const auto& queued) { return !queued.now; };
+
+}  // namespace
+
 int PictureDecoder::defaultWorkers() {
     // One core stays with the frame; two workers are plenty for a tap's pictures.
     int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, 2);
 }
 
-PictureDecoder::PictureDecoder(int workers, size_t maxWaiting) : maxWaiting_(std::max<size_t>(1, maxWaiting)) {
+PictureDecoder::PictureDecoder(int workers) {
+    // The first picture made here is the first frame's, in a process whose
+    // memory is all still cold: libwebp scales it as it decodes rather than
+    // map a scratch the size of the file first. After it, a scratch is worth
+    // its memory here as on the workers.
+    hereScratch_.roomy = false;
     // Set up once here, not raced for by the workers' first loads.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
-    running_.reserve(static_cast<size_t>(workers));
+    running_.reserve(static_cast<size_t>(std::max(1, workers)));
     done_.reserve(32);
-    for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+    kept_.reserve(kKeptBuffers);
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -31,19 +48,40 @@ PictureDecoder::~PictureDecoder() {
     for (std::thread& t : workers_) t.join();
 }
 
-PictureDecoder::Ticket PictureDecoder::submit(PixelJob job) {
+PictureDecoder::Ticket PictureDecoder::submit(PixelJob job, bool now) {
     Ticket ticket;
     {
         std::lock_guard lock(mutex_);
         ticket = next_++;
-        waiting_.push_back({ticket, std::move(job)});
-        if (waiting_.size() > maxWaiting_) {
-            done_.push_back({waiting_.front().ticket, {}, true});
-            waiting_.pop_front();
+        if (now) {
+            queueNow({ticket, std::move(job), true});
+        } else {
+            waiting_.push_back({ticket, std::move(job), false});
+            // The oldest asked for ahead gives way; jobs for now never do.
+            if (static_cast<size_t>(std::count_if(waiting_.begin(), waiting_.end(), askedAhead)) > kMaxWaiting) {
+                auto oldest = std::find_if(waiting_.begin(), waiting_.end(), askedAhead);
+                done_.push_back({oldest->ticket, {}, true});
+                waiting_.erase(oldest);
+            }
         }
     }
     wake_.notify_one();
     return ticket;
+}
+
+void PictureDecoder::hurry(Ticket ticket) {
+    std::lock_guard lock(mutex_);
+    auto queued = std::find_if(waiting_.begin(), waiting_.end(), [&](const Queued& q) { return q.ticket == ticket; });
+    if (queued == waiting_.end() || queued->now) return;
+    Queued moved = std::move(*queued);
+    moved.now = true;
+    waiting_.erase(queued);
+    queueNow(std::move(moved));
+}
+
+// After the other jobs for now, before every job asked for ahead.
+void PictureDecoder::queueNow(Queued queued) {
+    waiting_.insert(std::find_if(waiting_.begin(), waiting_.end(), askedAhead), std::move(queued));
 }
 
 void PictureDecoder::collect(std::vector<Done>& into) {
@@ -55,14 +93,24 @@ void PictureDecoder::collect(std::vector<Done>& into) {
 
 Pixels PictureDecoder::await(Ticket ticket) {
     std::unique_lock lock(mutex_);
-    auto queued = std::find_if(waiting_.begin(), waiting_.end(), [&](const Queued& q) { return q.ticket == ticket; });
-    if (queued != waiting_.end()) {
-        PixelJob job = std::move(queued->job);
-        waiting_.erase(queued);
-        lock.unlock();
-        return makePixels(job);
+    for (;;) {
+        auto queued = std::find_if(waiting_.begin(), waiting_.end(), [&](const Queued& q) { return q.ticket == ticket; });
+        if (queued != waiting_.end()) {
+            PixelJob job = std::move(queued->job);
+            waiting_.erase(queued);
+            lock.unlock();
+            return makeHere(job);
+        }
+        if (std::find(running_.begin(), running_.end(), ticket) == running_.end()) break;
+        // A worker has it: meanwhile this thread makes the frame's next picture rather than idle.
+        if (!waiting_.empty() && waiting_.front().now) {
+            Queued next = std::move(waiting_.front());
+            waiting_.pop_front();
+            run(std::move(next), hereScratch_, lock);
+            continue;
+        }
+        moved_.wait(lock);
     }
-    landed_.wait(lock, [&] { return std::find(running_.begin(), running_.end(), ticket) == running_.end(); });
     auto finished = std::find_if(done_.begin(), done_.end(), [&](const Done& d) { return d.ticket == ticket; });
     if (finished == done_.end()) return {};  // unknown, or already collected
     Pixels pixels = std::move(finished->pixels);
@@ -70,9 +118,50 @@ Pixels PictureDecoder::await(Ticket ticket) {
     return pixels;
 }
 
+void PictureDecoder::run(Queued queued, DecodeScratch& scratch, std::unique_lock<std::mutex>& lock) {
+    running_.push_back(queued.ticket);
+    lock.unlock();
+    Pixels pixels = make(queued.job, scratch);
+    lock.lock();
+    std::erase(running_, queued.ticket);
+    done_.push_back({queued.ticket, std::move(pixels), false});
+    moved_.notify_all();
+}
+
+Pixels PictureDecoder::makeHere(const PixelJob& job) { return make(job, hereScratch_); }
+
+Pixels PictureDecoder::make(const PixelJob& job, DecodeScratch& scratch) {
+    Pixels pixels;
+    pixels.argb = lend(static_cast<size_t>(job.width) * static_cast<size_t>(job.height));
+    makePixels(job, scratch, pixels);
+    scratch.roomy = true;  // after the main thread's first picture (see the constructor)
+    return pixels;
+}
+
+PixelBuffer PictureDecoder::lend(size_t atLeastPixels) {
+    std::lock_guard lock(buffersMutex_);
+    if (kept_.empty()) return {};
+    // The smallest that fits; else the largest, to grow the least.
+    auto before = [&](const PixelBuffer& a, const PixelBuffer& b) {
+        bool aFits = a.size() >= atLeastPixels, bFits = b.size() >= atLeastPixels;
+        if (aFits != bFits) return aFits;
+        return aFits ? a.size() < b.size() : a.size() > b.size();
+    };
+    auto best = std::min_element(kept_.begin(), kept_.end(), before);
+    PixelBuffer buffer = std::move(*best);
+    kept_.erase(best);
+    return buffer;
+}
+
+void PictureDecoder::recycle(Pixels&& pixels) {
+    if (pixels.argb.size() == 0) return;
+    std::lock_guard lock(buffersMutex_);
+    if (kept_.size() < kKeptBuffers) kept_.push_back(std::move(pixels.argb));
+}
+
 void PictureDecoder::finish() {
     std::unique_lock lock(mutex_);
-    landed_.wait(lock, [&] { return waiting_.empty() && running_.empty(); });
+    moved_.wait(lock, [&] { return waiting_.empty() && running_.empty(); });
 }
 
 bool PictureDecoder::idle() const {
@@ -81,20 +170,14 @@ bool PictureDecoder::idle() const {
 }
 
 void PictureDecoder::work() {
+    DecodeScratch scratch;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
         if (stopping_) break;
         Queued next = std::move(waiting_.front());
         waiting_.pop_front();
-        running_.push_back(next.ticket);
-        lock.unlock();
-        Pixels pixels = makePixels(next.job);
-        next.job = {};  // lets go of a rescale's source before the result is handed over
-        lock.lock();
-        std::erase(running_, next.ticket);
-        done_.push_back({next.ticket, std::move(pixels), false});
-        landed_.notify_all();
+        run(std::move(next), scratch, lock);
     }
     // SDL keeps an error message per thread, and frees it only in threads it made itself.
     lock.unlock();

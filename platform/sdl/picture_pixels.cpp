@@ -1,11 +1,13 @@
 #include "platform/sdl/picture_pixels.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <webp/decode.h>
 
-#include <cstdio>
-#include <vector>
+#include <algorithm>
+#include <cstring>
 
-#include "platform/sdl/picture_bound_file.h"
+#include "engine/picture_bound.h"
 
 namespace platform {
 
@@ -16,21 +18,27 @@ constexpr int kShapeProbe = 256;
 // How much longer than its box a covering raster may be on the spare side.
 constexpr float kMostSpare = 2;
 
-SDL_Surface* toArgb(SDL_Surface* raw) {
-    if (!raw) return nullptr;
-    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return argb;
-}
+// SDL's ARGB8888 is a 32-bit word; libwebp writes bytes, so the order to ask for is the machine's.
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+constexpr WEBP_CSP_MODE kArgbBytes = MODE_BGRA;
+#else
+constexpr WEBP_CSP_MODE kArgbBytes = MODE_ARGB;
+#endif
 
-bool hasNoTransparency(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xff) return false;
-    }
-    return true;
+// Borrows pixels as a surface, for SDL's converters and scalers; the surface owns nothing.
+struct SurfaceOver {
+    SDL_Surface* s;
+    SurfaceOver(uint32_t* pixels, int width, int height)
+        : s(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888)) {}
+    ~SurfaceOver() { SDL_FreeSurface(s); }
+    SurfaceOver(const SurfaceOver&) = delete;
+    SurfaceOver& operator=(const SurfaceOver&) = delete;
+};
+
+bool hasNoTransparency(const Pixels& p) {
+    const uint32_t* pixel = p.argb.data();
+    const uint32_t* end = pixel + static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+    return std::all_of(pixel, end, [](uint32_t argb) { return (argb >> 24) == 0xff; });
 }
 
 bool readWhole(const std::string& path, std::vector<char>& into) {
@@ -46,6 +54,75 @@ bool readWhole(const std::string& path, std::vector<char>& into) {
     return ok;
 }
 
+bool isWebp(const std::vector<char>& bytes) {
+    return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WEBP", 4) == 0;
+}
+
+// from, any format and size, into into at width × height.
+bool fit(SDL_Surface* from, int width, int height, Pixels& into) {
+    into.argb.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (from->w == width && from->h == height)
+        return SDL_ConvertPixels(width, height, from->format->format, from->pixels, from->pitch,
+                                 SDL_PIXELFORMAT_ARGB8888, into.argb.data(), width * 4) == 0;
+    // The scaler wants one format on both sides.
+    SDL_Surface* argb = from->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? from
+                            : SDL_ConvertSurfaceFormat(from, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    SurfaceOver to(into.argb.data(), width, height);
+    bool ok = to.s && SDL_SoftStretchLinear(argb, nullptr, to.s, nullptr) == 0;
+    if (argb != from) SDL_FreeSurface(argb);
+    return ok;
+}
+
+// libwebp decoding into w × h pixels, scaling on the way when the file is another size.
+bool decodeInto(const uint8_t* data, size_t size, uint32_t* pixels, int w, int h, bool scale) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return false;
+    config.options.use_scaling = scale;
+    config.options.scaled_width = w;
+    config.options.scaled_height = h;
+    config.output.colorspace = kArgbBytes;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = reinterpret_cast<uint8_t*>(pixels);
+    config.output.u.RGBA.stride = w * 4;
+    config.output.u.RGBA.size = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    return WebPDecode(data, size, &config) == VP8_STATUS_OK;
+}
+
+// Decoded straight into the output when it is the size shown; else, with a
+// roomy scratch, decoded there and scaled from it (far quicker than libwebp's
+// own scaling), or scaled by libwebp as it decodes.
+void decodeWebp(const std::vector<char>& bytes, const PixelJob& job, DecodeScratch& scratch, Pixels& into) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    WebPBitstreamFeatures file{};
+    if (WebPGetFeatures(data, bytes.size(), &file) != VP8_STATUS_OK || file.has_animation) {
+        into.error = "not a still WebP picture";
+        return;
+    }
+    const int w = job.width, h = job.height;
+    into.argb.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const bool sameSize = file.width == w && file.height == h;
+    const bool viaScratch = !sameSize && scratch.roomy;
+    if (viaScratch) scratch.full.reserve(static_cast<size_t>(file.width) * static_cast<size_t>(file.height));
+    const bool decoded = viaScratch ? decodeInto(data, bytes.size(), scratch.full.data(), file.width, file.height, false)
+                                    : decodeInto(data, bytes.size(), into.argb.data(), w, h, !sameSize);
+    if (!decoded) {
+        into.error = "the WebP picture cannot be decoded";
+        return;
+    }
+    if (viaScratch) {
+        SurfaceOver from(scratch.full.data(), file.width, file.height), to(into.argb.data(), w, h);
+        if (!from.s || !to.s || SDL_SoftStretchLinear(from.s, nullptr, to.s, nullptr) != 0) {
+            into.error = SDL_GetError();
+            return;
+        }
+    }
+    into.width = w;
+    into.height = h;
+    into.opaque = !file.has_alpha || hasNoTransparency(into);
+}
+
 SDL_Surface* rasterise(const std::vector<char>& svg, int width, int height) {
     SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* s = in ? IMG_LoadSizedSVG_RW(in, width, height) : nullptr;
@@ -53,11 +130,9 @@ SDL_Surface* rasterise(const std::vector<char>& svg, int width, int height) {
     return s;
 }
 
-// An SVG keeps its shape: drawn once at the scale that covers the box, its
-// one spare side is then fitted by scaling.
-SDL_Surface* drawVector(const PixelJob& job, float& aspect) {
-    std::vector<char> svg;
-    if (!readWhole(job.file.path, svg)) return nullptr;
+// An SVG keeps its shape: drawn at the scale that covers the box, its one
+// spare side is then fitted by scaling.
+SDL_Surface* drawVector(const std::vector<char>& svg, const PixelJob& job, float& aspect) {
     if (aspect <= 0) {
         SDL_Surface* probe = rasterise(svg, kShapeProbe, kShapeProbe);
         if (!probe) return nullptr;
@@ -73,46 +148,38 @@ SDL_Surface* drawVector(const PixelJob& job, float& aspect) {
 
 }  // namespace
 
-SurfaceRef adoptSurface(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    return SurfaceRef(surface, SDL_FreeSurface);
-}
-
-size_t surfaceBytes(const SDL_Surface* surface) {
-    return surface ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0;
-}
-
-SurfaceRef scaled(const SurfaceRef& from, int width, int height) {
-    if (!from || (from->w == width && from->h == height)) return from;
-    SurfaceRef to = adoptSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (to && SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
-    return to;
-}
-
-Pixels makePixels(const PixelJob& job) {
-    Pixels out;
-    out.aspect = job.aspect;
-    if (job.from) {
-        out.sized = scaled(job.from, job.width, job.height);
-        if (!out.sized) out.error = SDL_GetError();
-        return out;
+void makePixels(const PixelJob& job, DecodeScratch& scratch, Pixels& into) {
+    into.width = into.height = 0;
+    into.opaque = false;
+    into.aspect = job.aspect;
+    into.error.clear();
+    if (!readWhole(job.file.path, scratch.file)) {
+        into.error = SDL_GetError();
+        if (into.error.empty()) into.error = "unreadable";
+        return;
     }
-    if (!job.file.vector) out.error = pictureFileFault(job.file.path);  // bounded before decoding
-    if (!out.error.empty()) return out;
-    SDL_Surface* raw = job.file.vector ? drawVector(job, out.aspect) : IMG_Load(job.file.path.c_str());
-    out.source = adoptSurface(toArgb(raw));
-    if (!out.source) {
-        out.error = SDL_GetError();
-        if (out.error.empty()) out.error = "unreadable";
-        return out;
+    // Bounded before decoding, on the very bytes decoded.
+    if (!job.file.vector) into.error = engine::pictureSizeFault(std::string_view(scratch.file.data(), scratch.file.size()));
+    if (!into.error.empty()) return;
+    if (!job.file.vector && isWebp(scratch.file)) {
+        decodeWebp(scratch.file, job, scratch, into);
+        return;
     }
-    out.opaque = hasNoTransparency(out.source.get());
-    out.sized = scaled(out.source, job.width, job.height);
-    if (!out.sized) {
-        out.error = SDL_GetError();
-        out.source = nullptr;
+    SDL_Surface* raw = nullptr;
+    if (job.file.vector) {
+        raw = drawVector(scratch.file, job, into.aspect);
+    } else if (SDL_RWops* in = SDL_RWFromConstMem(scratch.file.data(), static_cast<int>(scratch.file.size()))) {
+        raw = IMG_Load_RW(in, 1);
     }
-    return out;
+    if (!raw || !fit(raw, job.width, job.height, into)) {
+        into.error = SDL_GetError();
+        if (into.error.empty()) into.error = "unreadable";
+    } else {
+        into.width = job.width;
+        into.height = job.height;
+        into.opaque = hasNoTransparency(into);
+    }
+    if (raw) SDL_FreeSurface(raw);
 }
 
 }  // namespace platform

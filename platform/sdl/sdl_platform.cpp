@@ -68,7 +68,8 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Rend
     : options_(options),
       window_(window),
       renderer_(renderer),
-      drawer_(std::make_unique<ListDrawer>(renderer, options.assetRoot)),
+      decoder_(std::make_unique<PictureDecoder>()),
+      drawer_(std::make_unique<ListDrawer>(renderer, options.assetRoot, *decoder_)),
       audio_(std::make_unique<SdlAudio>(options.assetRoot)) {
     // A script sees the same device as on the headless player, so it runs alike in both.
     if (options.scripted) return;
@@ -81,6 +82,7 @@ SdlPlatform::~SdlPlatform() {
     stats_.reset();
     // Textures go before their renderer, sound before SDL itself.
     drawer_.reset();
+    decoder_.reset();
     audio_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -108,7 +110,7 @@ void SdlPlatform::pollInput(engine::InputBatch& into) {
         if (e.type == SDL_WINDOWEVENT) damaged_ = true;  // exposed, resized, shown: draw afresh
         if (e.type == SDL_RENDER_DEVICE_RESET) {
             // The driver lost every texture: the caches start again.
-            drawer_ = std::make_unique<ListDrawer>(renderer_, options_.assetRoot);
+            drawer_ = std::make_unique<ListDrawer>(renderer_, options_.assetRoot, *decoder_);
             damaged_ = true;
         }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) at = geometry();
@@ -137,11 +139,13 @@ void SdlPlatform::present(const engine::Engine& engine) {
             drawer_->endFrame();
             onScreen_ = list.digest;
             damaged_ = false;
+        } else {
+            drawer_->pictures().quietFrame();
         }
     }
     if (stats_) {
         const ListDrawer::Counts& c = drawer_->counts();
-        stats_->frame(c.pictures + c.placeholders + c.panels + c.texts);
+        stats_->frame(c.pictures + c.placeholders + c.panels + c.texts, drawer_->pictures().stats().decodes);
     }
     audio_->open();  // once the first frame is up
 }

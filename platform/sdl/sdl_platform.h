@@ -69,6 +69,7 @@ private:
     SdlOptions options_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::unique_ptr<PictureDecoder> decoder_;  // before the drawer: its workers outlive the picture cache
     std::unique_ptr<ListDrawer> drawer_;
     std::unique_ptr<SdlAudio> audio_;
     EventTranslator events_;

@@ -138,6 +138,9 @@ Examination recoverThenExamine(const std::string& path, const char* vfs) {
         if (code == SQLITE_OK) {
             sqlite3_extended_result_codes(raw, 1);
             sqlite3_busy_timeout(raw, kOpenWaitMs);
+            // A file whose cut-short write was the switch to WAL reads as WAL once played back; held
+            // exclusively, its index lives in this connection's memory rather than in a file beside it.
+            run(raw, "PRAGMA locking_mode=EXCLUSIVE");
             inMemory = sqlite_store::readContents(raw);
         }
     }
@@ -171,11 +174,16 @@ public:
           setAside_(setAside) {
         if (db_) stored_ = values_;
         failing_ = !db_;  // the open said so already
-        if (!lock_.tryHold() && lock_.usable()) outcome_ = SaveOutcome::OpenElsewhere;
+        lock_.tryHold();
     }
 
     ~SqlitePreferences() override {
-        if (pending_.empty() || gaveUp_ || !ownsStore()) return;
+        if (pending_.empty() || gaveUp_) return;
+        if (!ownsStore()) {
+            report("preferences: " + std::to_string(pending_.size()) + " unsaved values are lost: " + path_ +
+                   " is open in another game");
+            return;
+        }
         if (db_) sqlite3_busy_timeout(db_.get(), kOpenWaitMs);  // closing may wait, once
         std::string error;
         if ((db_ || attach(error)) && writePending(error)) return;
@@ -248,6 +256,7 @@ private:
 
     // What the other game saved meanwhile is read in, with this game's unsaved writes on top.
     void tookStore() {
+        elsewhereSaid_ = false;
         if (!db_) return;  // attached at the next write, which reads the file anyway
         Examination now = sqlite_store::readContents(db_.get());
         if (now.readable()) mergeOnto(std::move(now.values));

@@ -11,12 +11,13 @@ through a phone's speaker, and fails when a sound misses its target.
 
 --verify encodes nothing: it checks that the committed sounds are the ones the
 current inputs make, that they fit the budget and that they meet their loudness
-targets. --webm copies every shipped
-.opus into DIR/<name>.webm for the browser, without encoding again.
+targets. --webm copies every shipped .opus into DIR/<name>.webm for the
+browser, without encoding again.
 """
 import argparse
 import concurrent.futures
 import importlib
+import json
 import os
 import sys
 import tempfile
@@ -46,7 +47,7 @@ TARGET_SLACK = 0.5   # dB an effect may fall under its target as shipped (the en
 PHONE_SLACK = 3.0    # dB it may fall under it through a phone's speaker
 MAX_MUSIC_LRA = 4.0  # LU: the music's notes never stand over the cues
 LIMIT_CEILING = 10 ** ((MAX_TRUE_PEAK - 0.5) / 20)  # samples; the true peak between them runs a little over
-LEVEL_ROUNDS = 5
+LEVEL_ROUNDS = 5   # of measuring, making up and limiting again: the limiter gives a little back each time
 
 
 class Repo(pi.Repo):
@@ -286,15 +287,30 @@ def build(repo, jobs=2):
 def verify(repo):
     """The committed sounds against their manifest: the first fault of the files, or every target
     they miss; empty when all holds."""
-    fault = _file_fault(repo)
-    return [fault] if isinstance(fault, str) else fault
+    manifest, fault = _checked_manifest(repo)
+    if fault:
+        return [fault]
+    total = sound_bytes(repo)
+    print_tables(manifest["sounds"])
+    print("\nsound (assets/sound): %.1f KB of %.1f KB" % (total / KB, BUDGET / KB))
+    if total >= BUDGET:
+        return ["the sound is %.1f KB, over its %.1f KB budget" % (total / KB, BUDGET / KB)]
+    return target_faults(manifest["sounds"]) + pair_faults(manifest.get("pairs_dbfs", {}))
+
+
+def _checked_manifest(repo):
+    """(manifest, None) when the committed files are the manifest's, else (None, the first fault)."""
+    manifest, fault = None, _file_fault(repo)
+    if not fault:
+        with open(repo.manifest, encoding="utf-8") as f:
+            manifest = json.load(f)
+    return manifest, fault
 
 
 def _file_fault(repo):
     if not os.path.isfile(repo.manifest):
         return "%s is missing" % repo.rel(repo.manifest)
     try:
-        import json
         with open(repo.manifest, encoding="utf-8") as f:
             manifest = json.load(f)
     except (OSError, ValueError) as e:
@@ -320,12 +336,7 @@ def _file_fault(repo):
         if not {"phone", "lra", "momentary", "kind"} <= set(e):
             return "%s: the manifest has no loudness for %s; run python3 tools/sound/build_sounds.py" % (
                 repo.rel(repo.manifest), name)
-    total = sound_bytes(repo)
-    print_tables(manifest["sounds"])
-    print("\nsound (assets/sound): %.1f KB of %.1f KB" % (total / KB, BUDGET / KB))
-    if total >= BUDGET:
-        return "the sound is %.1f KB, over its %.1f KB budget" % (total / KB, BUDGET / KB)
-    return target_faults(manifest["sounds"]) + pair_faults(manifest.get("pairs_dbfs", {}))
+    return None
 
 
 def to_webm(repo, out_dir):

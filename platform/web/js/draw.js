@@ -6,7 +6,8 @@ const WORDS = 16;
 const Kind = { Picture: 0, Text: 1, Fill: 2, Outline: 3, Disc: 4, Triangle: 5, Clip: 6, Unclip: 7, Gui: 8, Area: 9 };
 const WRAP = 2, WHITE_IMAGE = 4, ICON = 8, POINTS_UP = 32;
 const FONTS = 'oneroom-sans, oneroom-jp, oneroom-ko, sans-serif';
-const LINE_SKIP = 1.164;  // the main font's line height, as SDL_ttf sets it
+const LINE_SKIP = 1.164;
+const TINTS_PER_PICTURE = 4;  // a pressed shade, a dimmed one, a fade's steps: the oldest goes first  // the main font's line height, as SDL_ttf sets it
 
 const utf8 = new TextDecoder();
 
@@ -28,8 +29,9 @@ export class Drawer {
         this.pictures = pictures;
         this.fonts = fonts;
         this.gui = new Map();  // GUI pass textures by id, uploaded once
-        this.tint = document.createElement('canvas');
+        this.tints = new WeakMap();  // picture → its tinted copies by size and colour, gone with the picture
         this.lastMs = 0;
+        this.draws = 0;
         this.lastPending = 0;  // pictures the last frame lacked, still on their way
         this.lastTextsWaiting = 0;  // texts the last frame left out until their fonts are in
     }
@@ -121,6 +123,7 @@ export class Drawer {
         ctx.restore();
         this.pictures.endFrame();
         this.lastMs = performance.now() - started;
+        this.draws++;
     }
 
     picture(name, flags, x, y, w, h, r, g, b, a, rotation, shade) {
@@ -152,10 +155,25 @@ export class Drawer {
         ctx.globalAlpha = 1;
     }
 
-    // The picture multiplied by a colour, its own alpha kept: what a tint is on desktop.
+    // The picture multiplied by a colour, its own alpha kept: what a tint is on desktop. Made once
+    // for each picture, size and colour and kept, so a frame that shows it again only copies it.
     tinted(bitmap, w, h, r, g, b) {
-        const t = this.tint, tw = Math.max(1, Math.round(w)), th = Math.max(1, Math.round(h));
+        const tw = Math.max(1, Math.round(w)), th = Math.max(1, Math.round(h));
+        let byColour = this.tints.get(bitmap);
+        if (!byColour) { byColour = new Map(); this.tints.set(bitmap, byColour); }
+        const key = `${tw}x${th}:${r},${g},${b}`;
+        let t = byColour.get(key);
+        if (t) return t;
+        // A colour that changes every frame (a fade) reuses the oldest copy's canvas rather than making one a frame.
+        if (byColour.size >= TINTS_PER_PICTURE) {
+            const oldest = byColour.keys().next().value;
+            t = byColour.get(oldest);
+            byColour.delete(oldest);
+        } else {
+            t = document.createElement('canvas');
+        }
         if (t.width !== tw || t.height !== th) { t.width = tw; t.height = th; }
+        byColour.set(key, t);
         const c = t.getContext('2d');
         c.globalCompositeOperation = 'copy';
         c.drawImage(bitmap, 0, 0, tw, th);

@@ -11,6 +11,10 @@ import { Sound } from './sound.js';
 import { StoreLock } from './store_lock.js';
 
 const canvas = document.getElementById('screen');
+// The splash's picture as the page showed it before the module came (index.html), until the canvas has it whole.
+let splash = document.getElementById('splash');
+let splashShownMs = 0;  // the page's clock when that picture was first on screen, kept once it is gone
+const splashShownAt = () => splashShownMs || Number(splash?.dataset.shown ?? 0);
 
 function fit() {
     const dpr = window.devicePixelRatio || 1;
@@ -62,13 +66,21 @@ const page = {
     draw(heap, ptr, count, x, y, w, h) {
         drawer.draw(heap, ptr, count, x, y, w, h);
         pendingPeak = Math.max(pendingPeak, drawer.lastPending);
+        if (splash && drawer.lastPending === 0 && drawer.lastTextsWaiting === 0) {
+            splashShownMs = splashShownAt();
+            splash.remove();
+            splash = null;
+        }
         if (firstFrame === null) {
             firstFrame = performance.now();
             console.log(`oneroom: first frame at ${Math.round(firstFrame)} ms`);
             fonts.start();
+            if (splash?.dataset.next) pictures.fetchAhead(JSON.parse(splash.dataset.next));
         }
         whole();
     },
+    // When the page's own splash was first on screen (the page's clock, ms); 0 when it showed none.
+    splashShownAt,
     scene(name) {
         scene = name;
         clearTimeout(restTimer);  // the new screen's own pictures come first
@@ -94,7 +106,9 @@ window.oneroomDebug = Object.freeze({
     get soundsPlayed() { return sound.played; },
     get audioState() { return sound.ctx?.state ?? 'none'; },
     get firstFrameMs() { return firstFrame; },
+    get splashMs() { return splashShownAt() || null; },
     get lastDrawMs() { return drawer.lastMs; },
+    get draws() { return drawer.draws; },
     pendingPeak: () => { const n = pendingPeak; pendingPeak = 0; return n; },
     longestFrameMs: () => module?._web_longest_frame_ms?.() ?? 0,
     get pictureDecodes() { return pictures.decodes; },

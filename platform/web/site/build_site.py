@@ -260,6 +260,41 @@ def hash_names(site):
         f.write(text)
 
 
+CANVAS = [1080, 1920]  # the engine's canvas, which the page letterboxes as the picture's "contain"
+
+
+def splash_picture(site):
+    """The splash scene's one full-canvas picture, shown by the page itself
+    while the module downloads (js/main.js takes it away once the canvas has
+    it): the same picture at the same place, so nothing moves when the game
+    begins. A splash of another shape gets none."""
+    index = os.path.join(site, "index.html")
+    text = open(index, encoding="utf-8").read()
+    scene = json.load(open(os.path.join(ASSETS, "scenes", "splash.json"), encoding="utf-8"))
+    shown = [o for o in scene.get("objects", []) if isinstance(o.get("image"), dict) and o["image"].get("picture")]
+    img = preload = ""
+    if len(shown) == 1 and shown[0].get("size") == CANVAS and shown[0]["image"].get("color", "#ffffff").lower() == "#ffffff" \
+            and not shown[0].get("pos") and os.path.isfile(os.path.join(site, "art", shown[0]["image"]["picture"] + ".webp")):
+        src = "art/%s.webp" % shown[0]["image"]["picture"]
+        # The consent screen's pictures, fetched while the splash stands: its 2 s are the time there is.
+        after = json.dumps(sorted(scene_pictures(json.load(open(os.path.join(ASSETS, "scenes", "gdpr.json"), encoding="utf-8")))))
+        img = ('<img id="splash" alt="" fetchpriority="high" src="%s" data-next=\'%s\' '
+               'onload="this.dataset.shown = performance.now()">' % (src, after))
+        preload = '<link rel="preload" href="%s" as="image" fetchpriority="high">' % src
+    with open(index, "w", encoding="utf-8") as f:
+        f.write(text.replace("<!--@SPLASH@-->", img).replace("<!--@SPLASH_PRELOAD@-->", preload))
+
+
+def scene_pictures(node):
+    """Every picture a scene's objects name."""
+    if isinstance(node, dict):
+        found = {node["picture"]} if isinstance(node.get("picture"), str) else set()
+        return found.union(*(scene_pictures(v) for v in node.values()))
+    if isinstance(node, list):
+        return set().union(*(scene_pictures(v) for v in node))
+    return set()
+
+
 def precompress(site):
     """A .br and a .gz beside each file that compresses, when smaller (serve.py picks by Accept-Encoding)."""
     def one(rel):
@@ -306,6 +341,7 @@ def main(argv):
         sounds(site)
         fonts(site)
         icons(site)
+        splash_picture(site)
         hash_names(site)
         version, count = service_worker(site)
         precompress(site)

@@ -49,9 +49,16 @@ async function play(engine, url) {
         const played = await soundAfterFirstTap(page, false);
         const audio = await page.evaluate(() => oneroomDebug.audioState);  // 'suspended' for good: no audio device
         await walkFirstSteps(page);
+        // Every picture of the screen arrives, decoded in the page's worker, and every text is set.
+        let drawn;
+        for (const end = Date.now() + 10000; ; await sleep(100)) {
+            drawn = await page.evaluate(() => ({ waiting: oneroomDebug.pendingNow, decodes: oneroomDebug.pictureDecodes }));
+            if (drawn.waiting === 0 || Date.now() > end) break;
+        }
+        if (drawn.waiting > 0 || drawn.decodes < 1) fail(`${engine}: ${drawn.waiting} pictures or texts never drawn (${drawn.decodes} decoded)`);
         const seenAs = await page.evaluate(() => touchesSeenAs.join(', '));
         const saved = await saveReloadContinue(page);
-        return `${engine}: played by touch (arriving as ${seenAs} pointer events), sound ${audio === 'running' ? 'running' : `context ${audio} (this machine gives the browser no audio device)`} (${played} started), ` +
+        return `${engine}: played by touch (arriving as ${seenAs} pointer events), ${drawn.decodes} pictures decoded, sound ${audio === 'running' ? 'running' : `context ${audio} (this machine gives the browser no audio device)`} (${played} started), ` +
                `saved flags ${JSON.stringify(saved.flags)}, continued after a reload`;
     } finally {
         await page.close();

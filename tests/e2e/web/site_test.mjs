@@ -132,6 +132,7 @@ async function main() {
         await page.goto(`http://localhost:${port}/`);
         await drawn;
         await touchIntoRoom(page);
+        if (await page.evaluate(() => document.getElementById('splash') !== null)) fail('the page\'s own splash picture stayed over the game');
         // Headless Chromium lets sound run before any gesture; a phone's browser waits for the first pointerup.
         const played = await soundAfterFirstTap(page, true);
         await loopSeam(page);
