@@ -102,6 +102,31 @@ std::string levelDataFault(const std::string& asset, const engine::SceneDesc& sc
     for (const auto& root : scene.roots) visit(root);
     return line;
 }
+
+// The first fault a component type finds in its own scene data (see SceneFaults); "" when none.
+std::string typeFault(const std::string& asset, const engine::SceneDesc& scene) {
+    std::unordered_map<std::string, const engine::ObjectDesc*> byName;
+    std::vector<const engine::ObjectDesc*> inOrder;
+    std::function<void(const engine::ObjectDesc&)> index = [&](const engine::ObjectDesc& object) {
+        byName.emplace(object.name, &object);
+        inOrder.push_back(&object);
+        for (const auto& child : object.children) index(child);
+    };
+    for (const auto& root : scene.roots) index(root);
+    const engine::ButtonCalls calls = [&](const std::string& name) {
+        std::vector<std::string> out;
+        auto it = byName.find(name);
+        if (it != byName.end() && it->second->button)
+            for (const auto& b : it->second->button->onClick) out.push_back(b.type + "." + b.method);
+        return out;
+    };
+    for (const engine::ObjectDesc* object : inOrder)
+        for (const auto& component : object->components)
+            if (component.type->sceneFaults)
+                if (std::string fault = component.type->sceneFaults(component.fields, calls); !fault.empty())
+                    return asset + ": " + object->name + ": " + fault;
+    return "";
+}
 }  // namespace
 
 int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, std::ostream& out, std::ostream& err,
@@ -148,6 +173,10 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
             return 1;
         }
         if (const std::string fault = levelDataFault(asset, *r.scene, platform); !fault.empty()) {
+            err << engine::printable(fault) << '\n';
+            return 1;
+        }
+        if (const std::string fault = typeFault(asset, *r.scene); !fault.empty()) {
             err << engine::printable(fault) << '\n';
             return 1;
         }

@@ -35,12 +35,12 @@ void TypeRegistry::closeScene(bool kept) const {
 
 std::string TypeRegistry::place(const Where& at) {
     std::string file = at.file_name();
-    // Trim the checkout's own path: the place reads the same on every machine.
+    // Trim the checkout's own path: the place reads the same on every machine, even
+    // in a checkout whose own path holds a top folder's name (/work/engine/game/...).
+    size_t start = std::string::npos;
     for (const char* top : {"/engine/", "/game/", "/app/", "/tests/", "/platform/", "/bench/"})
-        if (auto i = file.rfind(top); i != std::string::npos) {
-            file = file.substr(i + 1);
-            break;
-        }
+        if (auto i = file.rfind(top); i != std::string::npos && (start == std::string::npos || i > start)) start = i;
+    if (start != std::string::npos) file = file.substr(start + 1);
     return file + ":" + std::to_string(at.line());
 }
 

@@ -61,6 +61,13 @@ struct DataMembers {
     std::function<std::vector<const FieldInfo*>()> fields;  // every data field, for inspection
 };
 
+// The handlers ("Type.Handler") that a scene object's button calls; none when it has no button.
+using ButtonCalls = std::function<std::vector<std::string>(const std::string& object)>;
+// Faults a type alone can see in its scene data, across the objects it names (a
+// lock's code against its dials, its dials' buttons): "" or the fault line. The
+// scene check asks it; the component reads the same facts when it is created.
+using SceneFaults = std::function<std::string(const nlohmann::json& fields, const ButtonCalls& calls)>;
+
 struct TypeInfo {
     std::string name;
     std::type_index cppType = typeid(void);
@@ -70,6 +77,7 @@ struct TypeInfo {
     bool hasUpdate = false;
     bool hasGui = false;
     DataMembers data;
+    SceneFaults sceneFaults;
     std::string origin;  // where the type was registered
 
     const FieldInfo* field(const std::string& n) const {
@@ -141,6 +149,10 @@ public:
     // Handlers and fields named by level data.
     TypeBuilder& fromData(DataMembers data) {
         info_.data = std::move(data);
+        return *this;
+    }
+    TypeBuilder& sceneFaults(SceneFaults faults) {
+        info_.sceneFaults = std::move(faults);
         return *this;
     }
 

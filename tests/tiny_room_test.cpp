@@ -64,9 +64,14 @@ TEST(TinyRoom, TheSceneCheckNamesAMissingOrPlaceholderPicture) {
     }
 }
 
+// The tiny room's lock, and its dials' objects by number.
+json& lockOf(json& scene) { return scene["objects"].back()["components"][5]; }
+json& dialOf(json& scene, int dial) { return scene["objects"][0]["children"][2]["children"][1 + dial]; }
+
 // Level data beside the scene, broken: the check refuses what loading refuses
 // (rules: the scene does not load; hints: the guide sets the table aside with
-// one log line), with the same line.
+// one log line; a lock's code or dials: the room loads and says so in one log
+// line), with the same line.
 TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
     namespace fs = std::filesystem;
     const std::string hinted = "Hints";  // an object of the scene given a guide and the case's table
@@ -76,6 +81,7 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
         std::function<void(json& rules)> breakRules;  // null: the rules stay
         std::string hints;                            // the guide's table; "" for no guide
         const char* said;
+        std::function<void(json& scene)> breakScene = nullptr;
     } cases[] = {
         {"an empty condition", [](json& r) { r["types"][0]["handlers"][1]["rows"][0]["if"][0] = ""; }, "",
          "tiny.rules.json: Moves.Idou01zarn row 1: unknown condition ''"},
@@ -92,6 +98,25 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
          "scenes/tiny.hints.json: not valid JSON: key 'flags' is given twice"},
         {"nesting 200,000 deep", nullptr, "{\"fallback\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
          "scenes/tiny.hints.json: not valid JSON: nested deeper than 64 levels"},
+        {"a code digit beyond the dials' values", nullptr, "",
+         "Zarnbox1Answer: code value 3 lies outside the dials' range 0-2",
+         [](json& s) { lockOf(s)["fields"]["code"] = {2, 3}; }},
+        {"a code of zeros", nullptr, "", "Zarnbox1Answer: the code is all zeros",
+         [](json& s) { lockOf(s)["fields"]["code"] = {0, 0}; }},
+        {"no code", nullptr, "", "Zarnbox1Answer: no code is set",
+         [](json& s) { lockOf(s)["fields"].erase("code"); }},
+        {"a dial that turns another dial", nullptr, "",
+         "Zarnbox1Answer: dial 2 (Dial2) calls Zarnbox1Answer.PushBotton1, not Zarnbox1Answer.PushBotton2",
+         [](json& s) { dialOf(s, 2)["button"]["onClick"] = {"Zarnbox1Answer.PushBotton1"}; }},
+        {"a dial shared with another lock", [](json& r) { r["types"].push_back({{"type", "Zarnbox2Answer"},
+                                                                              {"dials", 1}, {"values", 3},
+                                                                              {"handlers", json::array()}}); },
+         "", "Zarnbox2Answer: dial 1 (Dial1) calls Zarnbox1Answer.PushBotton1, not Zarnbox2Answer.PushBotton1",
+         [](json& s) {
+             s["objects"].back()["components"].push_back(
+                 {{"type", "Zarnbox2Answer"},
+                  {"fields", {{"boxButton", {"Dial1"}}, {"boxPicture", lockOf(s)["fields"]["boxPicture"]}, {"code", {1}}}}});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +129,7 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
             std::ofstream(dir + "/scenes/" + file) << data.dump();
         };
         if (c.breakRules) rewrite("tiny.rules.json", c.breakRules);
+        if (c.breakScene) rewrite("tiny.json", c.breakScene);
         if (!c.hints.empty()) {
             std::ofstream(dir + "/scenes/tiny.hints.json") << c.hints;
             rewrite("tiny.json", [&](json& scene) {
@@ -125,7 +151,7 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
 
         EXPECT_EQ(code, *c.said ? 1 : 0) << err.str();
         EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
-        EXPECT_EQ(loaded, !*c.said || !c.hints.empty());
+        EXPECT_EQ(loaded, !*c.said || !c.hints.empty() || c.breakScene);
         ASSERT_EQ(log.size(), *c.said ? 1u : 0u) << log.dump();
         if (*c.said) {
             EXPECT_NE(log[0].get<std::string>().find(c.said), std::string::npos) << log[0];

@@ -13,6 +13,22 @@
 
 namespace game {
 
+// What a dial lock's scene data says, as plain facts: the room reads them from
+// the lock it creates, the scene check from the scene file, and both judge them
+// with the same two readers below.
+struct DialLockFacts {
+    std::string lock;  // its type's name
+    int dials = 0, values = 0;
+    std::vector<int> code;
+    std::vector<std::string> dialObjects;            // boxButton, by dial
+    std::vector<std::vector<std::string>> dialCalls;  // the handlers each dial's button calls
+};
+
+// "" or why the code cannot open the lock (missing, wrong length, out of the dials' range, all zeros).
+std::string codeFault(const DialLockFacts& lock);
+// "" or the first dial whose button turns another dial, of this lock or another.
+std::string wiringFault(const DialLockFacts& lock);
+
 class DialLock : public RuleComponent, public DialFields {
 public:
     // A code that is missing, out of range or all zeros keeps the lock shut, with one log line.
@@ -26,7 +42,7 @@ public:
 
 private:
     void ChangeButtonNumber(int buttonNo);
-    std::string codeFault() const;
+    DialLockFacts facts() const;
     bool codeUsable_ = false;
 };
 
