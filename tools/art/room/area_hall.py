@@ -508,8 +508,9 @@ def _niche():
     zb = zf - 0.6                   # a cupboard's depth: what hangs at its back is within reach
     out = []
     for lit, cond in ((False, "!" + LANTERN), (True, LANTERN)):
-        back = P.WOOD if lit else P.SHADOW
-        side = P.WOOD_DARK if lit else P.SHADOW
+        # unlit, still boards in the dark: a shape a dim phone shows, with the hook bright in it
+        back = P.WOOD if lit else "#4a3a2e"
+        side = P.WOOD_DARK if lit else "#3a2e26"
         g = 0.35 if lit else 0.0
         out += [panel("hall.niche.back", [(x0, y0, zb), (x1, y0, zb), (x1, y1, zb), (x0, y1, zb)], back, glow=g,
                       when=[cond]),

@@ -531,13 +531,14 @@ def _dark_corner():
     seams = wall_decal("loft.corner.seams", "N", at(x0, 0, z0 + 0.03), lines, P.INK)
     out.append(join("loft.corner", boards_n, boards_w, floor, roof, seams))
     out.append(join("loft.corner_mouth", post, sack))
-    # under the torch: a violet pool of light and the digits painted there, glowing
+    # under the torch: a violet light fading out over the tarred boards, their seams showing
+    # through it, and the digits painted there glowing
     cx, cy = (x0 + x1) / 2 - 0.02, 0.85
-    pool = wall_decal("loft.uv.pool", "N", at(cx, cy, z0 + 0.03), [disc_uv(0, 0, 0.42, 28)], P.UV, lift=0.003,
-                      glow=0.55)
-    rim = wall_decal("loft.uv.rim", "N", at(cx, cy, z0 + 0.03), [disc_uv(0, 0, 0.52, 28)], P.UV, lift=0.0025,
-                     glow=0.2)
-    rim.faces[0].alpha = 0.45
+    pool = wall_decal("loft.uv.pool", "N", at(cx, cy, z0 + 0.03), [disc_uv(0, 0, 0.3, 28)], P.UV, lift=0.003,
+                      glow=0.5).styled(alpha=0.5)
+    rim = join("loft.uv.rim", *[wall_decal("loft.uv.rim", "N", at(cx, cy, z0 + 0.03), [disc_uv(0, 0, r, 28)], P.UV,
+                                           lift=lift, glow=0.3).styled(alpha=a)
+                                for r, a, lift in ((0.42, 0.3, 0.0027), (0.56, 0.18, 0.0024))])
     halo = wall_decal("loft.uv.halo", "N", at(cx, cy, z0 + 0.03), [_grown(p, 0.009) for p in
                                                                  text_uv("502", 0, 0, 0.25, 0.82, 0.17)],
                       UV_HALO, lift=0.004, glow=1.0)
@@ -947,9 +948,10 @@ SHOTS = {
     138: view((9.95, H + 0.5, 0.5), (10.5, H + 0.1, 0.05), 42, state={"loft_trapdoor_open"}),
     139: view((10.0, H + 0.45, 1.5), (10.9, H + 0.42, 1.5), 46, state={"loft_trapdoor_open"}),
     140: view((11.0, 1.2, -0.45), (11.0, 0.3, -1.2), 48, state={"loft_chest_open"}, spots={"Rod": "loft.rod"}),
-    141: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50, state={"loft_uv"}),
+    # a step back from the corner: its boards, post and sacking frame the light (and the dark)
+    141: view((9.5, 0.95, -0.2), (9.43, 0.8, -1.5), 58, state={"loft_uv"}),
     142: view((11.0, 1.2, -0.45), (11.0, 0.3, -1.2), 48, state={"loft_chest_open", "loft_rod_taken"}),
-    143: view((9.45, 0.9, -0.55), (9.43, 0.85, -1.5), 50),
+    143: view((9.5, 0.95, -0.2), (9.43, 0.8, -1.5), 58),
     144: view((12.4, 1.45, -0.73), (12.37, 1.2, -1.4), 44, spots={"Label": "loft.label"}),
     145: closeup("loft.label", 0, 5, 0.7),
     146: closeup("loft.lockbox", 85, 9, 0.85, dials=["loft.lockbox.dial1", "loft.lockbox.dial2", "loft.lockbox.dial3"],

@@ -128,7 +128,7 @@ def _alcove():
     z0, z1, h = ALCOVE
     x1 = A.x0
     x0 = x1 - 0.55
-    dark = "#3a322c"
+    dark = "#4d4238"     # dim, yet the boards and what lies on them read on a dim phone
     out = [join("store.alcove",
                 box("store.alcove", (x0 - 0.05, -0.05, z0), (x1, 0.0, z1), dark),
                 box("store.alcove", (x0 - 0.05, 0, z0), (x0, h, z1), dark),
