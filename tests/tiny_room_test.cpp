@@ -24,6 +24,15 @@ using nlohmann::json;
 
 const std::string kTinyRoom = std::string(ONEROOM_ASSET_ROOT) + "/../tests/fixtures/tiny_room";
 
+// A copy of the room in a fresh folder, to break a file of; "" when none could be made.
+std::string copyOfTinyRoom() {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "oneroom-tiny-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return "";
+    fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
+    return dir;
+}
+
 TEST(TinyRoom, PassesTheSceneCheck) {
     std::ostringstream out, err;
     platform::HeadlessPlatform platform({kTinyRoom, true});
@@ -48,9 +57,8 @@ TEST(TinyRoom, TheSceneCheckNamesAMissingOrPlaceholderPicture) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string dir = (fs::temp_directory_path() / "oneroom-tiny-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
+        const std::string dir = copyOfTinyRoom();
+        ASSERT_FALSE(dir.empty());
         for (const auto& [file, text] : c.write) {
             if (text.empty()) fs::remove(dir + "/art/" + file);
             else std::ofstream(dir + "/art/" + file) << text;
@@ -120,9 +128,8 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string dir = (fs::temp_directory_path() / "oneroom-tiny-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
+        const std::string dir = copyOfTinyRoom();
+        ASSERT_FALSE(dir.empty());
         auto rewrite = [&](const std::string& file, const std::function<void(json&)>& change) {
             json data = json::parse(std::ifstream(dir + "/scenes/" + file));
             change(data);
