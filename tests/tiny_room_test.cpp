@@ -87,7 +87,7 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
     struct Case {
         const char* what;
         std::function<void(json& rules)> breakRules;  // null: the rules stay
-        std::string hints;                            // the guide's table; "" for no guide
+        std::string hints;  // the guide's table; "" for no guide, "none" for a guide that names none
         const char* said;
         std::function<void(json& scene)> breakScene = nullptr;
     } cases[] = {
@@ -104,6 +104,7 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
          "scenes/tiny.hints.json: flags: 4294967297 is not a progress flag listed once"},
         {"a key given twice", nullptr, R"({"flags":[1],)" + good.substr(1),
          "scenes/tiny.hints.json: not valid JSON: key 'flags' is given twice"},
+        {"a guide that names no table", nullptr, "none", ": : no such asset"},
         {"nesting 200,000 deep", nullptr, "{\"fallback\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
          "scenes/tiny.hints.json: not valid JSON: nested deeper than 64 levels"},
         {"a code digit beyond the dials' values", nullptr, "",
@@ -138,11 +139,12 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
         if (c.breakRules) rewrite("tiny.rules.json", c.breakRules);
         if (c.breakScene) rewrite("tiny.json", c.breakScene);
         if (!c.hints.empty()) {
-            std::ofstream(dir + "/scenes/tiny.hints.json") << c.hints;
+            if (c.hints != "none") std::ofstream(dir + "/scenes/tiny.hints.json") << c.hints;
             rewrite("tiny.json", [&](json& scene) {
+                json fields = json::object();
+                if (c.hints != "none") fields["hints"] = "scenes/tiny.hints.json";
                 scene["objects"].push_back(
-                    {{"name", hinted},
-                     {"components", {{{"type", "HintGuide"}, {"fields", {{"hints", "scenes/tiny.hints.json"}}}}}}});
+                    {{"name", hinted}, {"components", {{{"type", "HintGuide"}, {"fields", fields}}}}});
             });
         }
         std::ostringstream out, err;
