@@ -124,6 +124,14 @@ TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
          },
          "small.rules.json: Zarnbox1Answer.Fan0 row 1: delayed calls without bound: the row schedules 2 or more calls "
          "of " + fanRound() + ", which schedule it again"},
+        // A blink that starts a second blink each time it shows: one more every round.
+        {[](json& r) {
+             json& h = r["types"][1]["handlers"];
+             h[1]["rows"][0]["do"] = {"later Open 1", "later Flash 1"};
+             h.push_back({{"name", "Flash"}, {"private", true}, {"rows", {{{"do", {"sound 2", "later Flash 1"}}}}}});
+         },
+         "small.rules.json: Zarnbox1Answer.Open row 1: delayed calls without bound: each round of Open starts another "
+         "of Flash"},
         {[](json& r) { firstRow(r)["do"] = json::array(); },
          "small.rules.json: Moves.Idou01zarn row 1: a row must do something"},
         {[](json& r) { firstRow(r)["then"] = 1; }, "small.rules.json: Moves.Idou01zarn row 1: unknown key \"then\""},

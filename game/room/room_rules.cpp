@@ -355,21 +355,33 @@ public:
     }
 
     // Delayed calls that schedule one another in a round (a blink) are fine;
-    // a row that starts two calls of its own round doubles them every round.
+    // a row that starts two calls of its own round doubles them every round,
+    // and a round that leads into another starts one more endless round each time.
     void refuseMultiplyingCalls() {
         findRounds();
         most_.assign(edges_.size(), -1);
         for (size_t h = 0; h < edges_.size(); ++h) {
             if (!inRound(h)) continue;
             for (size_t row = 0; row < family_.handlers[h].rules.size(); ++row)
-                if (const int calls = callsInRound(h, row); calls >= 2) {
-                    std::string names;
-                    for (size_t g = 0; g < edges_.size(); ++g)
-                        if (round_[g] == round_[h]) names += (names.empty() ? "" : ", ") + name(g);
+                if (const int calls = callsInRound(h, row); calls >= 2)
                     fail(firstEdgeOf(h, row), "delayed calls without bound: the row schedules " + std::to_string(calls) +
-                                                  " or more calls of " + names + ", which schedule it again");
-                }
+                                                  " or more calls of " + roundNames(h) + ", which schedule it again");
         }
+        // Tarjan's order finishes a round after every round it leads to.
+        std::vector<size_t> endless(rounds_, SIZE_MAX);  // by round: a handler of an endless round it leads to
+        std::vector<std::vector<size_t>> members(rounds_);
+        for (size_t h = 0; h < edges_.size(); ++h) members[round_[h]].push_back(h);
+        for (size_t r = 0; r < rounds_; ++r)
+            for (size_t h : members[r])
+                for (const Edge& e : edges_[h]) {
+                    if (round_[e.to] == r) continue;
+                    const size_t below = inRound(e.to) ? e.to : endless[round_[e.to]];
+                    if (below == SIZE_MAX) continue;
+                    if (inRound(h))
+                        fail(e, "delayed calls without bound: each round of " + roundNames(h) + " starts another of " +
+                                    roundNames(below));
+                    endless[r] = below;
+                }
     }
 
 private:
@@ -396,7 +408,8 @@ private:
         std::vector<size_t> index(n, unseen), low(n), stack;
         std::vector<bool> stacked(n, false);
         std::vector<std::pair<size_t, size_t>> walk;  // handler, next edge
-        size_t counter = 0, rounds = 0;
+        size_t counter = 0;
+        rounds_ = 0;
         for (size_t start = 0; start < n; ++start) {
             if (index[start] != unseen) continue;
             walk.push_back({start, 0});
@@ -418,9 +431,9 @@ private:
                         g = stack.back();
                         stack.pop_back();
                         stacked[g] = false;
-                        round_[g] = rounds;
+                        round_[g] = rounds_;
                     }
-                    ++rounds;
+                    ++rounds_;
                 }
                 const size_t done = h;
                 walk.pop_back();
@@ -435,6 +448,12 @@ private:
         return false;
     }
     bool sameRound(size_t a, size_t b) const { return round_[a] == round_[b]; }
+    std::string roundNames(size_t h) const {
+        std::string names;
+        for (size_t g = 0; g < edges_.size(); ++g)
+            if (sameRound(g, h)) names += (names.empty() ? "" : ", ") + name(g);
+        return names;
+    }
     const Edge& firstEdgeOf(size_t h, size_t row) const {
         for (const Edge& e : edges_[h])
             if (pending_[e.pending].row == row) return e;
@@ -464,6 +483,7 @@ private:
     const std::vector<PendingName>& pending_;
     std::vector<std::vector<Edge>> edges_;  // by handler, in file order
     std::vector<size_t> round_;             // by handler: the round it belongs to
+    size_t rounds_ = 0;
     std::vector<int> most_;
 };
 
