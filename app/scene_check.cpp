@@ -83,6 +83,7 @@ std::string pictureFault(const std::string& asset, const engine::SceneDesc& scen
         });
     return line;
 }
+
 // The first fault of the level data that the scene's components read themselves; "" when none.
 std::string levelDataFault(const std::string& asset, const engine::SceneDesc& scene, engine::Platform& platform) {
     std::string line;
