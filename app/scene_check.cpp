@@ -83,19 +83,20 @@ std::string pictureFault(const std::string& asset, const engine::SceneDesc& scen
         });
     return line;
 }
+
 // The first fault of the level data that the scene's components read themselves; "" when none.
 std::string levelDataFault(const std::string& asset, const engine::SceneDesc& scene, engine::Platform& platform) {
     std::string line;
     std::function<void(const engine::ObjectDesc&)> visit = [&](const engine::ObjectDesc& object) {
         for (const auto& component : object.components)
-            for (const auto& [name, value] : component.fields.items()) {
-                const engine::FieldInfo* field = component.type->field(name);
-                if (!line.empty() || !field || !field->levelData || !value.is_string()) continue;
-                const std::string data = value.get<std::string>();
+            for (const engine::FieldInfo* field : component.type->everyField()) {
+                if (!line.empty() || !field->levelData) continue;
+                // A field the scene leaves out names no asset, as the component finds when it reads.
+                const std::string data = component.fields.value(field->name, std::string());
                 const std::optional<std::string> text = platform.readAsset(data);
                 const std::string fault = text ? field->levelData(*text, data) : data + ": no such asset";
                 if (!fault.empty())
-                    line = asset + ": " + object.name + ": " + component.type->name + "." + name + ": " + fault;
+                    line = asset + ": " + object.name + ": " + component.type->name + "." + field->name + ": " + fault;
             }
         for (const auto& child : object.children) visit(child);
     };

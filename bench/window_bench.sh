@@ -67,8 +67,10 @@ run() {
 }
 
 # Each measure is the median of several runs, the programs taking turns,
-# so that a busy moment on the machine falls on all alike.
+# so that a busy moment on the machine falls on all alike; a start is short,
+# so it is taken more often.
 frames=$((60 + 400))
+starts=11
 run room1 60 "$oneroom" --script "$work/room.script"
 drawn=$(python3 -c 'import json,sys; print(max(1, round(json.load(open(sys.argv[1]))["drawn_per_frame"])))' "$work/room1.json")
 run floor1 60 "$bare" "$drawn" "$frames" "$views"
@@ -81,27 +83,27 @@ done
 # The play command itself, paced at the display's rate: after the splash the
 # consent screen waits for the player, and an unchanged frame is not drawn again.
 ONEROOM_STATS="$work/idle.json" ONEROOM_STATS_WARMUP=240 timeout -s INT 6 "$oneroom" >/dev/null 2>&1 || true
-for i in 1 2 3 4 5; do
+for i in $(seq 1 $starts); do
   run "start$i" 1 "$oneroom" --script "$work/start.script"
   run "barestart$i" 1 "$bare" "$drawn" 1
   run "roomstart$i" 1 "$oneroom" --script "$work/roomstart.script"
   run "floorstart$i" 1 "$bare" "$drawn" 1 "$views"
 done
 
-python3 - "$work" "$drawn" <<'EOF'
+python3 - "$work" "$drawn" "$starts" <<'EOF'
 import json, statistics, sys
-work, drawn = sys.argv[1], sys.argv[2]
+work, drawn, starts = sys.argv[1], sys.argv[2], int(sys.argv[3])
 load = lambda name: json.load(open(f"{work}/{name}.json"))
 median = lambda name, runs, key: statistics.median(load(f"{name}{i}")[key] for i in range(1, runs + 1))
-first, bare_first = median("start", 5, "first_frame_ms"), median("barestart", 5, "first_frame_ms")
-room_first, floor_first = median("roomstart", 5, "first_frame_ms"), median("floorstart", 5, "first_frame_ms")
+first, bare_first = median("start", starts, "first_frame_ms"), median("barestart", starts, "first_frame_ms")
+room_first, floor_first = median("roomstart", starts, "first_frame_ms"), median("floorstart", starts, "first_frame_ms")
 cpu, floor_cpu = median("room", 3, "cpu_ms_per_frame"), median("floor", 3, "cpu_ms_per_frame")
 peak = median("room", 3, "peak_rss_mb")
 # The room's first frame may take twice the bare program's, plus the one decode the floor's first frame makes.
 room_allowed = 2 * bare_first + (floor_first - bare_first)
 rows = [
-    ("first frame (ms, median of 5)", first, "bare SDL", bare_first, first / bare_first, "<= 1.5x", first / bare_first <= 1.5),
-    ("first room frame (ms, median of 5)", room_first, "2x bare + 1 decode", room_allowed, room_first / room_allowed,
+    (f"first frame (ms, median of {starts})", first, "bare SDL", bare_first, first / bare_first, "<= 1.5x", first / bare_first <= 1.5),
+    (f"first room frame (ms, median of {starts})", room_first, "2x bare + 1 decode", room_allowed, room_first / room_allowed,
      "<= 1x", room_first <= room_allowed),
     ("CPU per frame (ms, median of 3)", cpu, "floor", floor_cpu, cpu / floor_cpu, "<= 1.5x", cpu / floor_cpu <= 1.5),
     ("peak memory (MB, median of 3)", peak, "floor", median("floor", 3, "peak_rss_mb"), 0, "<= 100", peak <= 100),

@@ -6,8 +6,8 @@
 
 #include "engine/draw_list_builder.h"
 #include "engine/printable.h"
-#include "engine/web_address.h"
 #include "engine/scene_data.h"
+#include "engine/web_address.h"
 
 namespace engine {
 namespace {

@@ -39,8 +39,15 @@ json smallRules() {
 
 struct BadRules {
     std::function<void(json&)> breakIt;
-    const char* line;  // the whole fault line
+    std::string line;  // the whole fault line
 };
+
+// "Fan0, Fan1, …, Fan39": a round of forty handlers, as a fault names it.
+std::string fanRound() {
+    std::string out;
+    for (int k = 0; k < 40; ++k) out += (k ? ", Fan" : "Fan") + std::to_string(k);
+    return out;
+}
 
 json& moves(json& r) { return r["types"][0]; }
 json& firstRow(json& r) { return moves(r)["handlers"][0]["rows"][0]; }
@@ -55,6 +62,11 @@ TEST(RoomRules, TheSmallRulesRead) {
     EXPECT_FALSE(t->methods.at("Step").isPublic);
     EXPECT_EQ(r.rules->find("Zarnbox1Answer")->methods.count("PushBotton2"), 1u);
     EXPECT_EQ(r.rules->viewNeighbours[0].views, std::vector<int>{2});
+
+    // A call that schedules itself once, a blink, runs as long as it likes.
+    json blink = smallRules();
+    blink["types"][1]["handlers"][1]["rows"][0]["do"] = {"view 3", "later Open 0.5"};
+    EXPECT_TRUE(game::parseRoomRules(blink, "small.rules.json", game::gameTypes()).rules);
 }
 
 TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
@@ -90,7 +102,7 @@ TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
          "small.rules.json: Moves.Step row 1: 'run Idou01zarn' closes a cycle: Idou01zarn -> Step -> Idou01zarn"},
         // Calls that schedule more of themselves than they are double every round.
         {[](json& r) { r["types"][1]["handlers"][1]["rows"][0]["do"] = {"later Open 0", "later Open 0"}; },
-         "small.rules.json: Zarnbox1Answer.Open row 1: delayed calls without bound: the row schedules 2 calls of "
+         "small.rules.json: Zarnbox1Answer.Open row 1: delayed calls without bound: the row schedules 2 or more calls of "
          "Open, which schedule it again"},
         {[](json& r) {
              json& h = r["types"][1]["handlers"];
@@ -99,8 +111,27 @@ TEST(RoomRules, AFaultIsOneLineNamingTheFileAndTheRow) {
              h.push_back({{"name", "Twice"}, {"private", true}, {"rows", {{{"if", {"F3"}}, {"do", {"sound 1"}}},
                                                                           {{"do", {"later Open 2"}}}}}});
          },
-         "small.rules.json: Zarnbox1Answer.Open row 1: delayed calls without bound: the row schedules 2 calls of "
+         "small.rules.json: Zarnbox1Answer.Open row 1: delayed calls without bound: the row schedules 2 or more calls of "
          "Open, Close, Twice, which schedule it again"},
+        // Forty handlers each running the next twice, the last scheduling the first: 2^40 calls a round.
+        {[](json& r) {
+             json& h = r["types"][1]["handlers"];
+             for (int k = 0; k < 40; ++k)
+                 h.push_back({{"name", "Fan" + std::to_string(k)},
+                              {"private", true},
+                              {"rows", {{{"do", {k < 39 ? "run Fan" + std::to_string(k + 1) : "later Fan0 1",
+                                                 k < 39 ? "run Fan" + std::to_string(k + 1) : "sound 1"}}}}}});
+         },
+         "small.rules.json: Zarnbox1Answer.Fan0 row 1: delayed calls without bound: the row schedules 2 or more calls "
+         "of " + fanRound() + ", which schedule it again"},
+        // A blink that starts a second blink each time it shows: one more every round.
+        {[](json& r) {
+             json& h = r["types"][1]["handlers"];
+             h[1]["rows"][0]["do"] = {"later Open 1", "later Flash 1"};
+             h.push_back({{"name", "Flash"}, {"private", true}, {"rows", {{{"do", {"sound 2", "later Flash 1"}}}}}});
+         },
+         "small.rules.json: Zarnbox1Answer.Open row 1: delayed calls without bound: each round of Open starts another "
+         "of Flash"},
         {[](json& r) { firstRow(r)["do"] = json::array(); },
          "small.rules.json: Moves.Idou01zarn row 1: a row must do something"},
         {[](json& r) { firstRow(r)["then"] = 1; }, "small.rules.json: Moves.Idou01zarn row 1: unknown key \"then\""},

@@ -170,9 +170,8 @@ TEST_F(SdlPictures, NeededNowItIsMadeAtOnceAtTheSizeShown) {
     EXPECT_EQ(pictures.stats().decodes, 2u);
 }
 
-// WebP straight through libwebp: at its own size or scaled (by libwebp on
-// this thread, after decoding on a worker), its transparency told apart, in
-// SDL's byte order.
+// WebP straight through libwebp: at its own size or scaled, on this thread
+// or a worker, its transparency told apart, in SDL's byte order.
 TEST_F(SdlPictures, WebpIsDecodedAtTheSizeShown) {
     const struct {
         const char* name;
@@ -205,22 +204,29 @@ TEST_F(SdlPictures, WebpIsDecodedAtTheSizeShown) {
     }
 }
 
-// The buffers of one picture serve the next: a warm decode asks for no new memory.
+// The buffers of one picture serve the next: a warm decode asks for no new
+// memory. Scaled by SDL from a scratch at the file's size, or by libwebp as it
+// decodes (the main thread's first picture), the colours come out the same.
 TEST(SdlPixels, AreMadeIntoTheBuffersOfThePictureBefore) {
     const fs::path dir = fs::temp_directory_path() / ("oneroom-pixels-" + std::to_string(getpid()));
     writeWebp(dir / "a.webp", 64, 48, 0xff102030, false);
     writeWebp(dir / "b.webp", 64, 48, 0xff405060, true);
-    platform::DecodeScratch scratch;
-    platform::Pixels pixels;
-    platform::makePixels({{(dir / "a.webp").string(), false}, 32, 24}, scratch, pixels);
-    ASSERT_TRUE(pixels.made()) << pixels.error;
-    const uint32_t* out = pixels.argb.data();
-    const uint32_t* full = scratch.full.data();
-    platform::makePixels({{(dir / "b.webp").string(), false}, 30, 20}, scratch, pixels);
-    ASSERT_TRUE(pixels.made()) << pixels.error;
-    EXPECT_EQ(pixels.argb.data(), out);
-    EXPECT_EQ(scratch.full.data(), full);
-    EXPECT_EQ(pixels.argb.data()[0], 0xff405060u);
+    for (bool roomy : {true, false}) {
+        SCOPED_TRACE(roomy ? "via the scratch" : "scaled by libwebp");
+        platform::DecodeScratch scratch;
+        scratch.roomy = roomy;
+        platform::Pixels pixels;
+        platform::makePixels({{(dir / "a.webp").string(), false}, 32, 24}, scratch, pixels);
+        ASSERT_TRUE(pixels.made()) << pixels.error;
+        const uint32_t* out = pixels.argb.data();
+        const uint32_t* full = scratch.full.data();
+        EXPECT_EQ(full != nullptr, roomy);
+        platform::makePixels({{(dir / "b.webp").string(), false}, 30, 20}, scratch, pixels);
+        ASSERT_TRUE(pixels.made()) << pixels.error;
+        EXPECT_EQ(pixels.argb.data(), out);
+        EXPECT_EQ(scratch.full.data(), full);
+        EXPECT_EQ(pixels.argb.data()[0], 0xff405060u);
+    }
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

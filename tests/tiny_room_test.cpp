@@ -24,6 +24,15 @@ using nlohmann::json;
 
 const std::string kTinyRoom = std::string(ONEROOM_ASSET_ROOT) + "/../tests/fixtures/tiny_room";
 
+// A copy of the room in a fresh folder, to break a file of; "" when none could be made.
+std::string copyOfTinyRoom() {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "oneroom-tiny-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return "";
+    fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
+    return dir;
+}
+
 TEST(TinyRoom, PassesTheSceneCheck) {
     std::ostringstream out, err;
     platform::HeadlessPlatform platform({kTinyRoom, true});
@@ -48,9 +57,8 @@ TEST(TinyRoom, TheSceneCheckNamesAMissingOrPlaceholderPicture) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string dir = (fs::temp_directory_path() / "oneroom-tiny-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
+        const std::string dir = copyOfTinyRoom();
+        ASSERT_FALSE(dir.empty());
         for (const auto& [file, text] : c.write) {
             if (text.empty()) fs::remove(dir + "/art/" + file);
             else std::ofstream(dir + "/art/" + file) << text;
@@ -79,7 +87,7 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
     struct Case {
         const char* what;
         std::function<void(json& rules)> breakRules;  // null: the rules stay
-        std::string hints;                            // the guide's table; "" for no guide
+        std::string hints;  // the guide's table; "" for no guide, "none" for a guide that names none
         const char* said;
         std::function<void(json& scene)> breakScene = nullptr;
     } cases[] = {
@@ -96,6 +104,7 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
          "scenes/tiny.hints.json: flags: 4294967297 is not a progress flag listed once"},
         {"a key given twice", nullptr, R"({"flags":[1],)" + good.substr(1),
          "scenes/tiny.hints.json: not valid JSON: key 'flags' is given twice"},
+        {"a guide that names no table", nullptr, "none", ": : no such asset"},
         {"nesting 200,000 deep", nullptr, "{\"fallback\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
          "scenes/tiny.hints.json: not valid JSON: nested deeper than 64 levels"},
         {"a code digit beyond the dials' values", nullptr, "",
@@ -120,9 +129,8 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string dir = (fs::temp_directory_path() / "oneroom-tiny-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
+        const std::string dir = copyOfTinyRoom();
+        ASSERT_FALSE(dir.empty());
         auto rewrite = [&](const std::string& file, const std::function<void(json&)>& change) {
             json data = json::parse(std::ifstream(dir + "/scenes/" + file));
             change(data);
@@ -131,11 +139,12 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
         if (c.breakRules) rewrite("tiny.rules.json", c.breakRules);
         if (c.breakScene) rewrite("tiny.json", c.breakScene);
         if (!c.hints.empty()) {
-            std::ofstream(dir + "/scenes/tiny.hints.json") << c.hints;
+            if (c.hints != "none") std::ofstream(dir + "/scenes/tiny.hints.json") << c.hints;
             rewrite("tiny.json", [&](json& scene) {
+                json fields = json::object();
+                if (c.hints != "none") fields["hints"] = "scenes/tiny.hints.json";
                 scene["objects"].push_back(
-                    {{"name", hinted},
-                     {"components", {{{"type", "HintGuide"}, {"fields", {{"hints", "scenes/tiny.hints.json"}}}}}}});
+                    {{"name", hinted}, {"components", {{{"type", "HintGuide"}, {"fields", fields}}}}});
             });
         }
         std::ostringstream out, err;

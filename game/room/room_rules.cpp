@@ -1,6 +1,8 @@
 #include "game/room/room_rules.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -353,34 +355,33 @@ public:
     }
 
     // Delayed calls that schedule one another in a round (a blink) are fine;
-    // a row that starts two calls of its own round doubles them every round.
+    // a row that starts two calls of its own round doubles them every round,
+    // and a round that leads into another starts one more endless round each time.
     void refuseMultiplyingCalls() {
-        const size_t n = edges_.size();
-        reach_.assign(n, std::vector<bool>(n, false));
-        for (size_t h = 0; h < n; ++h) {
-            std::vector<size_t> todo{h};
-            while (!todo.empty()) {
-                const size_t at = todo.back();
-                todo.pop_back();
-                for (const Edge& e : edges_[at])
-                    if (!reach_[h][e.to]) {
-                        reach_[h][e.to] = true;
-                        todo.push_back(e.to);
-                    }
-            }
-        }
-        most_.assign(n, -1);
-        for (size_t h = 0; h < n; ++h) {
-            if (!reach_[h][h]) continue;
+        findRounds();
+        most_.assign(edges_.size(), -1);
+        for (size_t h = 0; h < edges_.size(); ++h) {
+            if (!inRound(h)) continue;
             for (size_t row = 0; row < family_.handlers[h].rules.size(); ++row)
-                if (const int calls = callsInRound(h, row); calls >= 2) {
-                    std::string round;
-                    for (size_t g = 0; g < n; ++g)
-                        if (sameRound(h, g)) round += (round.empty() ? "" : ", ") + name(g);
+                if (const int calls = callsInRound(h, row); calls >= 2)
                     fail(firstEdgeOf(h, row), "delayed calls without bound: the row schedules " + std::to_string(calls) +
-                                                  " calls of " + round + ", which schedule it again");
-                }
+                                                  " or more calls of " + roundNames(h) + ", which schedule it again");
         }
+        // Tarjan's order finishes a round after every round it leads to.
+        std::vector<size_t> endless(rounds_, SIZE_MAX);  // by round: a handler of an endless round it leads to
+        std::vector<std::vector<size_t>> members(rounds_);
+        for (size_t h = 0; h < edges_.size(); ++h) members[round_[h]].push_back(h);
+        for (size_t r = 0; r < rounds_; ++r)
+            for (size_t h : members[r])
+                for (const Edge& e : edges_[h]) {
+                    if (round_[e.to] == r) continue;
+                    const size_t below = inRound(e.to) ? e.to : endless[round_[e.to]];
+                    if (below == SIZE_MAX) continue;
+                    if (inRound(h))
+                        fail(e, "delayed calls without bound: each round of " + roundNames(h) + " starts another of " +
+                                    roundNames(below));
+                    endless[r] = below;
+                }
     }
 
 private:
@@ -399,18 +400,72 @@ private:
         }
         return out + name(back);
     }
-    bool sameRound(size_t a, size_t b) const { return reach_[a][b] && reach_[b][a]; }
+    // The strongly connected parts of the graph (Tarjan's, without recursion):
+    // handlers in one part lead to one another, a round of calls.
+    void findRounds() {
+        const size_t n = edges_.size(), unseen = SIZE_MAX;
+        round_.assign(n, unseen);
+        std::vector<size_t> index(n, unseen), low(n), stack;
+        std::vector<bool> stacked(n, false);
+        std::vector<std::pair<size_t, size_t>> walk;  // handler, next edge
+        size_t counter = 0;
+        rounds_ = 0;
+        for (size_t start = 0; start < n; ++start) {
+            if (index[start] != unseen) continue;
+            walk.push_back({start, 0});
+            while (!walk.empty()) {
+                auto& [h, next] = walk.back();
+                if (next == 0 && index[h] == unseen) {
+                    index[h] = low[h] = counter++;
+                    stack.push_back(h);
+                    stacked[h] = true;
+                }
+                if (next < edges_[h].size()) {
+                    const size_t to = edges_[h][next++].to;
+                    if (index[to] == unseen) walk.push_back({to, 0});
+                    else if (stacked[to]) low[h] = std::min(low[h], index[to]);
+                    continue;
+                }
+                if (low[h] == index[h]) {
+                    for (size_t g = SIZE_MAX; g != h;) {
+                        g = stack.back();
+                        stack.pop_back();
+                        stacked[g] = false;
+                        round_[g] = rounds_;
+                    }
+                    ++rounds_;
+                }
+                const size_t done = h;
+                walk.pop_back();
+                if (!walk.empty()) low[walk.back().first] = std::min(low[walk.back().first], low[done]);
+            }
+        }
+    }
+    // On a round: with others, or calling itself.
+    bool inRound(size_t h) const {
+        for (const Edge& e : edges_[h])
+            if (round_[e.to] == round_[h]) return true;
+        return false;
+    }
+    bool sameRound(size_t a, size_t b) const { return round_[a] == round_[b]; }
+    std::string roundNames(size_t h) const {
+        std::string names;
+        for (size_t g = 0; g < edges_.size(); ++g)
+            if (sameRound(g, h)) names += (names.empty() ? "" : ", ") + name(g);
+        return names;
+    }
     const Edge& firstEdgeOf(size_t h, size_t row) const {
         for (const Edge& e : edges_[h])
             if (pending_[e.pending].row == row) return e;
         return edges_[h].front();
     }
-    // The calls of h's round that row of h schedules, with those of the handlers it runs.
+    // The calls of h's round that row of h schedules, with those of the handlers
+    // it runs; counting stops at two, all that matters (runs can fan out too).
     int callsInRound(size_t h, size_t row) {
         int calls = 0;
         for (const Edge& e : edges_[h]) {
             if (pending_[e.pending].row != row || !sameRound(h, e.to)) continue;
-            calls += pending_[e.pending].mustBePrivate ? 1 : mostCalls(e.to);
+            calls = std::min(2, calls + (pending_[e.pending].mustBePrivate ? 1 : mostCalls(e.to)));
         }
         return calls;
     }
@@ -427,7 +482,8 @@ private:
     const RuleFamily& family_;
     const std::vector<PendingName>& pending_;
     std::vector<std::vector<Edge>> edges_;  // by handler, in file order
-    std::vector<std::vector<bool>> reach_;  // [a][b]: a's calls lead to b
+    std::vector<size_t> round_;             // by handler: the round it belongs to
+    size_t rounds_ = 0;
     std::vector<int> most_;
 };
 

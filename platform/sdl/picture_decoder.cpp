@@ -79,9 +79,13 @@ void PictureDecoder::hurry(Ticket ticket) {
     queueNow(std::move(moved));
 }
 
-// After the other jobs for now, before every job asked for ahead.
+// Before every job asked for ahead, and among the frame's the largest first:
+// the frame waits for its slowest picture, so that one starts soonest.
 void PictureDecoder::queueNow(Queued queued) {
-    waiting_.insert(std::find_if(waiting_.begin(), waiting_.end(), askedAhead), std::move(queued));
+    const auto area = [](const Queued& q) { return static_cast<int64_t>(q.job.width) * q.job.height; };
+    auto at = std::find_if(waiting_.begin(), waiting_.end(),
+                           [&](const Queued& q) { return !q.now || area(q) < area(queued); });
+    waiting_.insert(at, std::move(queued));
 }
 
 void PictureDecoder::collect(std::vector<Done>& into) {

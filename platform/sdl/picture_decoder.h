@@ -1,7 +1,7 @@
 #pragma once
 // Worker threads that make pictures' pixels away from the main thread. A job
-// the frame being drawn needs goes before every job asked for ahead; within
-// each kind, jobs are taken in the order given. A job the main thread needs
+// the frame being drawn needs goes before every job asked for ahead, the
+// largest of them first; jobs asked for ahead are taken in the order given. A job the main thread needs
 // at once is taken back and done there when no worker has begun it; while it
 // waits for one a worker has begun, the main thread does the frame's other
 // waiting jobs itself. Only the newest jobs asked for ahead are kept waiting:
