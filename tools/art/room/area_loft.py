@@ -935,7 +935,8 @@ SHOTS = {
     # turned a little east and wider: the shelf and the dark corner stay clear of the arrows
     135: view((11.0, 1.5, 1.7), (11.2, 0.8, -1.5), 74,
               spots={"Chest": "loft.chest", "Dark corner": "loft.corner_mouth", "Shelf": "loft.shelf"}),
-    136: view((9.2, 1.45, 0.8), (14.0, 0.6, 0.85), 70,
+    # east of the chain that runs from the winch up to the trapdoor, so it never hangs before the lens
+    136: view((10.3, 1.45, 0.8), (14.0, 0.6, 0.68), 80,
               spots={"Gate": "loft.gate", "Oil drum": "loft.drum", "Wheel": "loft.wheel",
                      "Window": "loft.window.glass"}),
     130: view(*WINCH_EYE, spots={"Drum": "loft.winch.drum"}),
