@@ -170,7 +170,7 @@ void Engine::frame(double dt) {
     if (input_.quitRequested) quit();
     if (input_.paused) setPaused(true);
     if (input_.resumed) setPaused(false);
-    backKeyDown_ = input_.backKey;
+    inputState_.backKeyDown = input_.backKey;
 
     runStarts();
     dispatchInput(input_);  // 1
@@ -191,7 +191,7 @@ void Engine::frame(double dt) {
     prefs_.commit();  // 8
     rebuildDrawList();
     platform_.present(*this);
-    backKeyDown_ = false;
+    inputState_.backKeyDown = false;
 }
 
 void Engine::runStarts() {
@@ -325,7 +325,7 @@ void Engine::forgetTree(GameObject& object) {
     for (auto& child : object.children_) forgetTree(*child);
     if (object.audio) platform_.audio().release(*object.audio);
     byId_.erase(object.id_);
-    if (pressedId_ == object.id_) pressedId_ = 0;
+    inputState_.forget(object.id_);
 }
 
 void Engine::removeDeadComponents() {
@@ -401,9 +401,9 @@ bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optio
         if (error) *error = why;
         return false;
     };
-    const TypeInfo* type = types_.find(b.type);
+    const TypeInfo* type = b.boundType ? b.boundType : types_.find(b.type);
     if (!type) return fail("unknown component type '" + b.type + "'");
-    const MethodInfo* m = type->method(b.method);
+    const MethodInfo* m = b.boundMethod ? b.boundMethod : type->method(b.method);
     if (!m) return fail("unknown handler '" + b.type + "." + b.method + "'");
     Component* target = nullptr;
     GameObject* holder = b.target.empty() ? source : find(b.target);

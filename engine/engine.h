@@ -22,6 +22,7 @@
 
 #include "engine/component.h"
 #include "engine/draw_list.h"
+#include "engine/input_state.h"
 #include "engine/object.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
@@ -100,7 +101,7 @@ public:
     // ---- input
     void queuePointer(PointerEvent event) { queued_.pointers.push_back(event); }
     void queueBackKey() { queued_.backKey = true; }
-    bool backKeyDown() const { return backKeyDown_; }
+    bool backKeyDown() const { return inputState_.backKeyDown; }
     void setPaused(bool paused);
     // Topmost object that takes a touch at point, or null: the draw list read front to back.
     GameObject* hitTest(Vec2 point) const;
@@ -216,15 +217,7 @@ private:
     mutable DrawList drawList_;           // a cache of the scene's look; storage reused
 
     InputBatch queued_, input_;
-    uint64_t pressedId_ = 0;  // object under the finger since pointer down
-    uint64_t draggedSliderId_ = 0;
-    Vec2 dropdownGrab_;
-    float dropdownGrabScroll_ = 0;
-    bool dropdownDragged_ = false;
-    float dropdownLastScroll_ = 0;  // where the dragged list was a frame ago
-    uint64_t flungId_ = 0;          // the drop-down whose list glides on after a fling
-    float flingSpeed_ = 0;          // points per second, down the list
-    bool backKeyDown_ = false;
+    InputState inputState_;
     bool quitRequested_ = false;
 
     double time_ = 0, dt_ = 1.0 / 60;

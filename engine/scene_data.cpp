@@ -252,15 +252,15 @@ ObjectDesc readObject(Context cx, const json& j) {
 
 // Where each object came from, for messages about references found later.
 struct Indexed {
-    const ObjectDesc* desc;
+    ObjectDesc* desc;  // the scene's own: reading binds its handlers in place
     std::string file;
 };
 
-void index(const ObjectDesc& o, const std::string& file, std::multimap<std::string, Indexed>& names,
+void index(ObjectDesc& o, const std::string& file, std::multimap<std::string, Indexed>& names,
            std::vector<Indexed>& all) {
     names.insert({o.name, {&o, file}});
     all.push_back({&o, file});
-    for (const auto& c : o.children) index(c, file, names, all);
+    for (auto& c : o.children) index(c, file, names, all);
 }
 
 const ObjectDesc* reference(const Context& cx, const std::multimap<std::string, Indexed>& names,
@@ -330,9 +330,10 @@ void checkField(const Context& cx, const FieldInfo& f, const json& v,
 // Events that hand their value to the handler: a slider's value, a drop-down's index.
 enum class EventKind { Click, Value };
 
-void checkBindings(const Context& cx, const std::vector<HandlerBinding>& list, EventKind event,
-                   const std::multimap<std::string, Indexed>& names, const std::string& what) {
-    for (const auto& b : list) {
+// Checks each binding and keeps what it names, so that a tap finds its handler without a name.
+void bindHandlers(const Context& cx, std::vector<HandlerBinding>& list, EventKind event,
+                  const std::multimap<std::string, Indexed>& names, const std::string& what) {
+    for (auto& b : list) {
         const std::string name = b.type + "." + b.method;
         const TypeInfo* type = cx.types.find(b.type);
         if (!type) cx.fail(what + ": unknown component type '" + b.type + "' in '" + name + "'");
@@ -352,6 +353,8 @@ void checkBindings(const Context& cx, const std::vector<HandlerBinding>& list, E
             for (const auto& c : target->components) holds = holds || c.type == type;
             if (!holds) cx.fail(what + " target: object '" + b.target + "' has no " + b.type + " for '" + name + "'");
         }
+        b.boundType = type;
+        b.boundMethod = m;
     }
 }
 
@@ -460,10 +463,10 @@ SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, c
                     checkField(cx, *f, value, names);
                 }
             }
-            if (o->button) checkBindings(cx, o->button->onClick, EventKind::Click, names, "button.onClick");
-            if (o->slider) checkBindings(cx, o->slider->onValueChanged, EventKind::Value, names, "slider.onValueChanged");
+            if (o->button) bindHandlers(cx, o->button->onClick, EventKind::Click, names, "button.onClick");
+            if (o->slider) bindHandlers(cx, o->slider->onValueChanged, EventKind::Value, names, "slider.onValueChanged");
             if (o->dropdown) {
-                checkBindings(cx, o->dropdown->onValueChanged, EventKind::Value, names, "dropdown.onValueChanged");
+                bindHandlers(cx, o->dropdown->onValueChanged, EventKind::Value, names, "dropdown.onValueChanged");
                 if (!o->dropdown->caption.empty())
                     checkNeeds(cx, *reference(cx, names, o->dropdown->caption, "dropdown.caption"), Needs::Text,
                                "dropdown.caption");

@@ -10,12 +10,19 @@
 
 namespace engine {
 
+struct TypeInfo;
+struct MethodInfo;
+
 // A handler bound in scene data: "Type.Handler" with an optional argument.
 struct HandlerBinding {
     std::string type;
     std::string method;
     std::optional<double> arg;
     std::string target;  // object whose component receives the call; empty: first live one
+    // Found once when the scene is read, so a tap looks up no name; a binding made
+    // at run time (the scripted player's call) leaves them null and is found by name.
+    const TypeInfo* boundType = nullptr;
+    const MethodInfo* boundMethod = nullptr;
 };
 
 struct Image {

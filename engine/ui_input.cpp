@@ -9,12 +9,6 @@
 namespace engine {
 namespace {
 
-// A flung list slows by this much per second (as a fraction of its speed) and
-// rests below the last; a touch on a list gliding faster than kFlingCatch only stops it.
-constexpr float kFlingFriction = 2.5f;
-constexpr float kFlingRest = 30;
-constexpr float kFlingCatch = 200;
-
 float sliderValueAt(const GameObject& o, Vec2 p) {
     Rect r = o.canvasRect();
     float u = r.w > 0 ? std::clamp((p.x - r.x) / r.w, 0.0f, 1.0f) : 0;
@@ -37,53 +31,42 @@ void Engine::dispatchInput(const InputBatch& input) {
     }
     if (dt_ <= 0) return;
     // While a finger drags a list, follow its speed; once it lets go, the list glides on and slows.
-    if (GameObject* held = findById(pressedId_); held && held->dropdown && held->dropdown->open) {
-        if (dropdownDragged_) {
-            float speed = (held->dropdown->scroll - dropdownLastScroll_) / static_cast<float>(dt_);
-            flingSpeed_ = 0.6f * speed + 0.4f * flingSpeed_;
-        }
-        dropdownLastScroll_ = held->dropdown->scroll;
+    if (GameObject* held = findById(inputState_.pressedId); held && held->dropdown && held->dropdown->open) {
+        inputState_.followList(held->dropdown->scroll, dt_);
         return;
     }
-    GameObject* flung = findById(flungId_);
+    GameObject* flung = findById(inputState_.flungId);
     if (!flung || !flung->dropdown || !flung->dropdown->open || flung->destroying()) {
-        flungId_ = 0;
+        inputState_.flungId = 0;
         return;
     }
-    float wanted = flung->dropdown->scroll + flingSpeed_ * static_cast<float>(dt_);
+    float wanted = inputState_.glideTo(flung->dropdown->scroll, dt_);
     flung->dropdown->scroll = clampDropdownScroll(*flung, wanted);
-    flingSpeed_ *= std::exp(-kFlingFriction * static_cast<float>(dt_));
-    if (flung->dropdown->scroll != wanted || std::fabs(flingSpeed_) < kFlingRest) flungId_ = 0;  // an end, or rest
+    inputState_.glided(wanted, flung->dropdown->scroll, dt_);
 }
 
 void Engine::pointerDown(Vec2 p) {
-    pressedId_ = draggedSliderId_ = 0;
+    inputState_.pressedId = inputState_.draggedSliderId = 0;
     // An open list lies over everything and takes every touch until it closes.
     const DrawList& list = touchList();
     if (GameObject* dd = findById(list.openDropdown)) {
-        pressedId_ = dd->id();
-        dropdownGrab_ = p;
-        dropdownGrabScroll_ = dropdownLastScroll_ = dd->dropdown->scroll;
-        // Catching a gliding list stops it; it is not a tap on a row.
-        dropdownDragged_ = flungId_ == dd->id() && std::fabs(flingSpeed_) > kFlingCatch;
-        flungId_ = 0;
-        flingSpeed_ = 0;
+        inputState_.grabList(dd->id(), p, dd->dropdown->scroll);
         return;
     }
     // The touch goes to the first control at or above the picture it landed on.
     GameObject* hit = findById(list.touchedAt(p));
     while (hit && !(hit->button || hit->slider || hit->dropdown)) hit = hit->parent();
     if (!hit) return;
-    pressedId_ = hit->id();
+    inputState_.pressedId = hit->id();
     if (hit->button && hit->button->interactable) hit->button->pressed = true;
     if (hit->slider) {
-        draggedSliderId_ = hit->id();
+        inputState_.draggedSliderId = hit->id();
         pointerMove(p);
     }
 }
 
 void Engine::pointerMove(Vec2 p) {
-    if (GameObject* s = findById(draggedSliderId_); s && s->slider) {
+    if (GameObject* s = findById(inputState_.draggedSliderId); s && s->slider) {
         float v = sliderValueAt(*s, p);
         if (v != s->slider->value) {
             s->slider->value = v;
@@ -91,22 +74,23 @@ void Engine::pointerMove(Vec2 p) {
         }
         return;
     }
-    if (GameObject* dd = findById(pressedId_); dd && dd->dropdown && dd->dropdown->open) {
-        float dy = p.y - dropdownGrab_.y;
-        if (std::fabs(dy) > kDragSlop) dropdownDragged_ = true;
-        if (dropdownDragged_) dd->dropdown->scroll = clampDropdownScroll(*dd, dropdownGrabScroll_ - dy);
+    if (GameObject* dd = findById(inputState_.pressedId); dd && dd->dropdown && dd->dropdown->open) {
+        float dy = p.y - inputState_.dropdownGrab.y;
+        if (std::fabs(dy) > kDragSlop) inputState_.dropdownDragged = true;
+        if (inputState_.dropdownDragged)
+            dd->dropdown->scroll = clampDropdownScroll(*dd, inputState_.dropdownGrabScroll - dy);
     }
 }
 
 void Engine::pointerUp(Vec2 p) {
-    GameObject* o = findById(pressedId_);
-    pressedId_ = 0;
-    draggedSliderId_ = 0;
+    GameObject* o = findById(inputState_.pressedId);
+    inputState_.pressedId = 0;
+    inputState_.draggedSliderId = 0;
     if (!o) return;
     if (o->button) o->button->pressed = false;
     if (o->dropdown && o->dropdown->open) {
-        if (dropdownDragged_) {
-            flungId_ = o->id();
+        if (inputState_.dropdownDragged) {
+            inputState_.flungId = o->id();
             return;
         }
         Dropdown& d = *o->dropdown;

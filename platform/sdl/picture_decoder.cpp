@@ -168,11 +168,6 @@ void PictureDecoder::finish() {
     moved_.wait(lock, [&] { return waiting_.empty() && running_.empty(); });
 }
 
-bool PictureDecoder::idle() const {
-    std::lock_guard lock(mutex_);
-    return waiting_.empty() && running_.empty();
-}
-
 void PictureDecoder::work() {
     DecodeScratch scratch;
     std::unique_lock lock(mutex_);

@@ -1,12 +1,12 @@
 #pragma once
 // Worker threads that make pictures' pixels away from the main thread. A job
 // the frame being drawn needs goes before every job asked for ahead, the
-// largest of them first; jobs asked for ahead are taken in the order given. A job the main thread needs
-// at once is taken back and done there when no worker has begun it; while it
-// waits for one a worker has begun, the main thread does the frame's other
-// waiting jobs itself. Only the newest jobs asked for ahead are kept waiting:
-// the pictures one tap away change with every tap, so an old request gives
-// way to a new one.
+// largest of them first; jobs asked for ahead are taken in the order given.
+// A job the main thread needs at once is taken back and done there when no
+// worker has begun it; while it waits for one a worker has begun, the main
+// thread does the frame's other waiting jobs itself. Only the newest jobs
+// asked for ahead are kept waiting: the pictures one tap away change with
+// every tap, so an old request gives way to a new one.
 //
 // Pixel buffers are lent out with the pixels and given back once uploaded,
 // and a few are kept for the next pictures, so that a warm decode maps no
@@ -57,7 +57,6 @@ public:
     void recycle(Pixels&& pixels);
     // Blocks until no job waits or runs (tests and benchmarks).
     void finish();
-    bool idle() const;
 
 private:
     struct Queued {
@@ -73,7 +72,7 @@ private:
     // Makes queued's pixels (taken off waiting_, lock held) and hands them to collect.
     void run(Queued queued, DecodeScratch& scratch, std::unique_lock<std::mutex>& lock);
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable wake_;   // a job arrived, or stopping
     std::condition_variable moved_;  // a job was begun or finished
     std::deque<Queued> waiting_;     // jobs for now first

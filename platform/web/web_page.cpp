@@ -32,7 +32,7 @@ constexpr double kLongestFrame = 0.1;
 // Short of the whole wait, so the game's splash is always drawn before it moves on.
 constexpr double kLongestSplashCredit = 1.9;
 
-EM_JS(double, page_splash_shown_at, (), { return Module.page.splashShownAt(); });
+EM_JS(double, page_splash_shown_at, (), { return Module.page ? Module.page.splashShownAt() : 0; });
 
 void pageFrame() {
     const double now = emscripten_get_now();

@@ -1,7 +1,8 @@
 // The page: sets Module.page (what the module calls to draw, sound, open
 // links and quit), then loads the module and its packaged scene data. What
 // the first screens do not need (the offline copy of the site, the icon, the
-// effects decoded ahead) waits until the room is up, so it never competes with them.
+// effects decoded ahead) waits until a screen after the title is drawn whole,
+// so it never competes with them.
 import { Drawer } from './draw.js';
 import { fileUrl } from './files.js';
 import { Fonts } from './fonts.js';
@@ -66,16 +67,16 @@ const page = {
     draw(heap, ptr, count, x, y, w, h) {
         drawer.draw(heap, ptr, count, x, y, w, h);
         pendingPeak = Math.max(pendingPeak, drawer.lastPending);
-        if (splash && drawer.lastPending === 0 && drawer.lastTextsWaiting === 0) {
-            splashShownMs = splashShownAt();
-            splash.remove();
-            splash = null;
-        }
         if (firstFrame === null) {
             firstFrame = performance.now();
             console.log(`oneroom: first frame at ${Math.round(firstFrame)} ms`);
             fonts.start();
             if (splash?.dataset.next) pictures.fetchAhead(JSON.parse(splash.dataset.next));
+        }
+        if (splash && drawer.lastPending === 0 && drawer.lastTextsWaiting === 0) {
+            splashShownMs = splashShownAt();
+            splash.remove();
+            splash = null;
         }
         whole();
     },

@@ -11,6 +11,7 @@ manifest and a service worker whose cache is named by the site's content hash.
 """
 import glob
 import hashlib
+import html
 import json
 import os
 import re
@@ -278,9 +279,9 @@ def splash_picture(site):
         src = "art/%s.webp" % shown[0]["image"]["picture"]
         # The consent screen's pictures, fetched while the splash stands: its 2 s are the time there is.
         after = json.dumps(sorted(scene_pictures(json.load(open(os.path.join(ASSETS, "scenes", "gdpr.json"), encoding="utf-8")))))
-        img = ('<img id="splash" alt="" fetchpriority="high" src="%s" data-next=\'%s\' '
-               'onload="this.dataset.shown = performance.now()">' % (src, after))
-        preload = '<link rel="preload" href="%s" as="image" fetchpriority="high">' % src
+        img = ('<img id="splash" alt="" fetchpriority="high" src="%s" data-next="%s" '
+               'onload="this.dataset.shown = performance.now()">' % (html.escape(src), html.escape(after)))
+        preload = '<link rel="preload" href="%s" as="image" fetchpriority="high">' % html.escape(src)
     with open(index, "w", encoding="utf-8") as f:
         f.write(text.replace("<!--@SPLASH@-->", img).replace("<!--@SPLASH_PRELOAD@-->", preload))
 
