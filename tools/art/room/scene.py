@@ -20,7 +20,7 @@ from drawn import state_pictures as drawn_pieces
 from . import house, states, variants
 
 MODULES = ["area_bed", "area_nook", "area_wash", "area_study", "area_bath", "area_store", "area_workshop", "area_loft",
-           "area_hall", "closeups", "pieces", "title"]
+           "area_hall", "closeups", "pieces", "title", "ending"]
 MIN_SPOT = 122           # 44 CSS px, a thumb, on a phone 390 px wide, in canvas points
 VIEW = 1080
 HALF = VIEW / 2
