@@ -1,5 +1,5 @@
 // One headless frame of the room scene with every per-frame component running
-// and its draw list made, and the draw list alone.
+// and its draw list made, the draw list alone, and a dial's tap reaching its handler.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -63,5 +63,21 @@ void BM_RoomDrawList(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(room.engine.rebuildDrawList().digest);
 }
 BENCHMARK(BM_RoomDrawList);
+
+// A dial's tap: its binding as the scene read it (type and method found then),
+// beside the same binding found by name, as a binding made at run time is.
+void BM_DialTap(benchmark::State& state) {
+    Room room;
+    engine::GameObject* dial = room.open() ? room.engine.find("Lock4Dial02") : nullptr;
+    if (!dial || !dial->button || dial->button->onClick.empty()) {
+        state.SkipWithError("the room has no Lock4Dial02 button");
+        return;
+    }
+    engine::HandlerBinding binding = dial->button->onClick.front();
+    if (state.range(0) == 1) binding.boundType = nullptr, binding.boundMethod = nullptr;
+    for (auto _ : state) benchmark::DoNotOptimize(room.engine.callHandler(binding, dial, std::nullopt));
+    state.SetLabel(state.range(0) == 0 ? "bound when read" : "found by name");
+}
+BENCHMARK(BM_DialTap)->Arg(0)->Arg(1);
 
 }  // namespace

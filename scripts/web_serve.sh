@@ -1,7 +1,9 @@
 #!/bin/sh
 # Serves the built site (scripts/web_site.sh) on this machine and the local
-# network: scripts/web_serve.sh [PORT [SITE_DIR]]. A phone on the same network
-# opens http://<this machine's address>:PORT/.
+# network as a production server would (platform/web/site/serve.py: brotli or
+# gzip by Accept-Encoding, a long cache for content-hashed files, no-cache for
+# the rest): scripts/web_serve.sh [PORT [SITE_DIR]]. A phone on the same
+# network opens http://<this machine's address>:PORT/.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 port=${1:-8080}

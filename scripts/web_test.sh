@@ -40,7 +40,7 @@ play_stored() {  # LINES...: one run of a script of these lines on the stored lo
 stored_is() {  # EXPECTED JSON of the whole localStorage
     if [ "$(cat "$store")" != "$1" ]; then
         failed=$((failed + 1))
-        echo "DIFFERS localStorage: $(cat "$store"), expected $1"
+        echo "DIFFERS localStorage: $(head -c 300 "$store"), expected $1"
     fi
 }
 play_stored "prefs savedgame 7" "frames 1"; stored_is '{"oneroom.test":"{\"savedgame\":7}"}'
@@ -57,6 +57,10 @@ play_stored "frames 1"; stored_is '{"oneroom.test":"{\"flag001\":1}","oneroom.te
 echo '{"oneroom.test":"{\"flag001\":\"yes\",\"flag002\":1}","oneroom.test.consent":"{\"gd000\":1}"}' >"$store"
 play_stored "prefs flag003 1"
 stored_is '{"oneroom.test":"{\"flag002\":1,\"flag003\":1}","oneroom.test.consent":"{\"gd000\":1}"}'
+# A value nested far deeper than any reader recurses, and one beyond a 64-bit signed integer.
+python3 -c 'import json; print(json.dumps({"oneroom.test": "{\"flag001\":" + "[" * 100000 + "]" * 100000 + ",\"flag002\":18446744073709551615,\"flag003\":1}"}))' >"$store"
+play_stored "prefs flag004 1"
+stored_is '{"oneroom.test":"{\"flag003\":1,\"flag004\":1}"}'
 echo '{"oneroom.test":"{broken","oneroom.test.consent":"{\"gd000\":1}"}' >"$store"
 play_stored "prefs flag001 1"
 stored_is '{"oneroom.test":"{\"flag001\":1}","oneroom.test.consent":"{\"gd000\":1}","oneroom.test.unreadable":"{broken"}'

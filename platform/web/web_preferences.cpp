@@ -180,9 +180,13 @@ private:
         std::string unreadable;
         int count = 0;
         for (const auto& [key, value] : parsed.items()) {
-            const bool isInt = value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+            // An unsigned beyond a long long would wrap into range; a nested value is named, not
+            // printed, since printing it recurses as deep as it nests.
+            const bool isInt = value.is_number_integer() && !(value.is_number_unsigned() && value.get<unsigned long long>() > INT_MAX) &&
+                               value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
             if (!isInt) {
-                if (++count <= 3) unreadable += (unreadable.empty() ? "" : ", ") + key.substr(0, 40) + " (" + value.dump().substr(0, 20) + ")";
+                const std::string shown = value.is_structured() ? std::string(value.type_name()) : value.dump().substr(0, 20);
+                if (++count <= 3) unreadable += (unreadable.empty() ? "" : ", ") + key.substr(0, 40) + " (" + shown + ")";
                 continue;
             }
             into[key] = static_cast<int>(value.get<long long>());

@@ -150,6 +150,20 @@ def unicode_ranges(codes):
     return ", ".join(out)
 
 
+def renamed(path, family):
+    """A subset is a modified font, which the fonts' licences let no one ship under the original's
+    name (Nanum's reserved names, Bitstream Vera's): it is named as the page names it. The
+    copyright and licence records stay."""
+    from fontTools.ttLib import TTFont
+    font = TTFont(path)
+    table = font["name"]
+    table.names = [n for n in table.names if n.nameID not in (1, 3, 4, 6, 16, 17, 21, 22)]
+    for name_id, value in ((1, family), (2, "Regular"), (3, family + " subset"), (4, family), (6, family)):
+        table.setName(value, name_id, 3, 1, 0x409)
+        table.setName(value, name_id, 1, 0, 0)
+    font.save(path)
+
+
 def fonts(site):
     """The subsets, and in the page's js/fonts.js the characters each face serves:
     those the faces before it in the chain lack, so a face is fetched only for a text that needs it."""
@@ -161,8 +175,10 @@ def fonts(site):
         text.write(shown)
         text.flush()
         for name, path in FONTS.items():
+            subset = os.path.join(out, name + ".woff2")
             run("/usr/bin/python3", "-m", "fontTools.subset", path, "--text-file=" + text.name,
-                "--flavor=woff2", "--layout-features=*", "--output-file=" + os.path.join(out, name + ".woff2"))
+                "--flavor=woff2", "--layout-features=*", "--output-file=" + subset)
+            renamed(subset, FAMILIES[name])
     faces, covered = [], set()
     for i, (name, path) in enumerate(FONTS.items()):
         cmap = TTFont(path).getBestCmap()
