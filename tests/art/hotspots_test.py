@@ -4,7 +4,8 @@ views and close-ups: at least a finger's size (120 x 120), clear of every other 
 on its page, and covering the projected outline of its part wherever no other control
 takes that place. Rectangles cannot both cover parts that overlap on the picture (or
 reach round an arrow) and keep off each other: where two meet, the cut between them may
-cost a part a sliver of its outline, never more than 15% of it."""
+cost a part a sliver of its outline, never more than 15% of it. And no part lies more than
+a tenth under an arrow, where a tap turns the view instead."""
 import json
 import os
 import sys
@@ -17,6 +18,7 @@ from layout import object_name  # noqa: E402
 MIN = 120
 STEP = 8          # the outline is sampled on this grid of canvas points
 SLIVER = 0.15     # what a cut between two overlapping parts may cost one of them
+UNDER_ARROW = 0.1  # how much of a drawn thing may lie under an arrow: a tap there turns the view
 
 
 def rect(o):
@@ -30,6 +32,8 @@ def inside(p, r):
 
 def page_faults(page, entry):
     controls = {c["name"]: rect(c) for c in page.get("children", []) if "button" in c}
+    arrows = {c["name"]: rect(c) for c in page.get("children", [])
+              if "button" in c and c.get("image", {}).get("picture", "").startswith("ui/arrow_")}
     faults = []
     names = list(controls)
     for i, a in enumerate(names):
@@ -62,6 +66,11 @@ def page_faults(page, entry):
             faults.append("%s: the middle of its part is under no control" % label)
         if missed > SLIVER * samples:
             faults.append("%s leaves %.0f%% of its part's outline uncovered" % (label, 100 * missed / samples))
+        part = (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
+        for name, r in arrows.items():
+            under = max(0, min(part[2], r[2]) - max(part[0], r[0])) * max(0, min(part[3], r[3]) - max(part[1], r[1]))
+            if under > UNDER_ARROW * w * h:
+                faults.append("%s lies %.0f%% under the arrow %s" % (label, 100 * under / (w * h), name))
     return faults
 
 
@@ -86,7 +95,8 @@ def main():
             print("%-*s  %s" % (width, where, fault))
         print("hotspots: %d faults on %d pages" % (len(rows), pages))
         return 1
-    print("hotspots: %d pages, every hotspot on its part, none under %d, none overlapping" % (pages, MIN))
+    print("hotspots: %d pages, every hotspot on its part, none under %d, none overlapping, no part under an "
+          "arrow" % (pages, MIN))
     return 0
 
 
