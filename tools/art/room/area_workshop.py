@@ -593,7 +593,9 @@ def vice():
     # The pressed capsule lies across the shut jaws, flat as a key.
     flat = item(9, 4, "workshop.vice.capsule").turned(90).scaled(1.4)
     parts.append(flat.moved(w.at((a0 + a1) / 2, top + 0.211, 0.586)).only("workshop_capsule_flat"))
-    return parts
+    # Half as big again as a real one: at a phone's size the bench's tool must read as one.
+    base = w.at((a0 + a1) / 2, top, 0.36)
+    return [p.scaled(1.5, about=base) for p in parts]
 
 
 def pegboard():
