@@ -25,8 +25,13 @@ if [ "$(id -u)" = 0 ]; then
         echo "skipped: running as root, which ignores file modes, and setpriv is missing"
         exit 0
     fi
-    chown -R 65534:65534 "$home"
     player="setpriv --reuid=65534 --regid=65534 --clear-groups"
+    # A checkout in a folder only root may enter (/root) is closed to nobody too.
+    if ! $player test -x "$oneroom"; then
+        echo "skipped: running as root, and the user nobody cannot run $oneroom from where it lies"
+        exit 0
+    fi
+    chown -R 65534:65534 "$home"
 fi
 chmod 444 "$prefs"
 chmod 555 "$home"
