@@ -339,7 +339,8 @@ def _cabinet():
                 panel("c", [(x0 + 0.04, y0 + 0.04, zb - 0.01), (x1 - 0.04, y0 + 0.04, zb - 0.01),
                             (x1 - 0.04, y1 - 0.04, zb - 0.01), (x0 + 0.04, y1 - 0.04, zb - 0.01)], P.WOOD_DARK),
                 box("c", (x0 + 0.04, (y0 + y1) / 2 - 0.01, zf + 0.02), (x1 - 0.04, (y0 + y1) / 2 + 0.01, zb), P.WOOD))]
-    # The door: closed, or swung open on its east hinge with the code engraved inside.
+    # The door: closed, or swung open on its west hinge with the code engraved inside (on the east
+    # one it stood before the portrait).
     w, h = x1 - x0 - 0.02, y1 - y0 - 0.02
     door = [box("d", (x0 + 0.01, y0 + 0.01, zf - 0.03), (x1 - 0.01, y1 - 0.01, zf), P.WOOD),
             box("d", (x0 + 0.1, y0 + 0.1, zf - 0.04), (x1 - 0.1, y1 - 0.1, zf - 0.03), P.WOOD_LIGHT),
@@ -351,7 +352,7 @@ def _cabinet():
     digits = decal("d.code", (x0 + 0.01, y0 + 0.01, zf + 0.004), (1, 0, 0), (0, 1, 0),
                    text_uv("749", w / 2, h / 2, 0.42, spacing=0.7, weight=0.18), P.INK, lift=0.0)
     door_closed = join("hall.cabinet.door", *door).only("!" + CAB_OPEN)
-    door_open = join("hall.cabinet.door_open", *door, inside, digits).turned(-100, about=(x1, 0, zf)) \
+    door_open = join("hall.cabinet.door_open", *door, inside, digits).turned(100, about=(x0, 0, zf)) \
         .only(CAB_OPEN)
     out += [door_closed, door_open]
     # A candle and a little box on the shelves: the cabinet is not there for nothing.
@@ -1099,9 +1100,10 @@ SHOTS = {
               spots={"Exit": "hall.daylight"}),
     163: Shot(AREA, cam((17.3, 1.65, -0.6), (17.3, 1.45, Z1), 66),
               spots={"Cabinet": "hall.cabinet", "Pedestal": "hall.pedestal", "Shutters": "hall.window"}),
-    164: close_shot(AREA, "hall.portrait", 270, 0, fill=0.85),
+    # near enough to stand east of the cabinet's door when it is open
+    164: close_shot(AREA, "hall.portrait", 270, 0, fill=0.85, fov=72),
     165: Shot(AREA, cam((18.45, 1.8, 1.75), (18.45, 1.78, Z1), 54)),
-    166: close_shot(AREA, "hall.cabinet.door_open", 272, 0, fill=0.9, state={CAB_OPEN, CRANKED}),
+    166: close_shot(AREA, "hall.cabinet.door_open", 88, 0, fill=0.9, state={CAB_OPEN, CRANKED}),
     167: Shot(AREA, cam((19.7, 1.6, 1.55), (X0, 1.9, 1.55), 70),
               spots={"Lockbox": "hall.lockbox", "Panel": "hall.panel", "Glass tank": "hall.tank",
                      "Grate": "hall.grate"}),
