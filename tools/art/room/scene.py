@@ -274,8 +274,7 @@ def state_pictures(model, key, shot, where):
         except variants.StateError as e:
             raise ModelError(str(e))
         rules.append({"view": key, "rule": "Del%03d%dZarn" % (key, gi + 1), "rows": rows})
-        for name, (combo, cells) in zip(names, g.variants):
-            box = variants.cell_box(cells, shot.size)
+        for name, (combo, box) in zip(names, g.variants):
             frags = fragments(variants.within(parts, cam, box), cam, shot.state | (more - g.base) | combo, light)
             pictures.append((name, box, picture(frags, shot.size, background=shot.background, crop=box),
                              "%s over %s: %s" % (name, where, ", ".join(sorted(combo)) or "as at first")))

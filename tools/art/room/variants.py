@@ -2,10 +2,10 @@
 laid over it while the flags put its parts in another state.
 
 A view's parts that change with a flag-driven state (states.py) are grouped where the
-rectangles of their changes overlap; each group gets one picture per combination of its states that the
-places file says the player can see, and one rule that shows the picture of the flags'
-combination and hides the others. The rule is checked against every set of flags the view
-can be seen at before it is written."""
+rectangles of their changes overlap; each group gets one picture per combination of its
+states that the places file says the player can see, and one rule that shows the picture of
+the flags' combination and hides the others. The rule is checked against every set of flags
+the view can be seen at before it is written."""
 from dataclasses import dataclass, field
 
 from render.camera import NEAR
@@ -24,7 +24,7 @@ class StateError(Exception):
 @dataclass
 class Group:
     states: list                                   # the flag-driven states of the group, sorted
-    variants: list = field(default_factory=list)   # (states set, cells it changes) other than the base
+    variants: list = field(default_factory=list)   # (states set, picture box it changes) but the base
     base: frozenset = frozenset()
 
 
@@ -53,7 +53,6 @@ def region(parts, states, cam, light, size):
 
 STEP = 2                     # pixels between the samples that find where two pictures differ
 GROW = 4                     # cells round a change: its outlines, and the blur the encoder gives them
-FILL = 8                     # cells: gaps this short in a change are filled
 
 
 def _cells(frags, box):
@@ -85,34 +84,16 @@ def _cells(frags, box):
     return grid
 
 
-def difference(a, b, box):
-    """The cells of `box` where two renderings of a view differ, grown to take in outlines."""
+def difference(a, b, box, size):
+    """The picture box round the cells of `box` where two renderings of a view differ, grown to
+    take in outlines and the encoder's blur of them; None where they are the same."""
     ga, gb = _cells(a, box), _cells(b, box)
-    hit = {c for c in set(ga) | set(gb) if ga.get(c) != gb.get(c)}
-    grown = {(i + di, j + dj) for i, j in hit for di in range(-GROW, GROW + 1) for dj in range(-GROW, GROW + 1)}
-    return _closed(grown)
-
-
-def _closed(cells):
-    """Short gaps along rows and columns filled: a sliver seen edge on is found only at some
-    samples, and a mask cut along it would leave its outline dashed."""
-    out = set(cells)
-    for axis in (0, 1):
-        lines = {}
-        for c in cells:
-            lines.setdefault(c[1 - axis], []).append(c[axis])
-        for k, run in lines.items():
-            run.sort()
-            for a, b in zip(run, run[1:]):
-                if 1 < b - a <= FILL:
-                    out.update(((v, k) if axis == 0 else (k, v)) for v in range(a + 1, b))
-    return out
-
-
-def cell_box(cells, size):
-    """The picture box (x0, y0, x1, y1) round a set of cells, in whole pixels."""
-    return (max(0, min(i for i, _ in cells) * STEP), max(0, min(j for _, j in cells) * STEP),
-            min(size[0], (max(i for i, _ in cells) + 1) * STEP), min(size[1], (max(j for _, j in cells) + 1) * STEP))
+    hit = [c for c in set(ga) | set(gb) if ga.get(c) != gb.get(c)]
+    if not hit:
+        return None
+    return (max(0, (min(i for i, _ in hit) - GROW) * STEP), max(0, (min(j for _, j in hit) - GROW) * STEP),
+            min(size[0], (max(i for i, _ in hit) + 1 + GROW) * STEP),
+            min(size[1], (max(j for _, j in hit) + 1 + GROW) * STEP))
 
 
 def _reach(part, cam):
@@ -127,6 +108,10 @@ def _reach(part, cam):
 
 def _overlap(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def _union(a, b):
+    return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
 
 
 def within(parts, cam, box):
@@ -146,7 +131,7 @@ def seen(free, places):
 
 def groups(parts, shot, free, places, cam, light, size):
     """The free states that show on the picture, in groups whose changes meet; each group with
-    the combinations the player can see of it and the cells each changes."""
+    the combinations the player can see of it and the box of the picture each changes."""
     combos = seen(free, places)
     reach = {id(p): _reach(p, cam) for p in parts}
     cache = {}
@@ -159,7 +144,7 @@ def groups(parts, shot, free, places, cam, light, size):
                                    shot.state | extra, light)
         return cache[key]
 
-    cells = {}
+    boxes = {}
     for s in free:
         near = region(parts, [s], cam, light, size)
         holding = [c for c in combos if s in c]
@@ -167,30 +152,31 @@ def groups(parts, shot, free, places, cam, light, size):
             continue
         # where the state shows: alone, and with everything it is ever seen with
         for c in {frozenset([s]), frozenset().union(*holding)}:
-            cells.setdefault(s, set()).update(difference(drawn(c - {s}, near), drawn(c, near), near))
-    cells = {s: c for s, c in cells.items() if c}
-    out = []        # [states, cells]
-    for s in sorted(cells):
-        members, mine = [s], set(cells[s])
-        for g in [g for g in out if _overlap(cell_box(g[1], size), cell_box(cells[s], size))]:
+            box = difference(drawn(c - {s}, near), drawn(c, near), near, size)
+            if box:
+                boxes[s] = _union(boxes[s], box) if s in boxes else box
+    out = []        # [states, box]
+    for s in sorted(boxes):
+        members, mine = [s], boxes[s]
+        for g in [g for g in out if _overlap(g[1], mine)]:
             out.remove(g)
             members += g[0]
-            mine |= g[1]
+            mine = _union(mine, g[1])
         out.append([members, mine])
     merged = True
     while merged:
         merged = False
         for a in out:
             for b in out:
-                if a is not b and _overlap(cell_box(a[1], size), cell_box(b[1], size)):
+                if a is not b and _overlap(a[1], b[1]):
                     out.remove(b)
                     a[0] += b[0]
-                    a[1] |= b[1]
+                    a[1] = _union(a[1], b[1])
                     merged = True
                     break
             if merged:
                 break
-    combos = {frozenset(c & set(cells)) for c in combos}
+    combos = {frozenset(c & set(boxes)) for c in combos}
     result = []
     for members, _ in sorted(out):
         members = sorted(members)
@@ -199,7 +185,7 @@ def groups(parts, shot, free, places, cam, light, size):
         g = Group(members, base=base)
         for combo in sorted(shown - {base}, key=lambda c: (-len(c), sorted(c))):
             near = region(parts, sorted(combo ^ base), cam, light, size)
-            changed = near and difference(drawn(base, near), drawn(combo, near), near)
+            changed = near and difference(drawn(base, near), drawn(combo, near), near, size)
             if changed:
                 g.variants.append((combo, changed))
         if g.variants:
