@@ -7,6 +7,7 @@ model's own edges, never the cuts the ordering made."""
 from dataclasses import dataclass, field
 
 from . import bsp, vec
+from .shadow import is_shadow
 from .camera import NEAR
 
 
@@ -161,10 +162,10 @@ def _gradient(screen, levels, fit, colour):
 
 def bounds(frags, names, size):
     """The picture rectangle (x0, y0, x1, y1) covered by the fragments of the named parts
-    (a name also takes its dotted sub-parts), clipped to the picture; None when none shows."""
+    (a name also takes its dotted sub-parts, not its shadow), clipped to the picture; None when none shows."""
     xs, ys = [], []
     for fr in frags:
-        if any(fr.part == n or fr.part.startswith(n + ".") for n in names):
+        if not is_shadow(fr.part) and any(fr.part == n or fr.part.startswith(n + ".") for n in names):
             xs += [p[0] for p in fr.points]
             ys += [p[1] for p in fr.points]
     if not xs:

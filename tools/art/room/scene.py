@@ -9,6 +9,7 @@ import palette as P
 from render import vec
 from render.camera import Camera
 from render.draw import Light, bounds, fragments
+from render.shadow import Ground, cast, is_shadow
 from render.svg import picture
 
 from layout import ARROWS, CLOSE_BUTTON
@@ -64,6 +65,9 @@ class Model:
                 if key in self.shots:
                     raise ModelError("%s is shot twice (%s)" % (key, m))
                 self.shots[key] = shot
+        for name, parts in self.parts.items():
+            if name in house.AREAS:
+                parts.extend(cast(parts, ground_for(name)))
         self._check_states()
 
     def _check_states(self):
@@ -79,7 +83,9 @@ class Model:
             if area not in self.parts:
                 raise ModelError("shot in %s: no model of area %s" % (shot.area, area))
             out += self.parts[area]
-        return out
+        # An overlay is cut to its thing's outline: a shadow of it would end at that edge.
+        over = list(shot.overlays.values())
+        return [p for p in out if not (is_shadow(p.name) and _owned(p.name, over))]
 
     def bounds3d(self, parts, name, state):
         pts = [p for part in parts if _owned(part.name, [name]) and part.shown_in(state)
@@ -94,6 +100,11 @@ def light_for(area_name):
     lamps = [(a.lamp_position(), a.lamp_strength, 2.8)] if a else [((0, 3, 3), 0.3, 3.0)]
     return Light(vec.norm(P.LIGHT_DIRECTION), P.AMBIENT, P.DIFFUSE, lamps, a.floor if a else None,
                  a.ceiling if a else None)
+
+
+def ground_for(area_name):
+    a = house.AREAS[area_name]
+    return Ground(a.x0, a.z0, a.x1, a.z1, a.floor, a.lamp_position())
 
 
 def camera(model, shot):
