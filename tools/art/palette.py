@@ -20,6 +20,7 @@ WOOD_PALE = "#cfae82"
 
 IRON = "#5f666c"
 STEEL = "#9aa3a9"
+IRON_DARK = "#3f4549"
 BRASS = "#c79d45"
 GOLD = "#e2b94f"
 COPPER = "#b86b45"

@@ -508,14 +508,24 @@ def glass_cabinet():
            bx("bed.glasscab.sideW", x0, y0, z, x0 + 0.04, y1, 4.5, c),
            bx("bed.glasscab.sideE", x1 - 0.04, y0, z, x1, y1, 4.5, c),
            bx("bed.glasscab.bottom", x0 - 0.03, y0 - 0.05, z - 0.03, x1 + 0.03, y0, 4.5, c),
-           bx("bed.glasscab.top", x0 - 0.03, y1, z - 0.03, x1 + 0.03, y1 + 0.06, 4.5, c)]
+           bx("bed.glasscab.top", x0 - 0.03, y1, z - 0.03, x1 + 0.03, y1 + 0.06, 4.5, c),
+           bx("bed.glasscab.top.cornice", x0 - 0.06, y1 + 0.06, z - 0.06, x1 + 0.06, y1 + 0.1, 4.5, P.WOOD)]
+    # Hung on two brackets, with depth and a cornice: a cupboard on the wall, not a picture on it.
+    for bxl in (x0 + 0.05, x1 - 0.1):
+        out.append(bx("bed.glasscab.bracket", bxl, y0 - 0.22, z + 0.06, bxl + 0.05, y0 - 0.05, 4.5, c))
     # The glazed door, hinged on its east side: its frame, the pane, the grime over its upper half.
     door = [bx("bed.glasscab.door.top", x0 + 0.04, y1 - 0.05, z - 0.02, x1 - 0.04, y1, z, c),
             bx("bed.glasscab.door.bottom", x0 + 0.04, y0, z - 0.02, x1 - 0.04, y0 + 0.05, z, c),
             bx("bed.glasscab.door.W", x0 + 0.04, y0, z - 0.02, x0 + 0.09, y1, z, c),
             bx("bed.glasscab.door.E", x1 - 0.09, y0, z - 0.02, x1 - 0.04, y1, z, c),
-            bx("bed.glasscab.door.knob", x0 + 0.1, (y0 + y1) / 2 - 0.02, z - 0.045, x0 + 0.12,
-               (y0 + y1) / 2 + 0.02, z - 0.02, P.BRASS)]
+            # A glazing bar at the shelf's height, brass hinges and a round knob: a glazed door.
+            bx("bed.glasscab.door.bar", x0 + 0.09, y0 + 0.39, z - 0.018, x1 - 0.09, y0 + 0.43, z - 0.006, c),
+            bx("bed.glasscab.door.hinge", x1 - 0.07, y1 - 0.2, z - 0.03, x1 - 0.035, y1 - 0.1, z - 0.02, P.BRASS),
+            bx("bed.glasscab.door.hinge", x1 - 0.07, y0 + 0.1, z - 0.03, x1 - 0.035, y0 + 0.2, z - 0.02, P.BRASS),
+            bx("bed.glasscab.door.escutcheon", x0 + 0.048, (y0 + y1) / 2 - 0.075, z - 0.03, x0 + 0.082,
+               (y0 + y1) / 2 + 0.075, z - 0.02, P.BRASS),
+            sphere("bed.glasscab.door.knob", (x0 + 0.065, (y0 + y1) / 2 + 0.03, z - 0.05), 0.026, P.BRASS, rings=5,
+                   segments=10)]
     pane = [(x0 + 0.09, y0 + 0.05, z - 0.01), (x1 - 0.09, y0 + 0.05, z - 0.01), (x1 - 0.09, y1 - 0.05, z - 0.01),
             (x0 + 0.09, y1 - 0.05, z - 0.01)]
     door.append(panel("bed.glasscab.glass", pane, P.GLASS, alpha=0.22))

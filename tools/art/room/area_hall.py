@@ -375,7 +375,12 @@ def _window():
                 box("w", (x0, (y0 + y1) / 2 - 0.02, z), (x1, (y0 + y1) / 2 + 0.02, z + 0.02), P.WOOD_DARK)),
            panel("hall.window.glass", [(x0, y0, z + 0.01), (x1, y0, z + 0.01), (x1, y1, z + 0.01),
                                        (x0, y1, z + 0.01)], P.GLASS, alpha=0.3, glow=0.3),
-           box("hall.window.sill", (x0 - 0.08, y0 - 0.05, Z1 - 0.06), (x1 + 0.08, y0, Z1 + 0.02), P.WOOD_DARK)]
+           box("hall.window.sill", (x0 - 0.08, y0 - 0.05, Z1 - 0.06), (x1 + 0.08, y0, Z1 + 0.02), P.WOOD_DARK),
+           # A pale casing round the opening says window before the shutters are open.
+           join("hall.window.casing",
+                box("c", (x0 - 0.1, y1, Z1 - 0.03), (x1 + 0.1, y1 + 0.1, Z1), P.WOOD_PALE),
+                box("c", (x0 - 0.1, y0, Z1 - 0.03), (x0, y1, Z1), P.WOOD_PALE),
+                box("c", (x1, y0, Z1 - 0.03), (x1 + 0.1, y1, Z1), P.WOOD_PALE))]
     far = Z1 + 5
     out += [panel("hall.outside_s.sky", [(x0 - 3, y0 - 2, far), (x1 + 3, y0 - 2, far), (x1 + 3, y1 + 3, far),
                                       (x0 - 3, y1 + 3, far)], P.GLASS, glow=0.85, outline=False),
@@ -392,6 +397,14 @@ def _window():
         for i in range(7):
             yy = y0 + 0.12 + i * 0.2
             leaf.append(box("s", (lo + 0.05, yy, Z1 - 0.05), (hi - 0.05, yy + 0.06, Z1 - 0.035), P.WOOD_LIGHT))
+            # Daylight through the gap under each louvre.
+            leaf.append(panel("s", [(lo + 0.06, yy - 0.035, Z1 - 0.037), (hi - 0.06, yy - 0.035, Z1 - 0.037),
+                                    (hi - 0.06, yy - 0.01, Z1 - 0.037), (lo + 0.06, yy - 0.01, Z1 - 0.037)],
+                              P.GLOW, glow=0.9, outline=False))
+        if k == 0:
+            leaf.append(panel("s", [(lo - 0.006, y0 + 0.03, Z1 - 0.037), (lo + 0.006, y0 + 0.03, Z1 - 0.037),
+                                    (lo + 0.006, y1 - 0.03, Z1 - 0.037), (lo - 0.006, y1 - 0.03, Z1 - 0.037)],
+                              P.GLOW, glow=0.9, outline=False))
         kx = hi - 0.06 if k == 0 else lo + 0.06
         leaf.append(sphere("s", (kx, (y0 + y1) / 2, Z1 - 0.06), 0.025, P.BRASS, rings=4, segments=8))
         out.append(join("hall.shutter%d" % k, *leaf).only("!" + SHUTTERS_OPEN))
@@ -751,16 +764,23 @@ def _socket_panel():
     rz0, rz1 = RECESS_Z
     ry0, ry1 = RECESS_Y
     xb = x - 0.3
-    out += [panel("hall.recess.back", [(xb, ry0, rz0), (xb, ry0, rz1), (xb, ry1, rz1), (xb, ry1, rz0)], P.WOOD_DARK),
+    out += [panel("hall.recess.back", [(xb, ry0, rz0), (xb, ry0, rz1), (xb, ry1, rz1), (xb, ry1, rz0)], P.WOOD),
             panel("hall.recess.floor", [(xb, ry0, rz0), (x, ry0, rz0), (x, ry0, rz1), (xb, ry0, rz1)], P.WOOD),
             panel("hall.recess.top", [(xb, ry1, rz0), (x, ry1, rz0), (x, ry1, rz1), (xb, ry1, rz1)], P.SHADOW),
             panel("hall.recess.n", [(xb, ry0, rz0), (x, ry0, rz0), (x, ry1, rz0), (xb, ry1, rz0)], P.WOOD_DARK),
             panel("hall.recess.s", [(xb, ry0, rz1), (x, ry0, rz1), (x, ry1, rz1), (xb, ry1, rz1)], P.WOOD_DARK),
-            box("hall.recess.lip", (x - 0.02, ry0, rz0), (x + 0.01, ry0 + 0.06, rz1), P.BRASS)]
-    # The key lies on a little velvet pad: kept, not dropped, and it shows the gold.
+            box("hall.recess.lip", (x - 0.02, ry0, rz0), (x + 0.01, ry0 + 0.06, rz1), P.BRASS),
+            # A brass frame round the opening: a made hiding place, not a hole in the wall.
+            join("hall.recess.frame",
+                 box("f", (x - 0.005, ry1, rz0 - 0.03), (x + 0.015, ry1 + 0.03, rz1 + 0.03), P.BRASS),
+                 box("f", (x - 0.005, ry0, rz0 - 0.03), (x + 0.015, ry1, rz0), P.BRASS),
+                 box("f", (x - 0.005, ry0, rz1), (x + 0.015, ry1, rz1 + 0.03), P.BRASS))]
+    # The key lies on a velvet pad raised on a little stand: kept, not dropped, and it shows over the lip.
     kx, kz = x - 0.17, (rz0 + rz1) / 2
-    out.append(block("hall.recess.pad", (kx, ry0, kz), (0.09, 0.012, 0.14), P.WINE).only(PANEL_OPEN))
-    key = item(1, 3, "hall.recess.key").turned(90).moved((kx, ry0 + 0.013, kz)) \
+    stand = 0.07
+    out.append(block("hall.recess.stand", (kx, ry0, kz), (0.11, stand, 0.17), P.WOOD_LIGHT))
+    out.append(block("hall.recess.pad", (kx, ry0 + stand, kz), (0.09, 0.012, 0.14), P.WINE).only(PANEL_OPEN))
+    key = item(1, 3, "hall.recess.key").turned(90).moved((kx, ry0 + stand + 0.013, kz)) \
         .only(PANEL_OPEN, "!" + KEY_TAKEN)
     out.append(key.styled(glow=0.2))
     return out

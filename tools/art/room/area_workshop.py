@@ -696,7 +696,12 @@ def safe():
         w.box("workshop.safe.shelf", (a0 + 0.04, y0 + 0.3, 0.02), (a1 - 0.04, y0 + 0.315, d - 0.02), P.IRON),
         # Felt on the floor of the lower compartment: what is kept there shows against it.
         w.box("workshop.safe.felt", (a0 + 0.04, y0 + 0.04, 0.02), (a1 - 0.04, y0 + 0.05, d - 0.01), P.WINE)]
-    door = [w.box("workshop.safe.door", (a0, y0, d), (a1, y1, d + 0.045), P.TEAL),
+    # Dark iron in a bright steel rim, studded round: a strongbox, even small across the room.
+    door = [w.box("workshop.safe.door", (a0, y0, d), (a1, y1, d + 0.045), P.IRON_DARK),
+            w.box("workshop.safe.door.rim", (a0, y0, d + 0.045), (a1, y0 + 0.025, d + 0.05), P.STEEL),
+            w.box("workshop.safe.door.rim", (a0, y1 - 0.025, d + 0.045), (a1, y1, d + 0.05), P.STEEL),
+            w.box("workshop.safe.door.rim", (a0, y0, d + 0.045), (a0 + 0.025, y1, d + 0.05), P.STEEL),
+            w.box("workshop.safe.door.rim", (a1 - 0.025, y0, d + 0.045), (a1, y1, d + 0.05), P.STEEL),
             w.box("workshop.safe.door.trim", (a0 + 0.03, y0 + 0.03, d + 0.045), (a1 - 0.03, y0 + 0.05, d + 0.05),
                   P.BRASS),
             w.box("workshop.safe.door.trim", (a0 + 0.03, y1 - 0.05, d + 0.045), (a1 - 0.03, y1 - 0.03, d + 0.05),
@@ -720,6 +725,10 @@ def safe():
     door += [w.knob("workshop.safe.door.handle", mid, hy, d + 0.045, d + 0.075, 0.045, P.BRASS, segments=14),
              w.box("workshop.safe.door.handle", (mid - 0.13, hy - 0.018, d + 0.075), (mid + 0.13, hy + 0.018,
                                                                                     d + 0.1), P.BRASS)]
+    for k in range(5):
+        for sa, sy in ((a0 + 0.06 + k * (a1 - a0 - 0.12) / 4, y0 + 0.012), (a0 + 0.06 + k * (a1 - a0 - 0.12) / 4,
+                                                                            y1 - 0.012)):
+            door.append(w.knob("workshop.safe.door.stud", sa, sy, d + 0.05, d + 0.058, 0.008, P.STEEL, segments=6))
     for y in (y0 + 0.1, y1 - 0.1):
         door.append(cylinder("workshop.safe.door.hinge", w.at(a0 - 0.012, y - 0.04, d + 0.02), 0.014, 0.08,
                              P.IRON, segments=8))
