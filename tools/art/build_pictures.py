@@ -25,7 +25,7 @@ import picture_index as pi
 
 # cwebp settings by kind, tuned on the finished art against the budget
 # (tools/art/budget.py is the judge). The room's views and close-ups are flat
-# illustrations: at q 30 with the slowest method and sharp RGB->YUV their edges
+# illustrations: at q 29 with the slowest method and sharp RGB->YUV their edges
 # stay clean at phone size; full noise shaping spends the bits on the edges and
 # details rather than on the smooth walls, and 200 views come to about 8 KB each. The pieces of
 # views that follow the flags are opaque pieces of their view, at its settings: an alpha edge would
@@ -33,8 +33,8 @@ import picture_index as pi
 # alpha keep a clean enough edge at alpha_q 45-60; the interface's pictures are
 # soft paper and glass, a third of their lossless size at q 70.
 ENCODER = {
-    "view": ["-q", "30", "-m", "6", "-sharp_yuv", "-sns", "100"],
-    "state": ["-q", "30", "-m", "6", "-sharp_yuv", "-sns", "100"],
+    "view": ["-q", "29", "-m", "6", "-sharp_yuv", "-sns", "100"],
+    "state": ["-q", "29", "-m", "6", "-sharp_yuv", "-sns", "100"],
     "closeup": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100"],
     "screen": ["-q", "50", "-m", "6", "-sharp_yuv"],
     "item": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
