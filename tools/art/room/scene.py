@@ -88,7 +88,7 @@ class Model:
         return [p for p in out if not (is_shadow(p.name) and _owned(p.name, over))]
 
     def bounds3d(self, parts, name, state):
-        pts = [p for part in parts if _owned(part.name, [name]) and part.shown_in(state)
+        pts = [p for part in parts if _owned(part.name, [name]) and not is_shadow(part.name) and part.shown_in(state)
                for f in part.faces for p in f.points]
         if not pts:
             raise ModelError("no part %s is shown in state %s" % (name, sorted(state) or "(start)"))
