@@ -8,12 +8,14 @@ import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
+sys.path[:0] = [os.path.dirname(HERE), os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "tools",
+                                                   "room")]
 
 from render.camera import Camera  # noqa: E402
 from render.draw import Light, bounds, fragments  # noqa: E402
 from render.model import box, join  # noqa: E402
 from render.shadow import Ground, LIFT, cast, is_shadow  # noqa: E402
+from room.scene import Model  # noqa: E402
 
 # A 4 m square floor with the lamp 2.5 m over its middle.
 GROUND = Ground(-2.0, -2.0, 2.0, 2.0, 0.0, (0.0, 2.5, 0.0))
@@ -68,6 +70,12 @@ class Shadows(unittest.TestCase):
         frags = fragments([chest] + cast([chest], GROUND), camera, set(), light)
         self.assertTrue(any(is_shadow(f.part) for f in frags))
         self.assertEqual(bounds(frags, ["room.chest"], (400, 400)), alone)
+
+    def test_a_close_up_is_framed_on_its_thing_not_on_its_shadow(self):
+        chest = box("room.chest", (1.0, 0.0, -0.25), (1.5, 0.5, 0.25), "#885533")
+        with_shadow = [chest] + cast([chest], GROUND)
+        self.assertEqual(Model.bounds3d(None, with_shadow, "room.chest", set()),
+                         Model.bounds3d(None, [chest], "room.chest", set()))
 
 
 if __name__ == "__main__":
