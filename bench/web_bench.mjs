@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { PHONE, firstFrame, freePort, launch, root, serve, siteFiles, sleep, touch, touchIntoRoom, until }
+import { firstFrame, freePort, launch, openPhone, PHONE, root, serve, siteFiles, sleep, touch, touchIntoRoom, until }
     from '../tests/e2e/web/page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
@@ -63,11 +63,7 @@ async function idleGrowth(page, read, frames = 300) {
 }
 
 async function viewChanges(browser, url) {
-    const context = await browser.newContext(PHONE);
-    const page = await context.newPage();
-    const drawn = firstFrame(page);
-    await page.goto(url);
-    await drawn;
+    const { context, page } = await openPhone(browser, url);
     await touchIntoRoom(page);
     const out = [];
     for (const [button, view] of [['V001Right', 2], ['V002Right', 3], ['V003Right', 4]]) {

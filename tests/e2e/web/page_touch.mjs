@@ -48,6 +48,16 @@ export function firstFrame(page) {
 }
 
 // Polls the page until check(state) holds; the state is the scripted player's dump.
+// A new phone-sized page with the site at url open, once its first frame is drawn.
+export async function openPhone(browser, url) {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    const drawn = firstFrame(page);
+    await page.goto(url);
+    await drawn;
+    return { context, page };
+}
+
 export async function until(page, what, check, seconds = 10) {
     const end = Date.now() + seconds * 1000;
     let state = null;

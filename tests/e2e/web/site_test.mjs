@@ -10,8 +10,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { PHONE, drag, fail, firstFrame, freePort, launch, root, saveReloadContinue, serve, sleep, soundAfterFirstTap, touch,
-         siteFiles, touchIntoConsent, touchIntoRoom, until, walkFirstSteps }
+import { drag, fail, firstFrame, freePort, launch, openPhone, PHONE, root, saveReloadContinue, serve, siteFiles, sleep, soundAfterFirstTap, touch, touchIntoConsent, touchIntoRoom, until, walkFirstSteps }
     from './page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
@@ -20,11 +19,7 @@ const site = process.argv[2] || path.join(root, 'build-web/site');
 // Austria, refuses, and chooses to leave: the page shows its closing screen
 // and the game stops.
 async function refuseAndLeave(browser, url) {
-    const context = await browser.newContext(PHONE);
-    const page = await context.newPage();
-    const drawn = firstFrame(page);
-    await page.goto(url);
-    await drawn;
+    const { context, page } = await openPhone(browser, url);
     await touchIntoConsent(page);
     const top = await page.evaluate(() => oneroomDebug.where('CountryList', 5));
     const bottom = await page.evaluate(() => oneroomDebug.where('CountryList', 0));

@@ -7,7 +7,7 @@
 // Usage: node storage_test.mjs [SITE_DIR [SHOTS_DIR]]   (CHROMIUM=path overrides /usr/bin/chromium)
 import fs from 'node:fs';
 import path from 'node:path';
-import { PHONE, fail, firstFrame, freePort, launch, root, serve, sleep, touch, touchIntoRoom, until, walkFirstSteps }
+import { fail, firstFrame, freePort, launch, openPhone, PHONE, root, serve, sleep, touch, touchIntoRoom, until, walkFirstSteps }
     from './page_touch.mjs';
 
 const site = process.argv[2] || path.join(root, 'build-web/site');
@@ -53,11 +53,7 @@ const emptyFiller = (page) => page.evaluate(() => {
 });
 
 async function freshRoom(browser, url) {
-    const context = await browser.newContext(PHONE);
-    const page = await context.newPage();
-    const drawn = firstFrame(page);
-    await page.goto(url);
-    await drawn;
+    const { context, page } = await openPhone(browser, url);
     await touchIntoRoom(page);
     return { context, page };
 }
