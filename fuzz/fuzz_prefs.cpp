@@ -13,16 +13,33 @@
 
 namespace fs = std::filesystem;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path folder = [] {
-        char name[] = "/tmp/oneroom-fuzz-prefs-XXXXXX";
-        const char* made = mkdtemp(name);
+namespace {
+
+// In memory where the system has it (tmpfs): the store syncs at every commit,
+// which on a disk costs more than the rest of the run. Gone at exit.
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::error_code ec;
+        std::string name = fs::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp";
+        name += "/oneroom-fuzz-prefs-XXXXXX";
+        const char* made = mkdtemp(name.data());
         if (!made) std::abort();
-        return fs::path(made);
-    }();
+        path = made;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const TempFolder folder;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
-    const fs::path file = folder / "prefs.db";
+    for (const auto& entry : fs::directory_iterator(folder.path, ec)) fs::remove_all(entry.path(), ec);
+    const fs::path file = folder.path / "prefs.db";
     {
         std::ofstream out(file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -13,11 +13,7 @@
 #include "game/room/room_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::MemoryAssets& assets = []() -> fuzz::MemoryAssets& {
-        static fuzz::MemoryAssets a;
-        a.useSmallRoom();
-        return a;
-    }();
+    fuzz::MemoryAssets assets(fuzz::smallRoomAssets());
     assets.put("scenes/room1.rules.json", std::string(reinterpret_cast<const char*>(data), size));
     assets.listOnly({"room1.json"});
     std::ostringstream out, err;
@@ -37,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Calls due within the hour the rules may wait.
     for (int i = 0; i < 4 && loaded; ++i) app::frame(e, 1000);
     (void)e.trace().take("log").dump();
+    fuzz::forgetStatics();
     return 0;
 }

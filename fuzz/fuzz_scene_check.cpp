@@ -9,7 +9,7 @@
 #include "game/game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::MemoryAssets assets;
+    fuzz::MemoryAssets assets;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string file = fuzz::sceneNameOf(bytes) + ".json";
     assets.put("scenes/" + file, std::move(bytes));

@@ -7,7 +7,7 @@
 #include "fuzz/memory_assets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::MemoryAssets assets;
+    fuzz::MemoryAssets assets;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string name = fuzz::sceneNameOf(bytes);
     assets.put("scenes/" + name + ".json", std::move(bytes));
@@ -26,5 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Whatever went wrong was logged as lines a dump can carry.
     (void)e.trace().take("log").dump();
+    fuzz::forgetStatics();
     return 0;
 }

@@ -37,13 +37,9 @@ bool long_run(const std::string& script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::MemoryAssets& assets = [] () -> fuzz::MemoryAssets& {
-        static fuzz::MemoryAssets a;
-        a.useSmallRoom();
-        return a;
-    }();
     const std::string script(reinterpret_cast<const char*>(data), size);
     if (long_run(script)) return -1;
+    fuzz::MemoryAssets assets(fuzz::smallRoomAssets());
     std::unique_ptr<app::GameRun> run = app::createGame(assets, engine::makeMemoryPreferences());
     std::ostringstream out, err;
     std::istringstream in(script);
@@ -55,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream dumps(out.str());
     for (std::string line; std::getline(dumps, line);)
         if (!nlohmann::json::accept(line)) __builtin_trap();
+    fuzz::forgetStatics();
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "platform/simulated_ads/simulated_ad_sdk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::MemoryAssets assets;
+    fuzz::MemoryAssets assets;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     (void)platform::simulatedAdSettings(bytes);
     assets.put("config/settings.json", std::move(bytes));
@@ -21,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)game::settingFlag(path, false);
     }
     game::reloadSettings();
+    fuzz::forgetStatics();
     return 0;
 }

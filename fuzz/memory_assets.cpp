@@ -1,65 +1,82 @@
 #include "fuzz/memory_assets.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/json_reader.h"
+#include "game/ads/admob_banners.h"
 #include "platform/disk/disk_assets.h"
 
 namespace fuzz {
 namespace fs = std::filesystem;
 
-MemoryAssets::MemoryAssets() : HeadlessPlatform({ONEROOM_ASSET_ROOT, true}) {
+namespace {
+
+void addPictures(const fs::path& art, std::set<std::string>& pictures) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(art, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec)) pictures.insert(fs::relative(it->path(), art, ec).replace_extension().generic_string());
+}
+
+AssetFiles readRealAssets() {
+    AssetFiles a;
     const fs::path root = ONEROOM_ASSET_ROOT;
     for (const char* folder : {"scenes", "config"})
         for (const std::string& name : platform::listAssetFolder(root.string(), folder))
             if (auto bytes = platform::readAssetFile(root.string(), std::string(folder) + "/" + name))
-                real_[std::string(folder) + "/" + name] = *bytes;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root / "art", ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        fs::path rel = fs::relative(it->path(), root / "art", ec);
-        pictures_.insert(rel.replace_extension().generic_string());
-    }
-    files_ = real_;
+                a.files[std::string(folder) + "/" + name] = *bytes;
+    addPictures(root / "art", a.pictures);
+    return a;
 }
 
-void MemoryAssets::useSmallRoom() {
+AssetFiles withSmallRoom(AssetFiles a) {
     const std::string fixture = std::string(ONEROOM_SOURCE_ROOT) + "/tests/fixtures/tiny_room";
     std::optional<std::string> scene = platform::readAssetFile(fixture, "scenes/tiny.json");
     std::optional<std::string> rules = platform::readAssetFile(fixture, "scenes/tiny.rules.json");
-    if (!scene || !rules) return;
+    if (!scene || !rules) return a;
     nlohmann::json room = engine::readJson(*scene).value;
     room["scene"] = "room1";
-    real_["scenes/room1.json"] = room.dump();
-    real_["scenes/room1.rules.json"] = *rules;
+    a.files["scenes/room1.json"] = room.dump();
+    a.files["scenes/room1.rules.json"] = *rules;
     // Its pictures, so that the scene check passes the room as it stands.
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(fs::path(fixture) / "art", ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec))
-            pictures_.insert(fs::relative(it->path(), fs::path(fixture) / "art", ec).replace_extension().generic_string());
-    files_ = real_;
+    addPictures(fs::path(fixture) / "art", a.pictures);
+    return a;
 }
 
-void MemoryAssets::put(const std::string& name, std::string bytes) {
-    files_ = real_;
-    files_[name] = std::move(bytes);
+}  // namespace
+
+const AssetFiles& realAssets() {
+    static const AssetFiles a = readRealAssets();
+    return a;
 }
+
+const AssetFiles& smallRoomAssets() {
+    static const AssetFiles a = withSmallRoom(realAssets());
+    return a;
+}
+
+MemoryAssets::MemoryAssets(const AssetFiles& base) : HeadlessPlatform({ONEROOM_ASSET_ROOT, true}), base_(base) {}
 
 std::optional<std::string> MemoryAssets::readAsset(const std::string& name) {
-    auto it = files_.find(name);
-    if (it == files_.end()) return std::nullopt;
-    return it->second;
+    if (auto it = changed_.find(name); it != changed_.end()) return it->second;
+    if (auto it = base_.files.find(name); it != base_.files.end()) return it->second;
+    return std::nullopt;
 }
 
 std::vector<std::string> MemoryAssets::listAssets(const std::string& folder) {
     if (folder == "scenes" && !listed_.empty()) return listed_;
-    std::vector<std::string> out;
     const std::string prefix = folder + "/";
-    for (const auto& [name, _] : files_)
-        if (name.starts_with(prefix)) out.push_back(name.substr(prefix.size()));
-    return out;
+    std::set<std::string> names;
+    for (const Files* files : {&base_.files, &std::as_const(changed_)})
+        for (auto it = files->lower_bound(prefix); it != files->end() && it->first.starts_with(prefix); ++it)
+            names.insert(it->first.substr(prefix.size()));
+    return {names.begin(), names.end()};
+}
+
+void forgetStatics() {
+    game::AdmobHeader::bannerView.reset();
+    game::AdmobFooter::bannerView.reset();
 }
 
 std::string sceneNameOf(const std::string& bytes) {
