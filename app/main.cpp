@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "app/game_loop.h"
 #include "app/scene_check.h"
 #include "app/script_player.h"
 #include "app/window_player.h"
-#include "engine/printable.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sqlite/sqlite_preferences.h"
@@ -49,14 +49,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--quiet", quiet, "Keep error lines off standard error (dumps still carry them)");
     cli.add_flag("--narrate", narrate, "Tell a headless script's run in plain lines instead of printing dumps");
     cli.add_flag("--json", json, "The headless demo prints its dumps as JSON instead of telling what happens");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return cli.exit(e);  // --help
-        // CLI11 quotes the argument it refuses: one clean line, as every other error.
-        std::cerr << engine::printable(e.what()) << "\nRun with --help for more information.\n";
-        return e.get_exit_code();
-    }
+    if (std::optional<int> code = app::parseCommandLine(cli, argc, argv)) return *code;
 
     if (check) {
         platform::HeadlessPlatform files({assets, quiet});

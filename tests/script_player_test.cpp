@@ -136,19 +136,23 @@ TEST_F(ScriptPlayer, ARunStaysBoundedAndItsErrorLinesPrintable) {
     }
 }
 
-// The program's own refusals of its command line (CLI11's) are one clean line too.
+// The programs' own refusals of their command lines (CLI11's) are one clean line too.
 TEST(CommandLine, ARefusedArgumentIsOneCleanLine) {
+    const std::string game = std::string(ONEROOM_BINARY) + " --check";
     const struct {
+        std::string program;
         const char* args;  // in single quotes for the shell
         const char* said;
     } cases[] = {
-        {"--assets '/nowhere\x1b[2J\nrm'", "--assets: Directory does not exist: /nowhere\\x1b[2J\\x0arm\n"},
-        {"--dt 0", "--dt: Value 0 not in range"},
-        {"'--\x1b[31m'", "The following argument was not expected: --\\x1b[31m\n"},
+        {game, "--assets '/nowhere\x1b[2J\nrm'", "--assets: Directory does not exist: /nowhere\\x1b[2J\\x0arm\n"},
+        {game, "--dt 0", "--dt: Value 0 not in range"},
+        {game, "'--\x1b[31m'", "The following argument was not expected: --\\x1b[31m\n"},
+        {ONEROOM_SOAK_BINARY, "--assets '/nowhere\x1b[2J\nrm'", "--assets: Directory does not exist: /nowhere\\x1b[2J\\x0arm\n"},
+        {ONEROOM_SOLVER_BINARY, "--hint-texts '/nowhere\x1b[2J\nrm'", "--hint-texts: File does not exist: /nowhere\\x1b[2J\\x0arm\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
-        const std::string command = std::string(ONEROOM_BINARY) + " --check " + c.args + " 2>&1";
+        const std::string command = c.program + " " + c.args + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string said;

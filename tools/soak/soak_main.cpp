@@ -12,6 +12,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/command_line.h"
 #include "app/game_loop.h"
 #include "platform/headless/headless_platform.h"
 #include "tools/soak/memory.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--walkthrough", walkthroughPath,
                    "A whole game as a script, walked part way now and then ('' for none)");
-    CLI11_PARSE(cli, argc, argv);
+    if (std::optional<int> code = app::parseCommandLine(cli, argc, argv)) return *code;
 
     std::vector<std::string> walkthrough;
     if (!walkthroughPath.empty()) {

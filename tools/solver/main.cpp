@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "game/room/room_rules.h"
 #include "tools/solver/analysis.h"
 #include "tools/solver/explorer.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     cli.add_option("--hint-texts", textsPath, "The table of texts; its hints part holds each step's words")->check(CLI::ExistingFile);
     cli.add_option("--write-places", placesPath, "Write every set of flags with the views it can be seen at to FILE");
     cli.add_flag("--write-hints", writeHints, "Write the hint table beside the room instead of checking it");
-    CLI11_PARSE(cli, argc, argv);
+    if (std::optional<int> code = app::parseCommandLine(cli, argc, argv)) return *code;
 
     const auto started = std::chrono::steady_clock::now();
     solver::Graph graph;
