@@ -70,7 +70,7 @@ void ListDrawer::draw(const engine::DrawList& list) {
         pictures_.fitBudget(whole(list.pixels.x), whole(list.pixels.y));
     }
     pixels_ = list.pixels;
-    box_ = Letterbox::fit(pixels_.x, pixels_.y);
+    box_ = engine::Letterbox::fit(pixels_.x, pixels_.y);
     counts_ = {};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

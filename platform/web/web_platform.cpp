@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 #include "platform/disk/disk_assets.h"
-#include "platform/sdl/letterbox.h"  // plain arithmetic, no SDL: the canvas fits the page as it fits a window
+#include "engine/letterbox.h"
 #include "platform/simulated_ads/simulated_ad_sdk.h"
 
 namespace {
@@ -37,6 +37,7 @@ EM_JS(int, page_is_android, (), { return typeof navigator !== 'undefined' && /An
 EM_JS(float, page_width, (), { return Module.page ? Module.page.pixels()[0] : 1080; });
 EM_JS(float, page_height, (), { return Module.page ? Module.page.pixels()[1] : 1920; });
 EM_JS(int, page_hidden, (), { return typeof document !== 'undefined' && document.hidden ? 1 : 0; });
+EM_JS(double, page_splash_shown_at, (), { return Module.page ? Module.page.splashShownAt() : 0; });
 EM_JS(int, page_online, (), { return typeof navigator === 'undefined' || navigator.onLine !== false ? 1 : 0; });
 
 // The game's languages by the primary subtag of the browser's language tag ("ja-JP", "ko").
@@ -92,7 +93,7 @@ void WebPlatform::pollInput(engine::InputBatch& into) {
 }
 
 void WebPlatform::pointer(engine::PointerEvent::Kind kind, engine::Vec2 pixel) {
-    const Letterbox box = Letterbox::fit(pixels_.x, pixels_.y);
+    const engine::Letterbox box = engine::Letterbox::fit(pixels_.x, pixels_.y);
     input_.pointers.push_back({kind, box.toCanvas(pixel)});
 }
 
@@ -113,7 +114,7 @@ void WebPlatform::present(const engine::Engine& engine) {
     const engine::DrawList& list = engine.drawList();
     // Nothing is seen in the background, and a frame like the one on the canvas need not be drawn again.
     if (hidden_ || (list.digest == onScreen_ && !damaged_)) return;
-    const Letterbox box = Letterbox::fit(list.pixels.x, list.pixels.y);
+    const engine::Letterbox box = engine::Letterbox::fit(list.pixels.x, list.pixels.y);
     words_.clear();
     for (const engine::DrawItem& d : list.items) {
         const bool gui = d.kind == engine::DrawItem::Kind::Gui;
@@ -175,5 +176,7 @@ void WebPlatform::logLine(const std::string& line) {
 }
 
 void WebPlatform::fail(const std::string& why) { page_fail(why.c_str()); }
+
+double WebPlatform::splashShownAt() const { return page_splash_shown_at(); }
 
 }  // namespace platform

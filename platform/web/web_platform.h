@@ -44,6 +44,8 @@ public:
     // The game cannot start: the page says why, in place of the game.
     void fail(const std::string& why);
     const std::string& lastLogLine() const { return lastLog_; }
+    // The page's clock (ms) when it showed the splash's picture itself, before the module came; 0 if it did not.
+    double splashShownAt() const;
     // Something the last frame drew has changed (a picture or the fonts arrived): draw again.
     void damaged() { damaged_ = true; }
 

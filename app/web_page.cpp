@@ -1,4 +1,4 @@
-#include "platform/web/web_page.h"
+#include "app/web_page.h"
 
 #include <emscripten/emscripten.h>
 
@@ -32,8 +32,6 @@ constexpr double kLongestFrame = 0.1;
 // Short of the whole wait, so the game's splash is always drawn before it moves on.
 constexpr double kLongestSplashCredit = 1.9;
 
-EM_JS(double, page_splash_shown_at, (), { return Module.page ? Module.page.splashShownAt() : 0; });
-
 void pageFrame() {
     const double now = emscripten_get_now();
     const double dt = std::min(kLongestFrame, std::max(0.0, (now - page->last) / 1000)) + std::exchange(page->splashCredit, 0.0);
@@ -48,26 +46,26 @@ void pageFrame() {
 
 }  // namespace
 
-namespace platform {
+namespace app {
 
 int runPage(const std::string& assets, const std::string& prefsKey) {
     page = new PageRun;
-    page->platform = std::make_unique<WebPlatform>(assets);
-    WebPlatform& plat = *page->platform;
+    page->platform = std::make_unique<platform::WebPlatform>(assets);
+    platform::WebPlatform& plat = *page->platform;
     auto log = [&plat](const std::string& line) { plat.logLine(line); };
-    page->run = app::createGame(plat, makeWebPreferences(prefsKey, log));
+    page->run = createGame(plat, platform::makeWebPreferences(prefsKey, log));
     engine::Engine& engine = *page->run->engine;
-    if (!app::boot(engine)) {
+    if (!boot(engine)) {
         plat.fail(plat.lastLogLine().empty() ? "the first scene cannot be loaded" : plat.lastLogLine());
         return 1;
     }
-    exposeToPage(&plat, &engine);
+    platform::exposeToPage(&plat, &engine);
     page->last = emscripten_get_now();
-    if (const double shown = page_splash_shown_at(); shown > 0)
+    if (const double shown = plat.splashShownAt(); shown > 0)
         page->splashCredit = std::clamp((page->last - shown) / 1000, 0.0, kLongestSplashCredit);
     // Never returns: the page's frames run pageFrame from here on.
     emscripten_set_main_loop(pageFrame, 0, true);
     return 0;
 }
 
-}  // namespace platform
+}  // namespace app

@@ -10,7 +10,7 @@
 
 #include "app/state_dump.h"
 #include "engine/ui_layout.h"
-#include "platform/sdl/letterbox.h"
+#include "engine/letterbox.h"
 #include "platform/web/web_exports.h"
 
 namespace {
@@ -55,7 +55,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_debug_where(const char* name, int row) {
         if (!reached) return answer({{"error", std::string(name) + (hit ? " is covered by " + hit->name() : " takes no touches")}});
     }
     const engine::DrawList& list = e->drawList();
-    const engine::Vec2 px = platform::Letterbox::fit(list.pixels.x, list.pixels.y).toPixels(p);
+    const engine::Vec2 px = engine::Letterbox::fit(list.pixels.x, list.pixels.y).toPixels(p);
     return answer({{"x", px.x}, {"y", px.y}});
 }
 

@@ -1,9 +1,9 @@
-#include "platform/web/web_args.h"
+#include "app/web_args.h"
 
 #include <charconv>
 #include <string_view>
 
-namespace platform {
+namespace app {
 
 std::optional<WebArgs> parseWebArgs(int argc, char** argv, std::string& error) {
     WebArgs args;
@@ -45,4 +45,4 @@ std::optional<WebArgs> parseWebArgs(int argc, char** argv, std::string& error) {
     return args;
 }
 
-}  // namespace platform
+}  // namespace app

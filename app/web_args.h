@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace app {
 
 struct WebArgs {
     bool check = false;
@@ -18,4 +18,4 @@ struct WebArgs {
 // The options, or nullopt with a one-line reason in error.
 std::optional<WebArgs> parseWebArgs(int argc, char** argv, std::string& error);
 
-}  // namespace platform
+}  // namespace app

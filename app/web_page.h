@@ -3,9 +3,9 @@
 // own frames (emscripten_set_main_loop), its save in localStorage under prefsKey.
 #include <string>
 
-namespace platform {
+namespace app {
 
 // Never returns while the game runs; 1 when its first scene cannot be loaded.
 int runPage(const std::string& assets, const std::string& prefsKey);
 
-}  // namespace platform
+}  // namespace app

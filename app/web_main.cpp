@@ -9,13 +9,13 @@
 #include "app/script_player.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/web/web_args.h"
-#include "platform/web/web_page.h"
+#include "app/web_args.h"
+#include "app/web_page.h"
 #include "platform/web/web_preferences.h"
 
 namespace {
 
-int runScript(const platform::WebArgs& args) {
+int runScript(const app::WebArgs& args) {
     platform::HeadlessPlatform plat({args.assets, args.quiet});
     auto log = [&plat](const std::string& line) { plat.logLine(line); };
     // Scripts never touch the player's save unless given a key, as natively.
@@ -29,7 +29,7 @@ int runScript(const platform::WebArgs& args) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto args = platform::parseWebArgs(argc, argv, error);
+    auto args = app::parseWebArgs(argc, argv, error);
     if (!args) {
         std::cerr << "oneroom: " << error << "\n";
         return 2;
@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
 
     if (!args->script.empty()) return runScript(*args);
 
-    return platform::runPage(args->assets, args->prefsKey.empty() ? "oneroom.prefs" : args->prefsKey);
+    return app::runPage(args->assets, args->prefsKey.empty() ? "oneroom.prefs" : args->prefsKey);
 }

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "platform/sdl/letterbox.h"
+#include "engine/letterbox.h"
 
 namespace {
 
-using platform::Letterbox;
+using engine::Letterbox;
 
-TEST(SdlLetterbox, FitsTheCanvasWholeAndCentredInAnyWindow) {
+TEST(EngineLetterbox, FitsTheCanvasWholeAndCentredInAnyWindow) {
     struct Case {
         const char* what;
         float w, h;
@@ -40,7 +40,7 @@ TEST(SdlLetterbox, FitsTheCanvasWholeAndCentredInAnyWindow) {
     }
 }
 
-TEST(SdlLetterbox, PixelsAndPointsMapBothWays) {
+TEST(EngineLetterbox, PixelsAndPointsMapBothWays) {
     Letterbox box = Letterbox::fit(1920, 1080);  // landscape, bars at the sides
     // The canvas corners and centre.
     EXPECT_NEAR(box.toCanvas({656.25f, 0}).x, 0, 1e-3);
@@ -64,7 +64,7 @@ TEST(SdlLetterbox, PixelsAndPointsMapBothWays) {
     EXPECT_NEAR(r.h, 400 * 0.5625f, 1e-3);
 }
 
-TEST(SdlLetterbox, AnEmptyWindowGivesAUsableIdentity) {
+TEST(EngineLetterbox, AnEmptyWindowGivesAUsableIdentity) {
     Letterbox box = Letterbox::fit(0, 0);  // minimised: SDL may report nothing
     EXPECT_FLOAT_EQ(box.scale, 1);
     EXPECT_FLOAT_EQ(box.toCanvas({10, 20}).x, 10);
