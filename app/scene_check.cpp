@@ -124,7 +124,7 @@ std::string typeFault(const std::string& asset, const engine::SceneDesc& scene) 
     for (const engine::ObjectDesc* object : inOrder)
         for (const auto& component : object->components)
             if (component.type->sceneFaults)
-                if (std::string fault = component.type->sceneFaults(component.fields, calls); !fault.empty())
+                if (std::string fault = component.type->sceneFaults(component.type->name, component.fields, calls); !fault.empty())
                     return asset + ": " + object->name + ": " + fault;
     return "";
 }

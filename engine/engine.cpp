@@ -411,7 +411,13 @@ bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optio
         for (auto& c : holder->components_)
             if (c->type_ == type && !c->destroying()) target = c.get();
     }
-    if (!target && b.target.empty()) target = findFirst(type->cppType);
+    // By the type itself: types that level data declares share one C++ class.
+    if (!target && b.target.empty())
+        for (Component* c : components_)
+            if (c && c->type_ == type && c->live()) {
+                target = c;
+                break;
+            }
     if (!target) return fail("no live " + b.type + " for " + b.type + "." + b.method);
     if (m->arg != ArgKind::None && !b.arg && !eventValue) return fail(b.type + "." + b.method + " needs an argument");
     m->call(*target, b.arg ? *b.arg : eventValue.value_or(0));

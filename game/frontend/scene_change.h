@@ -5,7 +5,7 @@
 
 namespace game {
 
-inline void changeScene(const char* scene, float interval) {
+inline void changeScene(const std::string& scene, float interval) {
     if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(scene, interval);
 }
 

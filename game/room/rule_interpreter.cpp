@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "game/inventory/closeup_strip.h"
+#include "game/puzzles/ending.h"
 #include "game/room/rule_component.h"
 #include "game/room/view_strip.h"
 #include "game/sound/audio_manager.h"
@@ -49,6 +50,9 @@ void apply(const Effect& e, const RuleContext& cx) {
         return;
     case Op::Dial:
         if (cx.owner) cx.owner->turnDial(e.n - 1);
+        return;
+    case Op::Exit:
+        if (cx.owner) escape(*cx.owner, e.name);
         return;
     }
 }
