@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "platform/web/page_item.h"
 #include "platform/web/web_audio.h"
 
 namespace platform {
@@ -61,7 +62,7 @@ private:
     bool damaged_ = true;
     uint64_t onScreen_ = 0;       // digest of the list on the canvas
     std::string shownScene_;      // the scene the page was last told of
-    std::vector<uint32_t> words_;  // the draw list as the JS layer reads it; kept from frame to frame
+    std::vector<PageItem> items_;  // the draw list as the JS layer reads it; kept from frame to frame
     std::string lastLog_;
 };
 
