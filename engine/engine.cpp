@@ -28,6 +28,13 @@ void Component::invoke(const std::string& method, double delaySeconds) {
 
 void Component::startRoutine(RoutineStep step) { engine().startRoutine(*this, std::move(step)); }
 
+void GameObject::drawChanged() { ++engine_->drawVersion_; }
+
+void GameObject::placeChanged() {
+    ++engine_->drawVersion_;
+    engine_->drawRecords_.refresh(*this);
+}
+
 Vec2 GameObject::canvasCentre() const {
     Vec2 c{kCanvasWidth / 2, kCanvasHeight / 2};
     for (const GameObject* o = this; o; o = o->parent_) c.x += o->localPosition.x, c.y += o->localPosition.y;
@@ -105,16 +112,16 @@ void Engine::instantiate(const SceneDesc& scene) {
         auto obj = std::make_unique<GameObject>(*this, nextId_++, d.name);
         GameObject* o = obj.get();
         o->parent_ = parent;
-        o->localPosition = d.position;
-        o->rotation = d.rotation;
+        o->position_ = d.position;
+        o->rotation_ = d.rotation;
         o->layer = d.layer;
-        o->size = d.size;
+        o->size_ = d.size;
         o->active_ = d.active;
-        o->image = d.image;
-        o->text = d.text;
-        o->button = d.button;
-        o->slider = d.slider;
-        o->dropdown = d.dropdown;
+        o->image_ = d.image;
+        o->text_ = d.text;
+        o->button_ = d.button;
+        o->slider_ = d.slider;
+        o->dropdown_ = d.dropdown;
         o->audio = d.audio;
         byId_[o->id_] = o;
         byName.emplace(d.name, o);
@@ -134,6 +141,7 @@ void Engine::instantiate(const SceneDesc& scene) {
     };
     for (const auto& root : scene.roots) build(build, root, nullptr);
     std::stable_sort(roots_.begin(), roots_.end(), [](const auto& a, const auto& b) { return a->layer < b->layer; });
+    shapeChanged();
 
     ObjectResolver resolve = [&](const std::string& name) {
         auto it = byName.find(name);
@@ -257,7 +265,7 @@ void Engine::destroy(GameObject& object, double delaySeconds) {
         o.destroying_ = true;
         for (auto& child : o.children_) self(self, *child);
     };
-    if (delaySeconds <= 0) mark(mark, object);
+    if (delaySeconds <= 0) mark(mark, object), shapeChanged();
     destroyQueue_.push_back({object.id_, time_ + delaySeconds});
 }
 
@@ -321,6 +329,7 @@ void Engine::forget(Component& c) {
 
 void Engine::forgetTree(GameObject& object) {
     object.destroying_ = true;
+    shapeChanged();
     for (auto& c : object.components_) forget(*c);
     for (auto& child : object.children_) forgetTree(*child);
     if (object.audio) platform_.audio().release(*object.audio);
@@ -429,7 +438,7 @@ bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optio
 void Engine::moveLocal(GameObject& object, Vec3 target, double durationSeconds) {
     std::erase_if(tweens_, [&](const Tween& t) { return t.objectId == object.id_; });
     if (durationSeconds <= 0) {
-        object.localPosition = target;
+        object.setLocalPosition(target);
         return;
     }
     tweens_.push_back({object.id_, object.localPosition, target, durationSeconds, 0});
@@ -446,7 +455,7 @@ void Engine::stepTweens() {
         double u = t.elapsed + kTimeSlack >= t.duration ? 1.0 : t.elapsed / t.duration;
         double e = 1 - (1 - u) * (1 - u);  // ease-out
         auto lerp = [e](float a, float b) { return static_cast<float>(a + (b - a) * e); };
-        o->localPosition = u >= 1 ? t.to : Vec3{lerp(t.from.x, t.to.x), lerp(t.from.y, t.to.y), lerp(t.from.z, t.to.z)};
+        o->setLocalPosition(u >= 1 ? t.to : Vec3{lerp(t.from.x, t.to.x), lerp(t.from.y, t.to.y), lerp(t.from.z, t.to.z)});
         if (u >= 1) t.duration = -1;
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.duration < 0; });
@@ -513,14 +522,55 @@ void Engine::preparePictures(const GameObject& subtree) {
 void Engine::guiDrawTexture(Rect pixels, const Texture& texture, Color tint) { gui_.push_back({pixels, &texture, tint}); }
 
 const DrawList& Engine::rebuildDrawList() const {
-    buildDrawList(drawList_, roots_, gui_, platform_.screenSize());
+    const Vec2 pixels = platform_.screenSize();
+    if (upkeep_ == DrawListUpkeep::FromTree) {
+        buildDrawListFromTree(drawList_, roots_, gui_, pixels);
+        ++drawListsMade_;
+        return drawList_;
+    }
+    const uint64_t gui = guiDigest(gui_);
+    if (madeVersion_ != drawVersion_ || madeGui_ != gui || !(drawList_.pixels == pixels)) makeDrawList(gui_, gui);
+    if (upkeep_ == DrawListUpkeep::Checked) checkDrawList(gui_);
     return drawList_;
 }
 
 const DrawList& Engine::touchList() const {
     static const std::vector<GuiCommand> kNoGui;
-    buildDrawList(drawList_, roots_, kNoGui, platform_.screenSize());
+    static const uint64_t kNoGuiDigest = guiDigest(kNoGui);
+    const Vec2 pixels = platform_.screenSize();
+    if (upkeep_ == DrawListUpkeep::FromTree) {
+        buildDrawListFromTree(drawList_, roots_, kNoGui, pixels);
+        ++drawListsMade_;
+        return drawList_;
+    }
+    if (madeVersion_ != drawVersion_ || !(drawList_.pixels == pixels)) makeDrawList(kNoGui, kNoGuiDigest);
+    if (upkeep_ == DrawListUpkeep::Checked) checkDrawList(madeGui_ == kNoGuiDigest ? kNoGui : gui_);
     return drawList_;
+}
+
+void Engine::makeDrawList(const std::vector<GuiCommand>& gui, uint64_t guiDigest) const {
+    drawRecords_.update(roots_);
+    buildDrawList(drawList_, drawRecords_, gui, platform_.screenSize());
+    madeVersion_ = drawVersion_;
+    madeGui_ = guiDigest;
+    ++drawListsMade_;
+}
+
+void Engine::checkDrawList(const std::vector<GuiCommand>& gui) const {
+    buildDrawListFromTree(treeList_, roots_, gui, platform_.screenSize());
+    if (treeList_.digest == drawList_.digest) return;
+    const std::vector<DrawItem>& kept = drawList_.items;
+    const std::vector<DrawItem>& tree = treeList_.items;
+    size_t i = 0;
+    while (i < kept.size() && i < tree.size() && kept[i].object == tree[i].object && kept[i].kind == tree[i].kind &&
+           kept[i].rect.x == tree[i].rect.x && kept[i].rect.y == tree[i].rect.y && kept[i].text == tree[i].text)
+        ++i;
+    const uint64_t id = i < tree.size() ? tree[i].object : i < kept.size() ? kept[i].object : 0;
+    const GameObject* o = findById(id);
+    throw std::logic_error("frame " + std::to_string(frameCount_) + ": the kept draw list differs from the scene at item " +
+                           std::to_string(i) + " of " + std::to_string(tree.size()) + " (" +
+                           (o ? o->name() : std::string("no object")) +
+                           "): something it shows changed past its setter");
 }
 
 }  // namespace engine

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Countries, Confirming,
 
 TEST_F(ConsentScreen, OnlyTheExactTextCountsAsInsideTheArea) {
     for (const char* text : {"Germany", " germany", " Germany ", "  Germany"}) {
-        object("CountryCaption").text->text = text;
+        object("CountryCaption").setText(text);
         screen().Selectbutton();
         EXPECT_FALSE(shown("ConsentDialog")) << '"' << text << '"';
     }

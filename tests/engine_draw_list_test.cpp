@@ -226,14 +226,15 @@ TEST(EngineDrawList, TheDigestChangesExactlyWhenTheLookDoes) {
     engine::GameObject& away = *e.find("Away");
     engine::GameObject& pic = *e.find("Pic");
     const Case cases[] = {
-        {"a text of the same length", [&] { dial.text->text = "2"; }, [&] { dial.text->text = "1"; }, true},
-        {"a picture's name", [&] { pic.image->picture = "q"; }, [&] { pic.image->picture = "p"; }, true},
-        {"a tint", [&] { pic.image->color.a = 0.5f; }, [&] { pic.image->color.a = 1; }, true},
-        {"half a point of movement", [&] { pic.localPosition.x = 0.5f; }, [&] { pic.localPosition.x = 0; }, true},
-        {"a turn", [&] { pic.rotation = 10; }, [&] { pic.rotation = 0; }, true},
+        {"a text of the same length", [&] { dial.setText("2"); }, [&] { dial.setText("1"); }, true},
+        {"a picture's name", [&] { pic.setPicture("q"); }, [&] { pic.setPicture("p"); }, true},
+        {"a tint", [&] { pic.setImageColor({1, 1, 1, 0.5f}); }, [&] { pic.setImageColor({1, 1, 1, 1}); }, true},
+        {"half a point of movement", [&] { pic.setLocalPosition({0.5f, 400, 0}); },
+         [&] { pic.setLocalPosition({0, 400, 0}); }, true},
+        {"a turn", [&] { pic.setRotation(10); }, [&] { pic.setRotation(0); }, true},
         {"hidden", [&] { pic.setActive(false); }, [&] { pic.setActive(true); }, true},
-        {"an object off the canvas moves", [&] { away.localPosition.x = 3100; }, [&] { away.localPosition.x = 3000; },
-         false},
+        {"an object off the canvas moves", [&] { away.setLocalPosition({3100, 0, 0}); },
+         [&] { away.setLocalPosition({3000, 0, 0}); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,7 +263,7 @@ TEST(EngineDrawList, TouchesReadTheSceneAsItIsNow) {
     // Changed between frames, as a script's call would: the touch sees it at once.
     e.find("Over")->setActive(false);
     EXPECT_EQ(e.hitTest({540, 960})->name(), "Under");
-    e.find("Under")->localPosition.x = 1000;
+    e.find("Under")->setLocalPosition({1000, 0, 0});
     EXPECT_EQ(e.hitTest({540, 960}), nullptr);
     ASSERT_NE(e.hitTest({540 + 190, 960 + 600 + 45}), nullptr);
     EXPECT_EQ(e.hitTest({540 + 190, 960 + 600 + 45})->name(), "Turned");

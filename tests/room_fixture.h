@@ -237,8 +237,8 @@ public:
         return std::nullopt;
     }
     void parkStrips() {
-        obj("PanelRooms").localPosition = kOffView;
-        obj("PanelItems").localPosition = game::kCloseupParked;
+        obj("PanelRooms").setLocalPosition(kOffView);
+        obj("PanelItems").setLocalPosition(game::kCloseupParked);
     }
 };
 

@@ -51,7 +51,7 @@ TEST_F(SoakInvariants, EachBrokenRuleIsNamedAndPlainStatesPass) {
     for (const Case& c : cases) {
         SetUp();
         for (int n : c.flags) game::setFlag(n, true);
-        if (c.strip) e().find(c.strip)->localPosition = {c.x, c.y, 0};
+        if (c.strip) e().find(c.strip)->setLocalPosition({c.x, c.y, 0});
         const std::string got = rules.check(e());
         if (c.fault.empty())
             EXPECT_EQ(got, "") << c.what;

@@ -69,7 +69,7 @@ TEST_F(Sound, MusicStartsByTheFlagAndTheSliderShowsTheAuthoredVolume) {
 
 TEST_F(Sound, TheSliderSetsTheVolumeAtOnce) {
     world.load("room");
-    world.engine().find("Volume")->slider->value = 0.25f;
+    world.engine().find("Volume")->setSliderValue(0.25f);
     game::BgmManager::Instance()->click_slider();
     EXPECT_FLOAT_EQ(music().volume, 0.25f);
     game::BgmManager::Instance()->SetVolume(0.9f);

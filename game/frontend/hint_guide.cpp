@@ -139,7 +139,7 @@ void HintGuide::awake() {
 }
 
 void HintGuide::setText(engine::GameObject* o, const std::string& text) {
-    if (o && o->text) o->text->text = text;
+    if (o) o->setText(text);
 }
 
 void HintGuide::ShowHint() {

@@ -12,7 +12,7 @@ void NowNetwork::update() {
     if (engine().time() <= nextTime || !flag(kNoNetworkFlag)) return;
     engine::GameObject* warning = engine().find("on1");
     if (!warning || !warning->image) return;
-    warning->image->drawn = !warning->image->drawn;
+    warning->setDrawn(!warning->image->drawn);
     nextTime += interval;
 }
 

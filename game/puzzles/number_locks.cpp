@@ -81,7 +81,7 @@ void DialLock::ChangeButtonNumber(int buttonNo) {
     // Dials only run forwards, wrapping from the last value to 0.
     if (++value >= values()) value = 0;
     engine::GameObject* dial = boxButton[buttonNo];
-    if (dial && dial->image) dial->image->picture = boxPicture[value];
+    if (dial) dial->setPicture(boxPicture[value]);
 }
 
 bool DialLock::dialsShowCode() const { return codeUsable_ && buttonNumber == code; }

@@ -23,7 +23,7 @@ void BgmManager::awake() {
 }
 
 void BgmManager::start() {
-    if (slider3 && slider3->slider && source(AudioSource_BGM)) slider3->slider->value = level_;
+    if (slider3 && source(AudioSource_BGM)) slider3->setSliderValue(level_);
     BgmManager* music = Instance();
     if (!music) return;
     if (flag(kMusicOffFlag)) {

@@ -73,8 +73,8 @@ public:
             return out;
         }
         restore();
-        strip("PanelRooms").localPosition = kStripsAside;
-        strip("PanelItems").localPosition = kStripsAside;
+        strip("PanelRooms").setLocalPosition(kStripsAside);
+        strip("PanelItems").setLocalPosition(kStripsAside);
         engine::Component* component = engine_->findFirst(type);
         if (!component) throw std::runtime_error("no live " + type);
         const std::vector<engine::GameObject*> objects = objectsOf(*component);
@@ -255,7 +255,7 @@ private:
     void restore() {
         for (auto& s : saved_) {
             s.object->setActive(s.active);
-            if (s.object->image) s.object->image->picture = s.picture;
+            s.object->setPicture(s.picture);
         }
     }
 

@@ -155,8 +155,7 @@ void RoomParts::restore(const RoomState& s) {
             const int v = s.locksAtCode[l] && i < d.code.size() ? d.code[i] : 0;
             d.buttonNumber[i] = v;
             engine::GameObject* dial = i < d.boxButton.size() ? d.boxButton[i] : nullptr;
-            if (dial && dial->image && v < static_cast<int>(d.boxPicture.size()))
-                dial->image->picture = d.boxPicture[v];
+            if (dial && v < static_cast<int>(d.boxPicture.size())) dial->setPicture(d.boxPicture[v]);
         }
     }
     for (size_t k = 0; k < tracked_.size(); ++k) tracked_[k]->setActive(s.shown[k]);
