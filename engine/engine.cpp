@@ -562,15 +562,23 @@ void Engine::checkDrawList(const std::vector<GuiCommand>& gui) const {
     const std::vector<DrawItem>& kept = drawList_.items;
     const std::vector<DrawItem>& tree = treeList_.items;
     size_t i = 0;
-    while (i < kept.size() && i < tree.size() && kept[i].object == tree[i].object && kept[i].kind == tree[i].kind &&
-           kept[i].rect.x == tree[i].rect.x && kept[i].rect.y == tree[i].rect.y && kept[i].text == tree[i].text)
-        ++i;
-    const uint64_t id = i < tree.size() ? tree[i].object : i < kept.size() ? kept[i].object : 0;
-    const GameObject* o = findById(id);
-    throw std::logic_error("frame " + std::to_string(frameCount_) + ": the kept draw list differs from the scene at item " +
-                           std::to_string(i) + " of " + std::to_string(tree.size()) + " (" +
-                           (o ? o->name() : std::string("no object")) +
-                           "): something it shows changed past its setter");
+    auto alike = [](const DrawItem& a, const DrawItem& b) {
+        return a.kind == b.kind && a.flags == b.flags && a.object == b.object && a.part == b.part &&
+               a.rect.x == b.rect.x && a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h &&
+               a.color == b.color && a.rotation == b.rotation && a.size == b.size && a.text == b.text;
+    };
+    while (i < kept.size() && i < tree.size() && alike(kept[i], tree[i])) ++i;
+    // Items alike but digests not: a name or text changed in place, under the kept list's own view of it.
+    const std::string where =
+        i == kept.size() && i == tree.size() ? std::string("a picture's name or a text")
+        : [&] {
+              const uint64_t id = i < tree.size() ? tree[i].object : kept[i].object;
+              const GameObject* o = findById(id);
+              return "item " + std::to_string(i) + " of " + std::to_string(tree.size()) + " (" +
+                     (o ? o->name() : std::string("no object")) + ")";
+          }();
+    throw std::logic_error("frame " + std::to_string(frameCount_) + ": the kept draw list is not the scene's: " + where +
+                           " changed past the setters");
 }
 
 }  // namespace engine
