@@ -153,11 +153,11 @@ void ScriptPlayer::addBuiltins() {
     addAdCommands(*this, e);
     addCommand("boot", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "boot");
-        if (!boot(e)) fail("the first scene could not be loaded" + lastLogLine());
+        if (!boot(e, room_)) fail("the first scene could not be loaded" + lastLogLine());
     });
     addCommand("load", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "load SCENE");
-        if (!bootServices(e)) fail("the long-lived services could not be created" + lastLogLine());
+        if (!bootServices(e, room_)) fail("the long-lived services could not be created" + lastLogLine());
         if (!e.loadSceneNow(a[0])) fail("scene '" + a[0] + "' could not be loaded" + lastLogLine());
     });
     addCommand("call", [&](const Args& a, const std::string&) {
@@ -410,8 +410,9 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
     return 0;
 }
 
-int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated) {
+int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated, const std::string& room) {
     ScriptPlayer player(engine, std::cout);
+    player.playRoom(room);
     ScriptNarrator narrator(std::cout, [&engine](const std::string& name) { return engine.platform().readAsset(name); });
     if (narrated) player.narrate(&narrator);
     if (path == "-") return player.run(std::cin, "stdin", std::cerr);

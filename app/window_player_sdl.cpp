@@ -49,9 +49,9 @@ bool windowFrame(WindowRun& run) {
     return goOn;
 }
 
-int runScript(WindowRun& run, const std::string& script) {
+int runScript(WindowRun& run, const std::string& script, const std::string& room) {
     run.window->onWindowClosed([] { ScriptPlayer::fail("stopped: the window was closed", 1); });
-    return runScriptFile(*run.game->engine, script);
+    return runScriptFile(*run.game->engine, script, false, room);
 }
 
 }  // namespace
@@ -72,9 +72,9 @@ std::optional<int> runWindowPlayer(const WindowOptions& options) {
                      ? engine::makeMemoryPreferences()
                      : engine::makeSqlitePreferences(options.prefsPath, [w = &window](const std::string& line) { w->logLine(line); });
     run->game = createGame(window, std::move(prefs));
-    if (!options.script.empty()) return runScript(*run, options.script);
+    if (!options.script.empty()) return runScript(*run, options.script, options.room);
 
-    if (!boot(*run->game->engine)) return 1;
+    if (!boot(*run->game->engine, options.room)) return 1;
     run->pacer.emplace(window);
     while (windowFrame(*run)) {
     }

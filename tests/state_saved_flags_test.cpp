@@ -75,6 +75,39 @@ TEST_F(SavedFlags, ConsentFlagsHaveTheirOwnKeysAndSurviveANewGame) {
     EXPECT_FALSE(game::consent(1));
 }
 
+// Another room keeps its progress under its own name; room1's keys and the
+// shared consent keys stay as they are, and neither room's save reaches the other.
+TEST_F(SavedFlags, TwoRoomsSavesInOneStoreNeverSeeEachOther) {
+    game::FlagManager& store = *game::FlagManager::Instance();
+    EXPECT_EQ(store.room, "room1");
+    progress()[3] = true;
+    game::saveProgress();
+    store.room = "tiny";
+    store.ResetFlags();
+    game::loadProgress();
+    EXPECT_FALSE(game::flag(3)) << "room1's save is not tiny's";
+    progress()[4] = true;
+    game::saveProgress();
+    game::GdManager::Instance()->flags[1] = true;
+    game::saveConsent();
+
+    EXPECT_EQ(world.prefs().getInt("flag003"), 1);
+    EXPECT_EQ(world.prefs().getInt("flag004"), 0);
+    EXPECT_EQ(world.prefs().getInt("tiny.flag003"), 0);
+    EXPECT_EQ(world.prefs().getInt("tiny.flag004"), 1);
+    EXPECT_EQ(world.prefs().getInt("gd001"), 1);
+    EXPECT_FALSE(world.prefs().hasKey("tiny.gd001")) << "consent is the app's, not a room's";
+
+    store.room = "room1";
+    game::loadProgress();
+    EXPECT_TRUE(game::flag(3));
+    EXPECT_FALSE(game::flag(4));
+    store.room = "tiny";
+    game::loadProgress();
+    EXPECT_FALSE(game::flag(3));
+    EXPECT_TRUE(game::flag(4));
+}
+
 TEST_F(SavedFlags, ResetKeepsTheLengthAndEveryReaderSeesTheNewArray) {
     progress()[42] = true;
     game::FlagManager::Instance()->ResetFlags();

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_loop.h"
 #include "app/scene_check.h"
 #include "app/script_player.h"
 #include "engine/engine.h"
@@ -308,6 +309,67 @@ expect log []
     app::ScriptPlayer player(engine, out);
     EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
     EXPECT_EQ(engine.findFirst("Moves"), nullptr) << "the escape removes the room controller";
+}
+
+// The game's own folder with the tiny room beside room1 (links, not copies);
+// "" when none could be made.
+std::string gameWithTinyRoom() {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "oneroom-rooms-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return "";
+    const fs::path game = ONEROOM_ASSET_ROOT, root = dir;
+    for (const auto& entry : fs::directory_iterator(game))
+        if (entry.path().filename() != "scenes" && entry.path().filename() != "art")
+            fs::create_directory_symlink(fs::absolute(entry.path()), root / entry.path().filename());
+    for (const fs::path& folder : {fs::path("scenes"), fs::path("art")}) {
+        fs::create_directory(root / folder);
+        for (const auto& entry : fs::directory_iterator(game / folder))
+            fs::create_symlink(fs::absolute(entry.path()), root / folder / entry.path().filename());
+    }
+    for (const char* file : {"tiny.json", "tiny.rules.json"})
+        fs::create_symlink(fs::absolute(fs::path(kTinyRoom) / "scenes" / file), root / "scenes" / file);
+    fs::create_directory_symlink(fs::absolute(fs::path(kTinyRoom) / "art/tiny"), root / "art/tiny");
+    return dir;
+}
+
+// Played as oneroom --room tiny: the title's continue leads to it with its
+// own save, which room1's keys do not touch.
+TEST(TinyRoom, TheTitleContinuesItWithItsOwnSave) {
+    const std::string dir = gameWithTinyRoom();
+    ASSERT_FALSE(dir.empty());
+    platform::HeadlessPlatform platform({dir, true});
+    EXPECT_EQ(app::roomFault(platform, "tiny"), "");
+    EXPECT_NE(app::roomFault(platform, "title"), "") << "a scene without rules is no room";
+    auto prefs = engine::makeMemoryPreferences();
+    engine::Engine engine(game::gameTypes(), platform, *prefs);
+    engine.trace().enabled = true;
+    std::istringstream script(R"(
+prefs gd000 1
+prefs flag001 1
+prefs tiny.flag120 1
+boot
+seconds 2.05
+frames 1
+seconds 1.1
+dump
+tap ContinueButton
+frames 1
+expect fades [{"scene": "tiny", "interval": 2}]
+expect flags [120]
+seconds 2.05
+expect scene "tiny"
+expect view 1
+tap V001Right
+frames 1
+tap V003Through
+frames 1
+expect view 4
+)");
+    std::ostringstream out, err;
+    app::ScriptPlayer player(engine, out);
+    player.playRoom("tiny");
+    EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

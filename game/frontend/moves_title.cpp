@@ -46,7 +46,7 @@ void MovesTitle::TakeOver() {
 
 void MovesTitle::NewScene() {
     hideBanners();
-    changeScene(kRoomScene, kStartFadeSeconds);
+    changeScene(playedRoom(), kStartFadeSeconds);
     resetProgress();
     playSE(kStartSound);
     engine().destroy(*this);
@@ -54,7 +54,7 @@ void MovesTitle::NewScene() {
 
 void MovesTitle::LoadScene() {
     hideBanners();
-    changeScene(kRoomScene, kStartFadeSeconds);
+    changeScene(playedRoom(), kStartFadeSeconds);
     resetProgress();  // indices never saved come back clear
     playSE(kStartSound);
     Load();
@@ -62,7 +62,7 @@ void MovesTitle::LoadScene() {
 }
 
 void MovesTitle::StartScene() {
-    changeScene(kRoomScene, kPlainStartFadeSeconds);
+    changeScene(playedRoom(), kPlainStartFadeSeconds);
     engine().destroy(*this);
 }
 

@@ -30,6 +30,10 @@ void FlagManager::awake() { keepFirstStore(*this); }
 void GdManager::awake() { keepFirstStore(*this); }
 
 bool flag(int index) { return read<FlagManager>(index); }
+std::string playedRoom() {
+    const FlagManager* s = FlagManager::Instance();
+    return s ? s->room : kFirstRoom;
+}
 void setFlag(int index, bool value) { write<FlagManager>(index, value); }
 bool consent(int index) { return read<GdManager>(index); }
 void setConsent(int index, bool value) { write<GdManager>(index, value); }

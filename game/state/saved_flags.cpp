@@ -30,8 +30,10 @@ std::string flagKey(const char* prefix, int index) {
     return buf;
 }
 
-void saveProgress() { save<FlagManager>("flag"); }
-void loadProgress() { load<FlagManager>("flag"); }
+std::string progressPrefix(const std::string& room) { return room == kFirstRoom ? "flag" : room + ".flag"; }
+
+void saveProgress() { save<FlagManager>(progressPrefix(playedRoom()).c_str()); }
+void loadProgress() { load<FlagManager>(progressPrefix(playedRoom()).c_str()); }
 void saveConsent() { save<GdManager>("gd"); }
 void loadConsent() { load<GdManager>("gd"); }
 
