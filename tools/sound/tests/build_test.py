@@ -8,11 +8,11 @@ import sys
 import tempfile
 import unittest
 
+from tools.sound import audio
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOUND = os.path.join(HERE, "..")
 REPO = os.path.join(SOUND, "..", "..")
-sys.path.insert(0, SOUND)
-import audio  # noqa: E402
 
 FAKE_EFFECTS = '''
 import math
@@ -42,8 +42,8 @@ def render(workdir):
 
 
 def run(root, *args):
-    return subprocess.run([sys.executable, os.path.join(root, "tools", "sound", "build_sounds.py"),
-                           "--root", root] + list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    return subprocess.run([sys.executable, "-m", "tools.sound.build_sounds", "--root", root] + list(args),
+                          cwd=root, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
 @unittest.skipUnless(audio.have("opusenc") and audio.have("ffmpeg"), "no opusenc or ffmpeg")
@@ -56,7 +56,8 @@ class BuildTest(unittest.TestCase):
         shutil.copytree(os.path.join(REPO, "tools", "art"), os.path.join(tools, "art"),
                         ignore=shutil.ignore_patterns("tests", "render", "room", "screens", "__pycache__"))
         os.makedirs(os.path.join(tools, "sound"))
-        for f in ("build_sounds.py", "audio.py", "seam.py"):
+        shutil.copy(os.path.join(REPO, "tools", "__init__.py"), tools)  # the scratch copy's own package
+        for f in ("build_sounds.py", "audio.py", "seam.py", "__init__.py"):
             shutil.copy(os.path.join(SOUND, f), os.path.join(tools, "sound", f))
         with open(os.path.join(tools, "sound", "effects.py"), "w") as f:
             f.write(FAKE_EFFECTS)
