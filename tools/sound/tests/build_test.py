@@ -8,7 +8,7 @@ import sys
 import tempfile
 import unittest
 
-from tools.sound import audio
+from tools.sound import audio, build_sounds
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOUND = os.path.join(HERE, "..")
@@ -139,7 +139,6 @@ class TargetTest(unittest.TestCase):
     @staticmethod
     def sounds(**changes):
         """Every effect on its target, 1 dB under it through the phone, and the room's music."""
-        build_sounds = __import__("build_sounds")
         out = {"bgm/room": {"kind": "music", "momentary": -16.0, "phone": -18.0, "lra": 2.3}}
         for n in range(46):
             goal = build_sounds.target("se/se%02d" % n, "effect")[1]
@@ -149,7 +148,6 @@ class TargetTest(unittest.TestCase):
         return out
 
     def test_each_rule_names_the_sound_it_fails(self):
-        build_sounds = __import__("build_sounds")
         self.assertEqual(build_sounds.target_faults(self.sounds()), [])
         escape = build_sounds.ROLE_LUFS["escape"]
         cases = [
