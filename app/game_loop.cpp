@@ -31,19 +31,19 @@ std::vector<std::string> scenesTheGameLoads() {
 
 namespace {
 
-bool play(const std::string& room) {
-    if (game::FlagManager* store = game::FlagManager::Peek()) store->room = room;
+bool play(engine::Engine& engine, const std::string& room) {
+    if (game::FlagManager* store = game::FlagManager::Peek(engine)) store->room = room;
     return true;
 }
 
 }  // namespace
 
 bool boot(engine::Engine& engine, const std::string& room) {
-    return engine.loadSceneNow(kFirstScene) && play(room);
+    return engine.loadSceneNow(kFirstScene) && play(engine, room);
 }
 
 bool bootServices(engine::Engine& engine, const std::string& room) {
-    return game::FlagManager::Peek() || (engine.loadSceneNow(kServicesScene) && play(room));
+    return game::FlagManager::Peek(engine) || (engine.loadSceneNow(kServicesScene) && play(engine, room));
 }
 
 bool frame(engine::Engine& engine, double dt) {

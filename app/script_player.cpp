@@ -236,7 +236,7 @@ void ScriptPlayer::addBuiltins() {
     addCommand("flag", [&](const Args& a, const std::string&) {
         needArgs(a, 2, "flag N on|off");
         int n = parseInt(a[0], "flag");
-        game::FlagManager* store = game::FlagManager::Peek();
+        game::FlagManager* store = game::FlagManager::Peek(e);
         if (!store) fail("flag: no progress store lives (boot or load a scene first)");
         if (n < 0 || n >= static_cast<int>(store->flags.size())) fail("flag: index outside 0-255");
         store->flags[n] = parseOnOff(a[1]);
@@ -244,7 +244,7 @@ void ScriptPlayer::addBuiltins() {
     addCommand("consent", [&](const Args& a, const std::string&) {
         needArgs(a, 2, "consent N on|off");
         int n = parseInt(a[0], "consent");
-        game::GdManager* store = game::GdManager::Peek();
+        game::GdManager* store = game::GdManager::Peek(e);
         if (!store) fail("consent: no consent store lives (boot or load a scene first)");
         if (n < 0 || n >= static_cast<int>(store->flags.size())) fail("consent: index outside 0-1");
         store->flags[n] = parseOnOff(a[1]);

@@ -89,8 +89,8 @@ struct Room {
         prefs = engine::makeMemoryPreferences();
         engine = std::make_unique<engine::Engine>(game::gameTypes(), *window, *prefs);
         if (!engine->loadSceneNow("services") || !engine->loadSceneNow("room1")) die("the room does not load");
-        game::setFlag(157, true);  // the first-visit windows were seen
-        game::setFlag(158, true);
+        game::setFlag(*engine, 157, true);  // the first-visit windows were seen
+        game::setFlag(*engine, 158, true);
         if (!engine->loadSceneNow("room1")) die("the room does not load");
         frames(60);
         window->pictures().settle();

@@ -1,8 +1,6 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <cassert>
-#include <stdexcept>
 
 #include "engine/draw_list_builder.h"
 #include "engine/printable.h"
@@ -11,7 +9,6 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
 // Game time is a sum of frame steps; this absorbs the rounding of that sum.
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
@@ -43,8 +40,6 @@ Vec2 GameObject::canvasCentre() const {
 
 Engine::Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs)
     : types_(types), platform_(platform), prefs_(prefs) {
-    if (g_current) throw std::logic_error("only one engine may run at a time");
-    g_current = this;
     device_ = platform_.deviceInfo();
 }
 
@@ -53,15 +48,8 @@ Engine::~Engine() {
     for (auto& root : roots_) forgetTree(*root);
     roots_.clear();
     prefs_.commit();
-    g_current = nullptr;
+    if (adsHandedOut_) platform_.ads().reportTo(nullptr);
 }
-
-Engine& Engine::current() {
-    assert(g_current);
-    return *g_current;
-}
-
-bool Engine::exists() { return g_current != nullptr; }
 
 // ---------------------------------------------------------------- scenes
 
@@ -317,6 +305,7 @@ void Engine::destroyNow(GameObject& object) {
 void Engine::forget(Component& c) {
     c.destroying_ = true;
     c.onDestroy();
+    run_.forget(c);
     std::erase(componentDestroyQueue_, &c);
     for (auto& list : {&components_, &updaters_, &guiPass_, &unstarted_})
         std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
@@ -466,6 +455,13 @@ void Engine::stepTweens() {
 void Engine::setPaused(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->live()) c->onPause(paused);  // as for updates: live ones only
+}
+
+AdSdk& Engine::ads() {
+    AdSdk& sdk = platform_.ads();
+    sdk.reportTo(this);
+    adsHandedOut_ = true;
+    return sdk;
 }
 
 void Engine::openUrl(const std::string& url) {

@@ -28,6 +28,7 @@
 #include "engine/object.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
+#include "engine/run_context.h"
 #include "engine/texture.h"
 #include "engine/trace.h"
 #include "engine/type_registry.h"
@@ -58,10 +59,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine of this run, for single-instance lookups.
-    static Engine& current();
-    static bool exists();
 
     // ---- scenes
     // Replaces the current scene at once; on bad data logs one line and keeps the old one.
@@ -120,12 +117,14 @@ public:
 
     // ---- services
     Preferences& prefs() { return prefs_; }
+    // What this run holds beyond the scene (run_context.h).
+    RunContext& run() { return run_; }
     // The device as read from the platform at the top of this frame.
     const DeviceInfo& device() const { return device_; }
     // Reads the device again now: a change made between frames (the scripted player's) shows at once.
     void pollDevice() { device_ = platform_.deviceInfo(); }
     Platform& platform() { return platform_; }
-    AdSdk& ads() { return platform_.ads(); }
+    AdSdk& ads();
     const TypeRegistry& types() const { return types_; }
     Trace& trace() { return trace_; }
     // Opens only a web address (web_address.h); anything else is one log line.
@@ -212,6 +211,7 @@ private:
     const TypeRegistry& types_;
     Platform& platform_;
     Preferences& prefs_;
+    RunContext run_;  // ends after every component, which may hold pointers into it
     DeviceInfo device_;
     Trace trace_;
 
@@ -247,6 +247,7 @@ private:
     InputBatch queued_, input_;
     InputState inputState_;
     bool quitRequested_ = false;
+    bool adsHandedOut_ = false;
 
     double time_ = 0, dt_ = 1.0 / 60;
     uint64_t frameCount_ = 0;

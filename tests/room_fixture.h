@@ -212,14 +212,14 @@ public:
         return *c;
     }
 
-    void clearFlags() { game::FlagManager::Instance()->ResetFlags(); }
+    void clearFlags() { game::FlagManager::Instance(engine())->ResetFlags(); }
     void given(const std::vector<int>& flags) {
-        for (int f : flags) game::setFlag(f, true);
+        for (int f : flags) game::setFlag(engine(), f, true);
     }
     std::set<int> flagsSet() {
         std::set<int> out;
         for (int i = 0; i < game::kProgressFlagCount; ++i)
-            if (game::flag(i)) out.insert(i);
+            if (game::flag(engine(), i)) out.insert(i);
         return out;
     }
 

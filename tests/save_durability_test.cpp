@@ -68,7 +68,7 @@ public:
         std::ostringstream err;
         if (player_.run(in, "durability", err) != 0) throw std::runtime_error(err.str());
     }
-    Flags& flags() { return game::FlagManager::Instance()->flags; }
+    Flags& flags() { return game::FlagManager::Instance(engine_)->flags; }
     // Saves as the player does and runs the frame that commits it.
     void saveFromMenu() { play("call MovesWindow.Save\nframes 1\n"); }
 

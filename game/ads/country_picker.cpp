@@ -15,7 +15,7 @@ void Example::start() {
     }
     std::vector<std::string_view> codes;
     for (const Country& c : kCountries) codes.push_back(c.code);
-    flagPictures_ = flagPictures(codes);
+    flagPictures_ = flagPictures(engine(), codes);
     std::vector<engine::DropdownOption> options;
     options.reserve(kCountries.size());
     for (size_t i = 0; i < kCountries.size(); ++i)
@@ -42,7 +42,7 @@ void Example::start() {
 void Example::OnCountriesListChange(int flagIndex) {
     if (flagIndex < 0 || flagIndex >= static_cast<int>(kCountries.size())) return;
     const Country& c = kCountries[flagIndex];
-    if (Flag) Flag->setPicture(flagPictures_.empty() ? flagPicture(c.code) : flagPictures_[flagIndex]);
+    if (Flag) Flag->setPicture(flagPictures_.empty() ? flagPicture(engine(), c.code) : flagPictures_[flagIndex]);
     if (CountryName) CountryName->setText(std::string(c.name) + ", " + std::string(c.code));
 }
 

@@ -63,8 +63,8 @@ const HintStep* HintTable::stepFor(const std::vector<bool>& progress) const {
     return it != at.end() && it->first == key_ ? &steps[it->second] : nullptr;
 }
 
-const HintStep* HintTable::stepNow() const {
-    const FlagManager* store = FlagManager::Instance();
+const HintStep* HintTable::stepNow(engine::Engine& run) const {
+    const FlagManager* store = FlagManager::Instance(run);
     return store ? stepFor(store->flags) : nullptr;
 }
 
@@ -145,7 +145,7 @@ void HintGuide::setText(engine::GameObject* o, const std::string& text) {
 void HintGuide::ShowHint() {
     if (!read_) return;
     const std::string& language = engine().device().language;
-    const HintStep* step = table_.stepNow();
+    const HintStep* step = table_.stepNow(engine());
     setText(NudgeText, step ? step->nudge.in(language) : table_.fallback.in(language));
     if (AnswerText) AnswerText->setActive(false);
     if (AnswerButton) AnswerButton->setActive(step != nullptr);
@@ -153,7 +153,7 @@ void HintGuide::ShowHint() {
 
 void HintGuide::ShowAnswer() {
     if (!read_) return;
-    const HintStep* step = table_.stepNow();
+    const HintStep* step = table_.stepNow(engine());
     if (!step) return;
     setText(AnswerText, step->answer.in(engine().device().language));
     if (AnswerText) AnswerText->setActive(true);

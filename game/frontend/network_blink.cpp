@@ -9,7 +9,7 @@ namespace game {
 void NowNetwork::start() { nextTime = engine().time(); }
 
 void NowNetwork::update() {
-    if (engine().time() <= nextTime || !flag(kNoNetworkFlag)) return;
+    if (engine().time() <= nextTime || !flag(engine(), kNoNetworkFlag)) return;
     engine::GameObject* warning = engine().find("on1");
     if (!warning || !warning->image) return;
     warning->setDrawn(!warning->image->drawn);

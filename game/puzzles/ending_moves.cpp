@@ -15,9 +15,9 @@ constexpr int kEscapeSound = 39;
 }  // namespace
 
 void escape(engine::Component& room, const std::string& scene) {
-    changeScene(scene, kEscapeFadeSeconds);
-    playSE(kEscapeSound);
-    hideBanners();
+    changeScene(room.engine(), scene, kEscapeFadeSeconds);
+    playSE(room.engine(), kEscapeSound);
+    hideBanners(room.engine());
     room.engine().destroy(room);
 }
 

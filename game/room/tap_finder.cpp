@@ -33,7 +33,7 @@ const engine::GameObject* onScreen(const engine::GameObject* views, const engine
 void TapFinder::start() { fade(0); }
 
 void TapFinder::Show() {
-    playSE(kClickSound);
+    playSE(engine(), kClickSound);
     lit_ = 0;
     const engine::GameObject* place = onScreen(PanelRooms, PanelItems);
     const engine::Vec2 middle{engine::kCanvasWidth / 2, engine::kCanvasHeight / 2};

@@ -31,13 +31,13 @@ public:
     void ResetFlags() { flags = std::vector<bool>(flags.size(), false); }
 };
 
-// Flag access through the stores' single instances. Without a store (bad scene
+// Flag access through the run's single stores. Without a store (bad scene
 // data) the lookup has logged why; reads give false and writes are dropped.
-bool flag(int index);
+bool flag(engine::Engine& run, int index);
 // The room the run plays: the progress store's, or the first room without one.
-std::string playedRoom();
-void setFlag(int index, bool value);
-bool consent(int index);
-void setConsent(int index, bool value);
+std::string playedRoom(engine::Engine& run);
+void setFlag(engine::Engine& run, int index, bool value);
+bool consent(engine::Engine& run, int index);
+void setConsent(engine::Engine& run, int index, bool value);
 
 }  // namespace game

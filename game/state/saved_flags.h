@@ -6,15 +6,17 @@
 // ("tiny.flag000"), so no two rooms' saves ever meet; consent is shared.
 #include <string>
 
+#include "engine/engine.h"
+
 namespace game {
 
 std::string flagKey(const char* prefix, int index);
 // "flag" for the first room, "NAME.flag" for any other.
 std::string progressPrefix(const std::string& room);
 
-void saveProgress();   // every progress flag
-void loadProgress();
-void saveConsent();    // both consent flags
-void loadConsent();
+void saveProgress(engine::Engine& run);  // every progress flag
+void loadProgress(engine::Engine& run);
+void saveConsent(engine::Engine& run);   // both consent flags
+void loadConsent(engine::Engine& run);
 
 }  // namespace game

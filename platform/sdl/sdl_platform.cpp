@@ -191,7 +191,7 @@ bool SdlPlatform::hasPicture(const std::string& name) const {
 }
 
 engine::AdSdk& SdlPlatform::ads() {
-    if (!ads_) ads_ = std::make_unique<SimulatedAdSdk>(simulatedAdSettings(readAsset("config/settings.json")));
+    if (!ads_) ads_ = makeSimulatedAdSdk(readAsset("config/settings.json"));
     return *ads_;
 }
 

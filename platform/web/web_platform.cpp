@@ -139,7 +139,7 @@ std::vector<std::string> WebPlatform::listAssets(const std::string& folder) {
 bool WebPlatform::hasPicture(const std::string& name) const { return pictures_.contains(name); }
 
 engine::AdSdk& WebPlatform::ads() {
-    if (!ads_) ads_ = std::make_unique<SimulatedAdSdk>(simulatedAdSettings(readAsset("config/settings.json")));
+    if (!ads_) ads_ = makeSimulatedAdSdk(readAsset("config/settings.json"));
     return *ads_;
 }
 

@@ -158,16 +158,16 @@ private:
     }
 
     void setFlags(const json& flags) {
-        game::FlagManager::Instance()->ResetFlags();
-        for (int f : flags) game::setFlag(f, true);
+        game::FlagManager::Instance(engine())->ResetFlags();
+        for (int f : flags) game::setFlag(engine(), f, true);
     }
 
-    static void diffFlags(const json& before, json& out) {
+    void diffFlags(const json& before, json& out) {
         const std::set<int> given = before.get<std::set<int>>();
         json set = json::array(), cleared = json::array();
         for (int i = 0; i < game::kProgressFlagCount; ++i) {
-            if (game::flag(i) && !given.count(i)) set.push_back(i);
-            if (!game::flag(i) && given.count(i)) cleared.push_back(i);
+            if (game::flag(engine(), i) && !given.count(i)) set.push_back(i);
+            if (!game::flag(engine(), i) && given.count(i)) cleared.push_back(i);
         }
         out["set"] = set;
         out["cleared"] = cleared;
@@ -236,10 +236,10 @@ private:
         return timeline;
     }
 
-    static std::set<int> flagSet() {
+    std::set<int> flagSet() {
         std::set<int> out;
         for (int i = 0; i < game::kProgressFlagCount; ++i)
-            if (game::flag(i)) out.insert(i);
+            if (game::flag(engine(), i)) out.insert(i);
         return out;
     }
 
