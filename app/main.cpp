@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     platform::HeadlessPlatform platform({assets, quiet});
     auto log = [&](const std::string& line) { platform.logLine(line); };
     std::unique_ptr<engine::Preferences> prefs =
-        prefsPath.empty() ? engine::makeMemoryPreferences() : engine::makeSqlitePreferences(prefsPath, log);
+        prefsPath.empty() ? engine::makeMemoryPreferences() : platform::makeSqlitePreferences(prefsPath, log);
     std::unique_ptr<app::GameRun> run = app::createGame(platform, std::move(prefs));
     engine::Engine& engine = *run->engine;
     engine.setDeltaTime(dt);

@@ -103,12 +103,12 @@ void ScriptNarrator::readWords(const std::string& scene, double time) {
     const std::string name = "narration/" + scene + ".json";
     std::optional<std::string> text = read_ ? read_(name) : std::nullopt;
     if (!text) return;
-    engine::JsonRead read = engine::readJson(*text);
-    if (!read.ok() || !read.value.is_object()) {
-        say(time, "error: " + name + ": " + (read.ok() ? "expected an object" : read.error) + "; naming objects instead");
+    engine::Result<json> read = engine::readJson(*text);
+    if (!read || !read->is_object()) {
+        say(time, "error: " + name + ": " + (read ? "expected an object" : read.error()) + "; naming objects instead");
         return;
     }
-    words_ = std::move(read.value);
+    words_ = *std::move(read);
 }
 
 std::string ScriptNarrator::viewWords(const json& view) const {

@@ -335,9 +335,9 @@ void ScriptPlayer::addBuiltins() {
     // It reads without emptying the since-last-dump channels.
     addCommand("expect", [&](const Args& a, const std::string& rest) {
         if (a.size() < 2) fail("usage: expect KEY JSON");
-        engine::JsonRead wanted = engine::readJson(rest.substr(rest.find(a[0]) + a[0].size()));
-        if (!wanted.ok()) fail("expect: the value is not valid JSON: " + wanted.error);
-        const json& want = wanted.value;
+        const engine::Result<json> wanted = engine::readJson(rest.substr(rest.find(a[0]) + a[0].size()));
+        if (!wanted) fail("expect: the value is not valid JSON: " + wanted.error());
+        const json& want = *wanted;
         json state = snapshot(false);
         const json* got = lookup(state, a[0]);
         if (!got) fail("expect " + a[0] + ": no such key in the dump", 1);

@@ -1,8 +1,9 @@
 #pragma once
 // The browser module's command line: the native program's headless options,
 // parsed without CLI11 (which the module leaves out to stay small).
-#include <optional>
 #include <string>
+
+#include "engine/result.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ struct WebArgs {
     double dt = 1.0 / 60;
 };
 
-// The options, or nullopt with a one-line reason in error.
-std::optional<WebArgs> parseWebArgs(int argc, char** argv, std::string& error);
+// The options, or why they are refused.
+engine::Result<WebArgs> parseWebArgs(int argc, char** argv);
 
 }  // namespace app

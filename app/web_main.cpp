@@ -28,10 +28,9 @@ int runScript(const app::WebArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto args = app::parseWebArgs(argc, argv, error);
+    const engine::Result<app::WebArgs> args = app::parseWebArgs(argc, argv);
     if (!args) {
-        std::cerr << "oneroom: " << error << "\n";
+        std::cerr << "oneroom: " << args.error() << "\n";
         return 2;
     }
 

@@ -58,19 +58,19 @@ int runScript(WindowRun& run, const std::string& script, const std::string& room
 
 std::optional<int> runWindowPlayer(const WindowOptions& options) {
     if (!displayPossible()) return std::nullopt;
-    std::string why;
-    auto run = std::make_unique<WindowRun>();
-    run->window = platform::SdlPlatform::open({options.assets, !options.script.empty(), options.width, options.height}, why);
-    if (!run->window) {
-        std::cerr << "no window: " << why << '\n';
+    auto opened = platform::SdlPlatform::open({options.assets, !options.script.empty(), options.width, options.height});
+    if (!opened) {
+        std::cerr << "no window: " << opened.error() << '\n';
         return std::nullopt;
     }
+    auto run = std::make_unique<WindowRun>();
+    run->window = *std::move(opened);
     platform::SdlPlatform& window = *run->window;
     window.measure(platform::FrameStats::fromEnvironment());
     // No file given: kept in memory, as for headless scripts.
     auto prefs = options.prefsPath.empty()
                      ? engine::makeMemoryPreferences()
-                     : engine::makeSqlitePreferences(options.prefsPath, [w = &window](const std::string& line) { w->logLine(line); });
+                     : platform::makeSqlitePreferences(options.prefsPath, [w = &window](const std::string& line) { w->logLine(line); });
     run->game = createGame(window, std::move(prefs));
     if (!options.script.empty()) return runScript(*run, options.script, options.room);
 

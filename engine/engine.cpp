@@ -65,11 +65,11 @@ bool Engine::loadSceneNow(const std::string& name) {
         logError("scene '" + name + "': not a scene name");
         return false;
     }
-    SceneReadResult read = readScene(sceneAsset(name), types_, [this](const std::string& asset) {
+    const Result<SceneDesc> read = readScene(sceneAsset(name), types_, [this](const std::string& asset) {
         return platform_.readAsset(asset);
     });
-    if (!read.scene) {
-        logError(read.error);
+    if (!read) {
+        logError(read.error());
         return false;
     }
     // Everything not kept goes, in creation order, before the new scene is built.
@@ -83,8 +83,8 @@ bool Engine::loadSceneNow(const std::string& name) {
     }
     roots_ = std::move(kept);
     removeDeadComponents();
-    sceneName_ = read.scene->name;
-    instantiate(*read.scene);
+    sceneName_ = read->name;
+    instantiate(*read);
     return true;
 }
 

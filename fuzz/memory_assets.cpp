@@ -29,7 +29,7 @@ void MemoryAssets::useSmallRoom() {
     std::optional<std::string> scene = platform::readAssetFile(fixture, "scenes/tiny.json");
     std::optional<std::string> rules = platform::readAssetFile(fixture, "scenes/tiny.rules.json");
     if (!scene || !rules) return;
-    nlohmann::json room = engine::readJson(*scene).value;
+    nlohmann::json room = *engine::readJson(*scene);
     room["scene"] = "room1";
     real_["scenes/room1.json"] = room.dump();
     real_["scenes/room1.rules.json"] = *rules;
@@ -63,9 +63,9 @@ std::vector<std::string> MemoryAssets::listAssets(const std::string& folder) {
 }
 
 std::string sceneNameOf(const std::string& bytes) {
-    const engine::JsonRead r = engine::readJson(bytes);
-    if (!r.ok() || !r.value.is_object() || !r.value.contains("scene") || !r.value["scene"].is_string()) return "fuzz";
-    const std::string name = r.value["scene"].get<std::string>();
+    const engine::Result<nlohmann::json> r = engine::readJson(bytes);
+    if (!r || !r->is_object() || !r->contains("scene") || !(*r)["scene"].is_string()) return "fuzz";
+    const std::string name = (*r)["scene"].get<std::string>();
     if (name.empty() || name.size() > 64 || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
         return "fuzz";
     return name;

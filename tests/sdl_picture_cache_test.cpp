@@ -478,14 +478,14 @@ TEST_F(SdlPictures, TheWindowPreparesPicturesAtItsScale) {
     std::ofstream(root / "scenes" / "s.json")
         << R"({"scene": "s", "objects": [{"name": "Far", "pos": [5000, 0], "size": [200, 100],
               "image": {"picture": "solid"}}]})";
-    std::string why;
     platform::SdlOptions options;
     options.assetRoot = root.string();
     options.scripted = true;
     options.windowWidth = 540;
     options.windowHeight = 960;
-    auto window = platform::SdlPlatform::open(options, why);
-    ASSERT_NE(window, nullptr) << why;
+    auto opened = platform::SdlPlatform::open(options);
+    ASSERT_TRUE(opened) << opened.error();
+    std::unique_ptr<platform::SdlPlatform> window = *std::move(opened);
     {
         auto prefs = engine::makeMemoryPreferences();
         engine::Engine engine(enginetest::probeTypes(), *window, *prefs);

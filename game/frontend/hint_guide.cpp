@@ -71,9 +71,9 @@ const HintStep* HintTable::stepNow(engine::Engine& run) const {
 HintTable parseHintTable(const std::string& text, const std::string& file, std::string* error) {
     HintTable table;
     try {
-        const engine::JsonRead read = engine::readJson(text);
-        if (!read.ok()) throw Fault{file + ": not valid JSON: " + read.error};
-        const json& j = read.value;
+        const engine::Result<json> read = engine::readJson(text);
+        if (!read) throw Fault{file + ": not valid JSON: " + read.error()};
+        const json& j = *read;
         if (!j.is_object()) throw Fault{file + ": expected an object"};
         table.fallback = localised(j.value("fallback", json()), file + ": fallback");
         const json flags = j.value("flags", json());

@@ -661,9 +661,9 @@ std::string openRules(const std::string& sceneAsset, const engine::AssetReader& 
             lib.reading = rules;
             return "";
         }
-    const engine::JsonRead data = engine::readJson(text);
-    if (!data.ok()) return file + ": not valid JSON: " + data.error;
-    RulesRead r = parseRoomRules(data.value, file, types);
+    const engine::Result<nlohmann::json> data = engine::readJson(text);
+    if (!data) return file + ": not valid JSON: " + data.error();
+    RulesRead r = parseRoomRules(*data, file, types);
     if (!r.rules) return r.error;
     lib.read.emplace_back(text, r.rules);
     lib.reading = r.rules;

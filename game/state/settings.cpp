@@ -21,13 +21,14 @@ const nlohmann::json& values(engine::Engine& e) {
     auto& v = loaded(e);
     if (!v) {
         const std::optional<std::string> text = e.platform().readAsset(kSettingsAsset);
-        const engine::JsonRead read = text ? engine::readJson(*text) : engine::JsonRead{{}, "cannot be read"};
-        if (!read.ok() || !read.value.is_object()) {
+        const engine::Result<nlohmann::json> read =
+            text ? engine::readJson(*text) : engine::Result<nlohmann::json>(engine::Error{"cannot be read"});
+        if (!read || !read->is_object()) {
             e.logError(std::string(kSettingsAsset) + ": cannot be read as settings (" +
-                       (read.ok() ? "expected an object" : read.error) + "); using built-in fallbacks");
+                       (read ? "expected an object" : read.error()) + "); using built-in fallbacks");
             v = nlohmann::json::object();
         } else {
-            v = read.value;
+            v = *read;
         }
     }
     return *v;

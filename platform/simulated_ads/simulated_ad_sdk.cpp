@@ -383,8 +383,9 @@ SimulatedAdSettings simulatedAdSettings(const std::optional<std::string>& settin
         if (faults) faults->push_back(std::move(line));
     };
     if (!settingsFile) return s;
-    const json root = engine::readJson(*settingsFile).value;
-    if (!root.is_object()) return s;  // the game's own settings reader tells of a broken file
+    const engine::Result<json> read = engine::readJson(*settingsFile);
+    if (!read || !read->is_object()) return s;  // the game's own settings reader tells of a broken file
+    const json& root = *read;
     const json ads = root.value("ads", json::object());
     auto value = [&](const char* key) { return ads.is_object() && ads.contains(key) ? ads[key] : json(); };
     if (const json fill = value("simulatedFill"); fill.is_boolean()) {
