@@ -1,5 +1,7 @@
 #include "app/game_loop.h"
 
+#include "engine/printable.h"
+
 #include "game/frontend/scene_names.h"
 #include "game/game.h"
 #include "game/state/flag_stores.h"
@@ -13,14 +15,35 @@ std::unique_ptr<GameRun> createGame(engine::Platform& platform, std::unique_ptr<
     return run;
 }
 
-std::vector<std::string> scenesTheGameLoads() {
-    return {kFirstScene, kServicesScene, game::kConsentScene, game::kTitleScene, game::kRoomScene, game::kEndingScene};
+std::string roomFault(engine::Platform& platform, const std::string& room) {
+    // A name, not a path: it only ever picks a scene of the asset folder.
+    const bool plain = !room.empty() && room.find_first_of("/\\.") == std::string::npos;
+    if (plain && platform.readAsset(engine::Engine::sceneAsset(room)) &&
+        platform.readAsset("scenes/" + room + ".rules.json"))
+        return "";
+    return "--room " + engine::printable(room) +
+           ": no such room (a room is scenes/NAME.json with its rules beside it, scenes/NAME.rules.json)";
 }
 
-bool boot(engine::Engine& engine) { return engine.loadSceneNow(kFirstScene); }
+std::vector<std::string> scenesTheGameLoads() {
+    return {kFirstScene, kServicesScene, game::kConsentScene, game::kTitleScene, game::kFirstRoom, game::kEndingScene};
+}
 
-bool bootServices(engine::Engine& engine) {
-    return game::FlagManager::Peek() || engine.loadSceneNow(kServicesScene);
+namespace {
+
+bool play(engine::Engine& engine, const std::string& room) {
+    if (game::FlagManager* store = game::FlagManager::Peek(engine)) store->room = room;
+    return true;
+}
+
+}  // namespace
+
+bool boot(engine::Engine& engine, const std::string& room) {
+    return engine.loadSceneNow(kFirstScene) && play(engine, room);
+}
+
+bool bootServices(engine::Engine& engine, const std::string& room) {
+    return game::FlagManager::Peek(engine) || (engine.loadSceneNow(kServicesScene) && play(engine, room));
 }
 
 bool frame(engine::Engine& engine, double dt) {

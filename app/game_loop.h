@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/state/flag_stores.h"
 
 namespace app {
 
@@ -23,17 +24,22 @@ struct GameRun {
     std::unique_ptr<engine::Engine> engine;
 };
 
+// "" when room names a room of the asset folder (a scene with its rules beside
+// it), else the line that says why not.
+std::string roomFault(engine::Platform& platform, const std::string& room);
+
 // Every scene the game loads by name (the first scene, the services, those the fade service is given).
 std::vector<std::string> scenesTheGameLoads();
 
 // Creates the engine of the game on platform; nothing is loaded yet.
 std::unique_ptr<GameRun> createGame(engine::Platform& platform, std::unique_ptr<engine::Preferences> prefs);
 
-// Starts as the app starts: the first scene with the long-lived services.
+// Starts as the app starts: the first scene with the long-lived services,
+// which play room (the title's start leads to it, its saves are its own).
 // False, with the reason in the engine's log, when it cannot be loaded.
-bool boot(engine::Engine& engine);
+bool boot(engine::Engine& engine, const std::string& room = game::kFirstRoom);
 // Creates the long-lived services unless they live already (a run that starts elsewhere).
-bool bootServices(engine::Engine& engine);
+bool bootServices(engine::Engine& engine, const std::string& room = game::kFirstRoom);
 
 // One frame of dt seconds; false once the app has asked to quit.
 bool frame(engine::Engine& engine, double dt);

@@ -33,7 +33,7 @@ std::string defaultPrefsPath() {
 int main(int argc, char** argv) {
     CLI::App cli{"oneroom: a single-room escape game"};
     bool headless = false, check = false, quiet = false, narrate = false, json = false;
-    std::string script, prefsPath, assets = ONEROOM_ASSET_ROOT;
+    std::string script, prefsPath, assets = ONEROOM_ASSET_ROOT, room = game::kFirstRoom;
     double dt = 1.0 / 60;
     std::vector<int> window;
     cli.add_flag("--headless", headless, "Run without a window (fixed frame time, no drawing, no sound)");
@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     cli.add_option("--prefs", prefsPath, "Preferences database (default: on disk in the user's data folder; "
                                          "headless scripts keep them in memory unless given)");
     cli.add_flag("--check", check, "Check every scene file and exit");
+    cli.add_option("--room", room, "The room the title starts and whose progress is saved (default: room1)");
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--window", window, "The window's width and height in pixels (a phone on its side: 844 390)")
         ->expected(2)
@@ -56,6 +57,14 @@ int main(int argc, char** argv) {
         return app::checkScenes(files, game::gameTypes(), std::cout, std::cerr, app::scenesTheGameLoads());
     }
 
+    {
+        platform::HeadlessPlatform files({assets, quiet});
+        if (const std::string why = app::roomFault(files, room); !why.empty()) {
+            std::cerr << why << '\n';
+            return 2;
+        }
+    }
+
     // Headless without a script would run the game forever, unseen, on the player's own save.
     if (headless && script.empty()) {
         std::cerr << "usage: oneroom --headless --script FILE ('-' reads standard input); "
@@ -68,7 +77,7 @@ int main(int argc, char** argv) {
         // Scripts never touch the player's save unless told to: an empty path keeps them in memory.
         const std::string windowPrefs = !prefsPath.empty() ? prefsPath : script.empty() ? defaultPrefsPath() : "";
         if (auto result = app::runWindowPlayer(
-                {assets, script, windowPrefs, window.empty() ? 0 : window[0], window.empty() ? 0 : window[1]}))
+                {assets, script, windowPrefs, window.empty() ? 0 : window[0], window.empty() ? 0 : window[1], room}))
             return *result;
         std::cerr << "no window could be opened; playing the headless demo instead\n";
         if (script.empty()) {
@@ -84,11 +93,11 @@ int main(int argc, char** argv) {
     platform::HeadlessPlatform platform({assets, quiet});
     auto log = [&](const std::string& line) { platform.logLine(line); };
     std::unique_ptr<engine::Preferences> prefs =
-        prefsPath.empty() ? engine::makeMemoryPreferences() : engine::makeSqlitePreferences(prefsPath, log);
+        prefsPath.empty() ? engine::makeMemoryPreferences() : platform::makeSqlitePreferences(prefsPath, log);
     std::unique_ptr<app::GameRun> run = app::createGame(platform, std::move(prefs));
     engine::Engine& engine = *run->engine;
     engine.setDeltaTime(dt);
-    const int result = app::runScriptFile(engine, script, narrate);
+    const int result = app::runScriptFile(engine, script, narrate, room);
     if (demo && narrate && result == 0)
         std::cout << "That was the demo. To play for real, run " << argv[0] << " on a desktop with a display.\n";
     return result;

@@ -124,7 +124,7 @@ std::string typeFault(const std::string& asset, const engine::SceneDesc& scene) 
     for (const engine::ObjectDesc* object : inOrder)
         for (const auto& component : object->components)
             if (component.type->sceneFaults)
-                if (std::string fault = component.type->sceneFaults(component.fields, calls); !fault.empty())
+                if (std::string fault = component.type->sceneFaults(component.type->name, component.fields, calls); !fault.empty())
                     return asset + ": " + object->name + ": " + fault;
     return "";
 }
@@ -153,31 +153,31 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
             err << engine::printable(asset) << ": cannot be read\n";
             return 1;
         }
-        const engine::JsonRead head = engine::readJson(*text);
-        if (!head.ok()) {
-            err << engine::printable(asset) << ": not valid JSON: " << head.error << '\n';
+        const engine::Result<nlohmann::json> head = engine::readJson(*text);
+        if (!head) {
+            err << engine::printable(asset) << ": not valid JSON: " << head.error() << '\n';
             return 1;
         }
         // The engine would refuse to load anything else, so the check does too.
-        if (!head.value.is_object()) {
+        if (!head->is_object()) {
             err << engine::printable(asset) << ": expected an object (a scene, a fragment or level data)\n";
             return 1;
         }
-        if (!head.value.contains("scene")) continue;  // fragments and level data: read with their scenes
-        engine::SceneReadResult r = engine::readScene(asset, types, read);
-        if (!r.scene) {
-            err << r.error << '\n';
+        if (!head->contains("scene")) continue;  // fragments and level data: read with their scenes
+        const engine::Result<engine::SceneDesc> scene = engine::readScene(asset, types, read);
+        if (!scene) {
+            err << scene.error() << '\n';
             return 1;
         }
-        if (const std::string fault = pictureFault(asset, *r.scene, pictures); !fault.empty()) {
+        if (const std::string fault = pictureFault(asset, *scene, pictures); !fault.empty()) {
             err << fault << '\n';
             return 1;
         }
-        if (const std::string fault = levelDataFault(asset, *r.scene, platform); !fault.empty()) {
+        if (const std::string fault = levelDataFault(asset, *scene, platform); !fault.empty()) {
             err << engine::printable(fault) << '\n';
             return 1;
         }
-        if (const std::string fault = typeFault(asset, *r.scene); !fault.empty()) {
+        if (const std::string fault = typeFault(asset, *scene); !fault.empty()) {
             err << engine::printable(fault) << '\n';
             return 1;
         }

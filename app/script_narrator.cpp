@@ -17,14 +17,20 @@ struct SceneWords {
     const char* words;
 };
 constexpr SceneWords kScenes[] = {{"splash", "the splash screen"}, {"gdpr", "the consent screen"},
-                                  {"title", "the title screen"},   {"room1", "the room"},
-                                  {"ending1", "the ending"},       {"services", "the long-lived services alone"}};
+                                  {"title", "the title screen"},   {"ending1", "the ending"},
+                                  {"services", "the long-lived services alone"}};
 
-std::string sceneWords(const std::string& scene) {
+}  // namespace
+
+// A room is a scene with its rules beside it: room1, or any other.
+std::string ScriptNarrator::sceneWords(const std::string& scene) const {
     for (const auto& s : kScenes)
         if (scene == s.scene) return std::string(s.words) + " (scene " + scene + ")";
+    if (read_ && read_("scenes/" + scene + ".rules.json")) return "the room (scene " + scene + ")";
     return "scene " + scene;
 }
+
+namespace {
 
 // Sorted index lists a and b: what b has that a has not.
 std::vector<int> added(const json& a, const json& b) {
@@ -97,12 +103,12 @@ void ScriptNarrator::readWords(const std::string& scene, double time) {
     const std::string name = "narration/" + scene + ".json";
     std::optional<std::string> text = read_ ? read_(name) : std::nullopt;
     if (!text) return;
-    engine::JsonRead read = engine::readJson(*text);
-    if (!read.ok() || !read.value.is_object()) {
-        say(time, "error: " + name + ": " + (read.ok() ? "expected an object" : read.error) + "; naming objects instead");
+    engine::Result<json> read = engine::readJson(*text);
+    if (!read || !read->is_object()) {
+        say(time, "error: " + name + ": " + (read ? "expected an object" : read.error()) + "; naming objects instead");
         return;
     }
-    words_ = std::move(read.value);
+    words_ = *std::move(read);
 }
 
 std::string ScriptNarrator::viewWords(const json& view) const {

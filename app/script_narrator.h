@@ -48,6 +48,7 @@ private:
 
     std::ostream& out_;
     ReadAsset read_;
+    std::string sceneWords(const std::string& scene) const;
     nlohmann::json words_ = nlohmann::json::object();
     bool first_ = true;
     nlohmann::json last_;

@@ -153,11 +153,11 @@ void ScriptPlayer::addBuiltins() {
     addAdCommands(*this, e);
     addCommand("boot", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "boot");
-        if (!boot(e)) fail("the first scene could not be loaded" + lastLogLine());
+        if (!boot(e, room_)) fail("the first scene could not be loaded" + lastLogLine());
     });
     addCommand("load", [&](const Args& a, const std::string&) {
         needArgs(a, 1, "load SCENE");
-        if (!bootServices(e)) fail("the long-lived services could not be created" + lastLogLine());
+        if (!bootServices(e, room_)) fail("the long-lived services could not be created" + lastLogLine());
         if (!e.loadSceneNow(a[0])) fail("scene '" + a[0] + "' could not be loaded" + lastLogLine());
     });
     addCommand("call", [&](const Args& a, const std::string&) {
@@ -236,7 +236,7 @@ void ScriptPlayer::addBuiltins() {
     addCommand("flag", [&](const Args& a, const std::string&) {
         needArgs(a, 2, "flag N on|off");
         int n = parseInt(a[0], "flag");
-        game::FlagManager* store = game::FlagManager::Peek();
+        game::FlagManager* store = game::FlagManager::Peek(e);
         if (!store) fail("flag: no progress store lives (boot or load a scene first)");
         if (n < 0 || n >= static_cast<int>(store->flags.size())) fail("flag: index outside 0-255");
         store->flags[n] = parseOnOff(a[1]);
@@ -244,7 +244,7 @@ void ScriptPlayer::addBuiltins() {
     addCommand("consent", [&](const Args& a, const std::string&) {
         needArgs(a, 2, "consent N on|off");
         int n = parseInt(a[0], "consent");
-        game::GdManager* store = game::GdManager::Peek();
+        game::GdManager* store = game::GdManager::Peek(e);
         if (!store) fail("consent: no consent store lives (boot or load a scene first)");
         if (n < 0 || n >= static_cast<int>(store->flags.size())) fail("consent: index outside 0-1");
         store->flags[n] = parseOnOff(a[1]);
@@ -335,9 +335,9 @@ void ScriptPlayer::addBuiltins() {
     // It reads without emptying the since-last-dump channels.
     addCommand("expect", [&](const Args& a, const std::string& rest) {
         if (a.size() < 2) fail("usage: expect KEY JSON");
-        engine::JsonRead wanted = engine::readJson(rest.substr(rest.find(a[0]) + a[0].size()));
-        if (!wanted.ok()) fail("expect: the value is not valid JSON: " + wanted.error);
-        const json& want = wanted.value;
+        const engine::Result<json> wanted = engine::readJson(rest.substr(rest.find(a[0]) + a[0].size()));
+        if (!wanted) fail("expect: the value is not valid JSON: " + wanted.error());
+        const json& want = *wanted;
         json state = snapshot(false);
         const json* got = lookup(state, a[0]);
         if (!got) fail("expect " + a[0] + ": no such key in the dump", 1);
@@ -410,8 +410,9 @@ int ScriptPlayer::run(std::istream& in, const std::string& scriptName, std::ostr
     return 0;
 }
 
-int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated) {
+int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated, const std::string& room) {
     ScriptPlayer player(engine, std::cout);
+    player.playRoom(room);
     ScriptNarrator narrator(std::cout, [&engine](const std::string& name) { return engine.platform().readAsset(name); });
     if (narrated) player.narrate(&narrator);
     if (path == "-") return player.run(std::cin, "stdin", std::cerr);

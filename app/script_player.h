@@ -45,6 +45,8 @@ public:
     nlohmann::json snapshot(bool take);
     // Tells the run in plain lines through narrator (kept alive by the caller) instead of printing dumps.
     void narrate(ScriptNarrator* narrator) { narrator_ = narrator; }
+    // The room the services that boot and load create play (the first room unless told).
+    void playRoom(std::string room) { room_ = std::move(room); }
 
     [[noreturn]] static void fail(const std::string& message, int exitCode = 2) { throw ScriptError{exitCode, message}; }
 
@@ -82,12 +84,14 @@ private:
     std::map<std::string, Entry> commands_;
     std::vector<Watch> watches_;
     ScriptNarrator* narrator_ = nullptr;
+    std::string room_ = "room1";
     std::filesystem::path scriptFolder_;
 };
 
 // Plays the script at path ('-': standard input) with dumps (or, narrated,
 // plain lines) on stdout and messages on stderr; returns the exit code.
-int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated = false);
+int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated = false,
+                  const std::string& room = "room1");
 
 int parseInt(const std::string& s, const char* what);
 double parseNumber(const std::string& s, const char* what);

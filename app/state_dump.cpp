@@ -48,10 +48,10 @@ json stateDump(engine::Engine& e, bool take) {
         const json* j = e.trace().peek(name);
         return j ? *j : json::array();
     };
-    game::FlagManager* progress = game::FlagManager::Peek();
-    game::GdManager* consent = game::GdManager::Peek();
-    game::FadeManager* fade = game::FadeManager::Peek();
-    game::BgmManager* music = game::BgmManager::Peek();
+    game::FlagManager* progress = game::FlagManager::Peek(e);
+    game::GdManager* consent = game::GdManager::Peek(e);
+    game::FadeManager* fade = game::FadeManager::Peek(e);
+    game::BgmManager* music = game::BgmManager::Peek(e);
 
     json d;
     d["scene"] = e.sceneName();

@@ -11,6 +11,7 @@ struct WindowOptions {
     std::string script;  // empty: play by hand
     std::string prefsPath;
     int width = 0, height = 0;  // the window in pixels; zero: fitted to the display
+    std::string room = "room1";  // the room the title starts
 };
 
 std::optional<int> runWindowPlayer(const WindowOptions& options);

@@ -49,32 +49,32 @@ bool windowFrame(WindowRun& run) {
     return goOn;
 }
 
-int runScript(WindowRun& run, const std::string& script) {
+int runScript(WindowRun& run, const std::string& script, const std::string& room) {
     run.window->onWindowClosed([] { ScriptPlayer::fail("stopped: the window was closed", 1); });
-    return runScriptFile(*run.game->engine, script);
+    return runScriptFile(*run.game->engine, script, false, room);
 }
 
 }  // namespace
 
 std::optional<int> runWindowPlayer(const WindowOptions& options) {
     if (!displayPossible()) return std::nullopt;
-    std::string why;
-    auto run = std::make_unique<WindowRun>();
-    run->window = platform::SdlPlatform::open({options.assets, !options.script.empty(), options.width, options.height}, why);
-    if (!run->window) {
-        std::cerr << "no window: " << why << '\n';
+    auto opened = platform::SdlPlatform::open({options.assets, !options.script.empty(), options.width, options.height});
+    if (!opened) {
+        std::cerr << "no window: " << opened.error() << '\n';
         return std::nullopt;
     }
+    auto run = std::make_unique<WindowRun>();
+    run->window = *std::move(opened);
     platform::SdlPlatform& window = *run->window;
     window.measure(platform::FrameStats::fromEnvironment());
     // No file given: kept in memory, as for headless scripts.
     auto prefs = options.prefsPath.empty()
                      ? engine::makeMemoryPreferences()
-                     : engine::makeSqlitePreferences(options.prefsPath, [w = &window](const std::string& line) { w->logLine(line); });
+                     : platform::makeSqlitePreferences(options.prefsPath, [w = &window](const std::string& line) { w->logLine(line); });
     run->game = createGame(window, std::move(prefs));
-    if (!options.script.empty()) return runScript(*run, options.script);
+    if (!options.script.empty()) return runScript(*run, options.script, options.room);
 
-    if (!boot(*run->game->engine)) return 1;
+    if (!boot(*run->game->engine, options.room)) return 1;
     run->pacer.emplace(window);
     while (windowFrame(*run)) {
     }

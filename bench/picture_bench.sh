@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 frames=$build/picture_frames
 [ -x "$frames" ] || { echo "picture_bench: $frames is missing; build first (needs libwebp-dev)" >&2; exit 2; }
-[ -f assets/art/room/v001.webp ] || { echo "picture_bench: no shipped pictures; run tools/art/build_pictures.py" >&2; exit 2; }
+[ -f assets/art/room/v001.webp ] || { echo "picture_bench: no shipped pictures; run python3 -m tools.build_room room1" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

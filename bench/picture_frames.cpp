@@ -78,19 +78,19 @@ struct Room {
     std::unique_ptr<engine::Engine> engine;
 
     explicit Room(const std::string& assets) {
-        std::string why;
         platform::SdlOptions options;
         options.assetRoot = assets;
         options.scripted = true;
         options.windowWidth = kSide;
         options.windowHeight = 1920;
-        window = platform::SdlPlatform::open(options, why);
-        if (!window) die("no window: " + why);
+        auto opened = platform::SdlPlatform::open(options);
+        if (!opened) die("no window: " + opened.error());
+        window = *std::move(opened);
         prefs = engine::makeMemoryPreferences();
         engine = std::make_unique<engine::Engine>(game::gameTypes(), *window, *prefs);
         if (!engine->loadSceneNow("services") || !engine->loadSceneNow("room1")) die("the room does not load");
-        game::setFlag(157, true);  // the first-visit windows were seen
-        game::setFlag(158, true);
+        game::setFlag(*engine, 157, true);  // the first-visit windows were seen
+        game::setFlag(*engine, 158, true);
         if (!engine->loadSceneNow("room1")) die("the room does not load");
         frames(60);
         window->pictures().settle();

@@ -61,7 +61,7 @@ struct LogWatch {
 };
 
 void writeSavedFlags(const std::string& path, LogWatch& log) {
-    auto prefs = engine::makeSqlitePreferences(path, log.sink());
+    auto prefs = platform::makeSqlitePreferences(path, log.sink());
     for (const auto& key : flagKeys()) prefs->setInt(key, 1);
 }
 
@@ -72,7 +72,7 @@ void saveFrames(benchmark::State& state, ValueOf valueOf) {
     ScratchDir dir;
     if (!dir.ok()) return state.SkipWithError("no scratch directory");
     LogWatch log;
-    auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
+    auto prefs = platform::makeSqlitePreferences(dir.database(), log.sink());
     int generation = 0;
     auto save = [&] {
         for (size_t flag = 0; flag < flagKeys().size(); ++flag) prefs->setInt(flagKeys()[flag], valueOf(flag, generation));
@@ -136,7 +136,7 @@ void retryWhileLocked(benchmark::State& state, const char* sql, bool lockBeforeO
     sqlite3_open(dir.database().c_str(), &rival);
     auto lock = [&] { return sqlite3_exec(rival, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
     if (lockBeforeOpen && !lock()) return state.SkipWithError("the rival could not take its lock");
-    auto prefs = engine::makeSqlitePreferences(dir.database(), nullptr);  // the line it says is expected here
+    auto prefs = platform::makeSqlitePreferences(dir.database(), nullptr);  // the line it says is expected here
     if (!lockBeforeOpen && !lock()) return state.SkipWithError("the rival could not take its lock");
     prefs->setInt("flag000", 7);
     prefs->commit();
@@ -164,7 +164,7 @@ void BM_IdleFrameCommit(benchmark::State& state) {
     if (!dir.ok()) return state.SkipWithError("no scratch directory");
     LogWatch log;
     writeSavedFlags(dir.database(), log);
-    auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
+    auto prefs = platform::makeSqlitePreferences(dir.database(), log.sink());
     for (auto _ : state) benchmark::DoNotOptimize(prefs->commit());
     if (log.logged) state.SkipWithError("the store said something");
 }
@@ -176,8 +176,8 @@ void BM_FrameWhileOpenElsewhere(benchmark::State& state) {
     if (!dir.ok()) return state.SkipWithError("no scratch directory");
     LogWatch log;
     writeSavedFlags(dir.database(), log);
-    auto first = engine::makeSqlitePreferences(dir.database(), log.sink());
-    auto second = engine::makeSqlitePreferences(dir.database(), nullptr);
+    auto first = platform::makeSqlitePreferences(dir.database(), log.sink());
+    auto second = platform::makeSqlitePreferences(dir.database(), nullptr);
     for (auto _ : state) benchmark::DoNotOptimize(second->commit());
     if (!second->openElsewhere()) state.SkipWithError("the second game has the store");
 }
@@ -191,7 +191,7 @@ void BM_Load256(benchmark::State& state) {
     writeSavedFlags(dir.database(), log);
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
+        auto prefs = platform::makeSqlitePreferences(dir.database(), log.sink());
         int sum = 0;
         for (const auto& key : flagKeys()) sum += prefs->getInt(key);
         benchmark::DoNotOptimize(sum);
@@ -206,7 +206,7 @@ void BM_GetInt256(benchmark::State& state) {
     if (!dir.ok()) return state.SkipWithError("no scratch directory");
     LogWatch log;
     writeSavedFlags(dir.database(), log);
-    auto prefs = engine::makeSqlitePreferences(dir.database(), log.sink());
+    auto prefs = platform::makeSqlitePreferences(dir.database(), log.sink());
     for (auto _ : state) {
         int sum = 0;
         for (const auto& key : flagKeys()) sum += prefs->getInt(key);

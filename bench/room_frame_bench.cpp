@@ -33,7 +33,7 @@ struct Room {
 
     bool open() {
         if (!engine.loadSceneNow("services") || !engine.loadSceneNow("room1")) return false;
-        for (int f : {1, 2, 3, 5, 78, 81, 85, 89, 102, 114, 115, 116, 121, 131}) game::setFlag(f, true);
+        for (int f : {1, 2, 3, 5, 78, 81, 85, 89, 102, 114, 115, 116, 121, 131}) game::setFlag(engine, f, true);
         for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60);
         return true;
     }

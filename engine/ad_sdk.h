@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Engine;
+
 struct AdRequest {
     std::map<std::string, std::string> extras;
 };
@@ -97,6 +99,9 @@ public:
     // Closes what the player taps closed on a drawn placeholder.
     virtual void closeInterstitial() {}
     virtual void closeVideo() {}
+    // The run whose clock, "ads" trace and log the SDK uses; null: none. The
+    // engine sets it each time it hands the SDK out, so a swapped SDK reports too.
+    virtual void reportTo(Engine* /*run*/) {}
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ class Walk {
 public:
     explicit Walk(DrawList& out) : out_(out), pixel_(1 / out.scale) {}
 
+    // The tree itself, object by object.
     void object(const GameObject& o, Vec2 parentCentre) {
         if (!o.activeSelf() || o.destroying()) return;
         Vec2 centre{parentCentre.x + o.localPosition.x, parentCentre.y + o.localPosition.y};
@@ -96,6 +97,35 @@ public:
         if (onCanvas(rect, o.rotation)) parts(o, rect);
         // Children may lie on the canvas while their parent does not (the view strip).
         for (const auto& child : o.children()) object(*child, centre);
+    }
+
+    // The same walk over the records, in the same order: a hidden object's
+    // subtree is skipped whole, and only objects with parts are read.
+    void records(DrawRecords& all) {
+        const std::vector<DrawRecord>& records = all.records();
+        const std::vector<const GameObject*>& objects = all.objects();
+        std::vector<DrawRecords::Open>& parents = all.walkStack();
+        parents.clear();
+        const Vec2 canvasCentre{kCanvasWidth / 2, kCanvasHeight / 2};
+        const auto count = static_cast<uint32_t>(records.size());
+        for (uint32_t i = 0; i < count;) {
+            while (!parents.empty() && i >= parents.back().end) parents.pop_back();
+            const DrawRecord& r = records[i];
+            if (!r.has(DrawRecord::kShown)) {
+                i = r.end;
+                continue;
+            }
+            const Vec2 parent = parents.empty() ? canvasCentre : parents.back().centre;
+            const Vec2 centre{parent.x + r.position.x, parent.y + r.position.y};
+            if (r.has(DrawRecord::kParts)) {
+                const GameObject& o = *objects[i];
+                const Rect rect{centre.x - r.size.x / 2, centre.y - r.size.y / 2, r.size.x, r.size.y};
+                if (r.has(DrawRecord::kDropdown) && o.dropdown->open && !open_) open_ = &o;
+                if (onCanvas(rect, r.rotation)) parts(o, rect);
+            }
+            if (r.end > i + 1) parents.push_back({r.end, centre});
+            ++i;
+        }
     }
 
     // The open list hangs over everything drawn before it.
@@ -255,15 +285,16 @@ bool takesTouches(const GameObject& o) {
     return drawnImage && o.image->raycast;
 }
 
-void buildDrawList(DrawList& out, const std::vector<std::unique_ptr<GameObject>>& roots,
-                   const std::vector<GuiCommand>& gui, Vec2 pixels) {
+namespace {
+
+template <class WalkScene>
+void build(DrawList& out, const std::vector<GuiCommand>& gui, Vec2 pixels, WalkScene&& walkScene) {
     out.items.clear();
     out.pixels = pixels;
     out.scale = canvasScale(pixels);
     out.openDropdown = 0;
     Walk walk(out);
-    const Vec2 centre{kCanvasWidth / 2, kCanvasHeight / 2};
-    for (const auto& root : roots) walk.object(*root, centre);
+    walkScene(walk);
     walk.openList();
     walk.gui(gui);
 
@@ -271,6 +302,30 @@ void buildDrawList(DrawList& out, const std::vector<std::unique_ptr<GameObject>>
     digest.add(pixels.x, pixels.y);
     for (const DrawItem& d : out.items) digest.add(d);
     out.digest = digest.value;
+}
+
+}  // namespace
+
+void buildDrawList(DrawList& out, DrawRecords& records, const std::vector<GuiCommand>& gui, Vec2 pixels) {
+    build(out, gui, pixels, [&](Walk& walk) { walk.records(records); });
+}
+
+void buildDrawListFromTree(DrawList& out, const std::vector<std::unique_ptr<GameObject>>& roots,
+                           const std::vector<GuiCommand>& gui, Vec2 pixels) {
+    const Vec2 centre{kCanvasWidth / 2, kCanvasHeight / 2};
+    build(out, gui, pixels, [&](Walk& walk) {
+        for (const auto& root : roots) walk.object(*root, centre);
+    });
+}
+
+uint64_t guiDigest(const std::vector<GuiCommand>& gui) {
+    Digest digest;
+    for (const GuiCommand& c : gui) {
+        digest.add(c.pixels.x, c.pixels.y), digest.add(c.pixels.w, c.pixels.h);
+        digest.add(c.tint.r, c.tint.g), digest.add(c.tint.b, c.tint.a);
+        digest.add(c.texture ? c.texture->id : 0);
+    }
+    return digest.value;
 }
 
 }  // namespace engine

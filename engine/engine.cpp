@@ -1,8 +1,6 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <cassert>
-#include <stdexcept>
 
 #include "engine/draw_list_builder.h"
 #include "engine/printable.h"
@@ -11,7 +9,6 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
 // Game time is a sum of frame steps; this absorbs the rounding of that sum.
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
@@ -28,6 +25,13 @@ void Component::invoke(const std::string& method, double delaySeconds) {
 
 void Component::startRoutine(RoutineStep step) { engine().startRoutine(*this, std::move(step)); }
 
+void GameObject::drawChanged() { ++engine_->drawVersion_; }
+
+void GameObject::placeChanged() {
+    ++engine_->drawVersion_;
+    engine_->drawRecords_.refresh(*this);
+}
+
 Vec2 GameObject::canvasCentre() const {
     Vec2 c{kCanvasWidth / 2, kCanvasHeight / 2};
     for (const GameObject* o = this; o; o = o->parent_) c.x += o->localPosition.x, c.y += o->localPosition.y;
@@ -36,8 +40,6 @@ Vec2 GameObject::canvasCentre() const {
 
 Engine::Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs)
     : types_(types), platform_(platform), prefs_(prefs) {
-    if (g_current) throw std::logic_error("only one engine may run at a time");
-    g_current = this;
     device_ = platform_.deviceInfo();
 }
 
@@ -46,15 +48,8 @@ Engine::~Engine() {
     for (auto& root : roots_) forgetTree(*root);
     roots_.clear();
     prefs_.commit();
-    g_current = nullptr;
+    if (adsHandedOut_) platform_.ads().reportTo(nullptr);
 }
-
-Engine& Engine::current() {
-    assert(g_current);
-    return *g_current;
-}
-
-bool Engine::exists() { return g_current != nullptr; }
 
 // ---------------------------------------------------------------- scenes
 
@@ -70,11 +65,11 @@ bool Engine::loadSceneNow(const std::string& name) {
         logError("scene '" + name + "': not a scene name");
         return false;
     }
-    SceneReadResult read = readScene(sceneAsset(name), types_, [this](const std::string& asset) {
+    const Result<SceneDesc> read = readScene(sceneAsset(name), types_, [this](const std::string& asset) {
         return platform_.readAsset(asset);
     });
-    if (!read.scene) {
-        logError(read.error);
+    if (!read) {
+        logError(read.error());
         return false;
     }
     // Everything not kept goes, in creation order, before the new scene is built.
@@ -88,8 +83,8 @@ bool Engine::loadSceneNow(const std::string& name) {
     }
     roots_ = std::move(kept);
     removeDeadComponents();
-    sceneName_ = read.scene->name;
-    instantiate(*read.scene);
+    sceneName_ = read->name;
+    instantiate(*read);
     return true;
 }
 
@@ -105,16 +100,16 @@ void Engine::instantiate(const SceneDesc& scene) {
         auto obj = std::make_unique<GameObject>(*this, nextId_++, d.name);
         GameObject* o = obj.get();
         o->parent_ = parent;
-        o->localPosition = d.position;
-        o->rotation = d.rotation;
+        o->position_ = d.position;
+        o->rotation_ = d.rotation;
         o->layer = d.layer;
-        o->size = d.size;
+        o->size_ = d.size;
         o->active_ = d.active;
-        o->image = d.image;
-        o->text = d.text;
-        o->button = d.button;
-        o->slider = d.slider;
-        o->dropdown = d.dropdown;
+        o->image_ = d.image;
+        o->text_ = d.text;
+        o->button_ = d.button;
+        o->slider_ = d.slider;
+        o->dropdown_ = d.dropdown;
         o->audio = d.audio;
         byId_[o->id_] = o;
         byName.emplace(d.name, o);
@@ -134,6 +129,7 @@ void Engine::instantiate(const SceneDesc& scene) {
     };
     for (const auto& root : scene.roots) build(build, root, nullptr);
     std::stable_sort(roots_.begin(), roots_.end(), [](const auto& a, const auto& b) { return a->layer < b->layer; });
+    shapeChanged();
 
     ObjectResolver resolve = [&](const std::string& name) {
         auto it = byName.find(name);
@@ -257,7 +253,7 @@ void Engine::destroy(GameObject& object, double delaySeconds) {
         o.destroying_ = true;
         for (auto& child : o.children_) self(self, *child);
     };
-    if (delaySeconds <= 0) mark(mark, object);
+    if (delaySeconds <= 0) mark(mark, object), shapeChanged();
     destroyQueue_.push_back({object.id_, time_ + delaySeconds});
 }
 
@@ -309,6 +305,7 @@ void Engine::destroyNow(GameObject& object) {
 void Engine::forget(Component& c) {
     c.destroying_ = true;
     c.onDestroy();
+    run_.forget(c);
     std::erase(componentDestroyQueue_, &c);
     for (auto& list : {&components_, &updaters_, &guiPass_, &unstarted_})
         std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
@@ -321,6 +318,7 @@ void Engine::forget(Component& c) {
 
 void Engine::forgetTree(GameObject& object) {
     object.destroying_ = true;
+    shapeChanged();
     for (auto& c : object.components_) forget(*c);
     for (auto& child : object.children_) forgetTree(*child);
     if (object.audio) platform_.audio().release(*object.audio);
@@ -411,7 +409,13 @@ bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optio
         for (auto& c : holder->components_)
             if (c->type_ == type && !c->destroying()) target = c.get();
     }
-    if (!target && b.target.empty()) target = findFirst(type->cppType);
+    // By the type itself: types that level data declares share one C++ class.
+    if (!target && b.target.empty())
+        for (Component* c : components_)
+            if (c && c->type_ == type && c->live()) {
+                target = c;
+                break;
+            }
     if (!target) return fail("no live " + b.type + " for " + b.type + "." + b.method);
     if (m->arg != ArgKind::None && !b.arg && !eventValue) return fail(b.type + "." + b.method + " needs an argument");
     m->call(*target, b.arg ? *b.arg : eventValue.value_or(0));
@@ -423,7 +427,7 @@ bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optio
 void Engine::moveLocal(GameObject& object, Vec3 target, double durationSeconds) {
     std::erase_if(tweens_, [&](const Tween& t) { return t.objectId == object.id_; });
     if (durationSeconds <= 0) {
-        object.localPosition = target;
+        object.setLocalPosition(target);
         return;
     }
     tweens_.push_back({object.id_, object.localPosition, target, durationSeconds, 0});
@@ -440,7 +444,7 @@ void Engine::stepTweens() {
         double u = t.elapsed + kTimeSlack >= t.duration ? 1.0 : t.elapsed / t.duration;
         double e = 1 - (1 - u) * (1 - u);  // ease-out
         auto lerp = [e](float a, float b) { return static_cast<float>(a + (b - a) * e); };
-        o->localPosition = u >= 1 ? t.to : Vec3{lerp(t.from.x, t.to.x), lerp(t.from.y, t.to.y), lerp(t.from.z, t.to.z)};
+        o->setLocalPosition(u >= 1 ? t.to : Vec3{lerp(t.from.x, t.to.x), lerp(t.from.y, t.to.y), lerp(t.from.z, t.to.z)});
         if (u >= 1) t.duration = -1;
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.duration < 0; });
@@ -451,6 +455,13 @@ void Engine::stepTweens() {
 void Engine::setPaused(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->live()) c->onPause(paused);  // as for updates: live ones only
+}
+
+AdSdk& Engine::ads() {
+    AdSdk& sdk = platform_.ads();
+    sdk.reportTo(this);
+    adsHandedOut_ = true;
+    return sdk;
 }
 
 void Engine::openUrl(const std::string& url) {
@@ -507,14 +518,63 @@ void Engine::preparePictures(const GameObject& subtree) {
 void Engine::guiDrawTexture(Rect pixels, const Texture& texture, Color tint) { gui_.push_back({pixels, &texture, tint}); }
 
 const DrawList& Engine::rebuildDrawList() const {
-    buildDrawList(drawList_, roots_, gui_, platform_.screenSize());
+    const Vec2 pixels = platform_.screenSize();
+    if (upkeep_ == DrawListUpkeep::FromTree) {
+        buildDrawListFromTree(drawList_, roots_, gui_, pixels);
+        ++drawListsMade_;
+        return drawList_;
+    }
+    const uint64_t gui = guiDigest(gui_);
+    if (madeVersion_ != drawVersion_ || madeGui_ != gui || !(drawList_.pixels == pixels)) makeDrawList(gui_, gui);
+    if (upkeep_ == DrawListUpkeep::Checked) checkDrawList(gui_);
     return drawList_;
 }
 
 const DrawList& Engine::touchList() const {
     static const std::vector<GuiCommand> kNoGui;
-    buildDrawList(drawList_, roots_, kNoGui, platform_.screenSize());
+    static const uint64_t kNoGuiDigest = guiDigest(kNoGui);
+    const Vec2 pixels = platform_.screenSize();
+    if (upkeep_ == DrawListUpkeep::FromTree) {
+        buildDrawListFromTree(drawList_, roots_, kNoGui, pixels);
+        ++drawListsMade_;
+        return drawList_;
+    }
+    if (madeVersion_ != drawVersion_ || !(drawList_.pixels == pixels)) makeDrawList(kNoGui, kNoGuiDigest);
+    if (upkeep_ == DrawListUpkeep::Checked) checkDrawList(madeGui_ == kNoGuiDigest ? kNoGui : gui_);
     return drawList_;
+}
+
+void Engine::makeDrawList(const std::vector<GuiCommand>& gui, uint64_t guiDigest) const {
+    drawRecords_.update(roots_);
+    buildDrawList(drawList_, drawRecords_, gui, platform_.screenSize());
+    madeVersion_ = drawVersion_;
+    madeGui_ = guiDigest;
+    ++drawListsMade_;
+}
+
+void Engine::checkDrawList(const std::vector<GuiCommand>& gui) const {
+    buildDrawListFromTree(treeList_, roots_, gui, platform_.screenSize());
+    if (treeList_.digest == drawList_.digest) return;
+    const std::vector<DrawItem>& kept = drawList_.items;
+    const std::vector<DrawItem>& tree = treeList_.items;
+    size_t i = 0;
+    auto alike = [](const DrawItem& a, const DrawItem& b) {
+        return a.kind == b.kind && a.flags == b.flags && a.object == b.object && a.part == b.part &&
+               a.rect.x == b.rect.x && a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h &&
+               a.color == b.color && a.rotation == b.rotation && a.size == b.size && a.text == b.text;
+    };
+    while (i < kept.size() && i < tree.size() && alike(kept[i], tree[i])) ++i;
+    // Items alike but digests not: a name or text changed in place, under the kept list's own view of it.
+    const std::string where =
+        i == kept.size() && i == tree.size() ? std::string("a picture's name or a text")
+        : [&] {
+              const uint64_t id = i < tree.size() ? tree[i].object : kept[i].object;
+              const GameObject* o = findById(id);
+              return "item " + std::to_string(i) + " of " + std::to_string(tree.size()) + " (" +
+                     (o ? o->name() : std::string("no object")) + ")";
+          }();
+    throw std::logic_error("frame " + std::to_string(frameCount_) + ": the kept draw list is not the scene's: " + where +
+                           " changed past the setters");
 }
 
 }  // namespace engine

@@ -9,8 +9,9 @@
 //   5. the GUI pass
 //   6. pending destructions
 //   7. a requested scene load
-//   8. the frame's preference writes committed, then drawing: the scene made
-//      into one draw list (draw_list.h), which the platform presents
+//   8. the frame's preference writes committed, then drawing: the scene's draw
+//      list (draw_list.h), kept from the last frame unless something it shows
+//      changed, which the platform presents
 // start() runs before a component's first update and GUI pass: right after
 // its scene loads, or at the top of the first frame in which it is active.
 #include <cstdint>
@@ -22,10 +23,12 @@
 
 #include "engine/component.h"
 #include "engine/draw_list.h"
+#include "engine/draw_records.h"
 #include "engine/input_state.h"
 #include "engine/object.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
+#include "engine/run_context.h"
 #include "engine/texture.h"
 #include "engine/trace.h"
 #include "engine/type_registry.h"
@@ -42,16 +45,20 @@ constexpr float kCanvasHeight = 1920;
 constexpr size_t kMostDelayedCalls = 1024;
 constexpr size_t kMostCallsPerFrame = 256;
 
+// How the draw list is kept. Kept: made again only when an object's setter,
+// the tree's shape, the GUI pass or the screen changed since it was made, from
+// the dense records. FromTree: made from the object tree on every read, as a
+// measure to hold Kept against. Checked: kept, and also made from the tree on
+// every read; a difference throws std::logic_error naming the first item that
+// differs (a change made past the setters), so tests catch what Kept would miss.
+enum class DrawListUpkeep { Kept, FromTree, Checked };
+
 class Engine {
 public:
     Engine(const TypeRegistry& types, Platform& platform, Preferences& prefs);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine of this run, for single-instance lookups.
-    static Engine& current();
-    static bool exists();
 
     // ---- scenes
     // Replaces the current scene at once; on bad data logs one line and keeps the old one.
@@ -110,12 +117,14 @@ public:
 
     // ---- services
     Preferences& prefs() { return prefs_; }
+    // What this run holds beyond the scene (run_context.h).
+    RunContext& run() { return run_; }
     // The device as read from the platform at the top of this frame.
     const DeviceInfo& device() const { return device_; }
     // Reads the device again now: a change made between frames (the scripted player's) shows at once.
     void pollDevice() { device_ = platform_.deviceInfo(); }
     Platform& platform() { return platform_; }
-    AdSdk& ads() { return platform_.ads(); }
+    AdSdk& ads();
     const TypeRegistry& types() const { return types_; }
     Trace& trace() { return trace_; }
     // Opens only a web address (web_address.h); anything else is one log line.
@@ -139,14 +148,19 @@ public:
     void guiDrawTexture(Rect pixels, const Texture& texture, Color tint);
     const std::vector<GuiCommand>& guiCommands() const { return gui_; }
 
-    // ---- drawing (draw_list.h): the frame's look, made once a frame just before present.
+    // ---- drawing (draw_list.h): the frame's look, brought up to date just before present.
     // Its texts point into the scene: read it before the scene changes again.
     const DrawList& drawList() const { return drawList_; }
-    // Made again from the scene as it is now, so that a screenshot sees every
-    // change made since the frame was drawn (touches do the same).
+    // Brought up to date with the scene as it is now, so that a screenshot sees
+    // every change made since the frame was drawn (touches do the same).
     const DrawList& rebuildDrawList() const;
+    void setDrawListUpkeep(DrawListUpkeep upkeep) { upkeep_ = upkeep; }
+    // How many times the list has been made: an unchanged frame makes none.
+    uint64_t drawListsMade() const { return drawListsMade_; }
 
 private:
+    friend class GameObject;  // its setters tell the kept draw list
+
     struct DelayedCall {
         Component* target;
         const MethodInfo* method;
@@ -183,13 +197,21 @@ private:
     void forget(Component& component);
     void forgetTree(GameObject& object);
     void removeDeadComponents();
-    // The draw list made now without the GUI pass, which takes no touches and
-    // whose textures may have gone with their owners since it ran.
+    // The draw list as the scene is now; made again without the GUI pass, which
+    // takes no touches and whose textures may have gone with their owners since it ran.
     const DrawList& touchList() const;
+    // Objects came or went: the records are made again, and then the list.
+    void shapeChanged() {
+        drawRecords_.markStale();
+        ++drawVersion_;
+    }
+    void makeDrawList(const std::vector<GuiCommand>& gui, uint64_t guiDigest) const;
+    void checkDrawList(const std::vector<GuiCommand>& gui) const;
 
     const TypeRegistry& types_;
     Platform& platform_;
     Preferences& prefs_;
+    RunContext run_;  // ends after every component, which may hold pointers into it
     DeviceInfo device_;
     Trace trace_;
 
@@ -214,11 +236,18 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<GuiCommand> gui_;
     std::vector<PictureRequest> prepare_;  // reused: asking ahead allocates nothing once warm
-    mutable DrawList drawList_;           // a cache of the scene's look; storage reused
+    mutable DrawList drawList_;           // the scene's look, kept; storage reused
+    mutable DrawRecords drawRecords_;
+    mutable DrawList treeList_;  // Checked: the same made from the tree
+    DrawListUpkeep upkeep_ = DrawListUpkeep::Kept;
+    uint64_t drawVersion_ = 1;  // moves with every change of what the list shows
+    mutable uint64_t madeVersion_ = 0, madeGui_ = 0;
+    mutable uint64_t drawListsMade_ = 0;
 
     InputBatch queued_, input_;
     InputState inputState_;
     bool quitRequested_ = false;
+    bool adsHandedOut_ = false;
 
     double time_ = 0, dt_ = 1.0 / 60;
     uint64_t frameCount_ = 0;

@@ -89,15 +89,12 @@ private:
 
 }  // namespace
 
-JsonRead readJson(std::string_view text) {
-    JsonRead out;
-    CheckedSax sax(out.value);
+Result<json> readJson(std::string_view text) {
+    json value;
+    CheckedSax sax(value);
     const bool parsed = json::sax_parse(text, &sax);
-    if (!parsed || !sax.error().empty()) {
-        out.error = sax.error().empty() ? "not valid JSON" : sax.error();
-        out.value = json(json::value_t::discarded);
-    }
-    return out;
+    if (!parsed || !sax.error().empty()) return Error{sax.error().empty() ? "not valid JSON" : sax.error()};
+    return value;
 }
 
 }  // namespace engine

@@ -5,22 +5,17 @@
 // kJsonDepthLimit (code that walks values recurses) and a key given twice in
 // one object (the parser would keep the last silently, so one of them would
 // be ignored without a word). Errors are one printable line.
-#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/result.h"
 
 namespace engine {
 
 // Scene data nests about a dozen levels; a hundred would still be a mistake.
 inline constexpr int kJsonDepthLimit = 64;
 
-struct JsonRead {
-    nlohmann::json value;  // discarded when error is set
-    std::string error;
-    bool ok() const { return error.empty(); }
-};
-
-JsonRead readJson(std::string_view text);
+Result<nlohmann::json> readJson(std::string_view text);
 
 }  // namespace engine

@@ -9,10 +9,12 @@ struct Vec3 {
 
 struct Vec2 {
     float x = 0, y = 0;
+    friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const Color&, const Color&) = default;
 };
 
 // Axis-aligned rectangle in logical canvas points (origin top-left, y down).

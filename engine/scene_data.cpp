@@ -388,9 +388,9 @@ void readInto(Reading& r, const std::string& asset, int depth) {
     if (depth > kMaxIncludeDepth) cx.fail("includes nest too deep");
     std::optional<std::string> bytes = r.read(asset);
     if (!bytes) cx.fail("cannot be read");
-    JsonRead parsed = readJson(*bytes);
-    if (!parsed.ok()) cx.fail("not valid JSON: " + parsed.error);
-    const json& j = parsed.value;
+    const Result<json> parsed = readJson(*bytes);
+    if (!parsed) cx.fail("not valid JSON: " + parsed.error());
+    const json& j = *parsed;
     if (!j.is_object()) cx.fail("expected an object with \"scene\", \"include\" and \"objects\"");
     onlyKeys(cx, j, {"scene", "include", "objects"}, "file");
     if (depth == 0) {
@@ -426,15 +426,8 @@ void readInto(Reading& r, const std::string& asset, int depth) {
     }
 }
 
-}  // namespace
-
-SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read) {
-    SceneReadResult result;
-    // Level data beside the scene (a room's rules) is read first: it names handlers the scene binds.
-    if (std::string fault = types.openScene(asset, read); !fault.empty()) {
-        result.error = asset + ": " + fault;
-        return result;
-    }
+// The scene and its fragments, every name, reference and binding checked; its level data open.
+Result<SceneDesc> readChecked(const std::string& asset, const TypeRegistry& types, const AssetReader& read) {
     try {
         SceneDesc scene;
         std::vector<std::pair<std::string, size_t>> rootFiles;
@@ -475,12 +468,20 @@ SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, c
                     cx.fail("dropdown.value: outside the option list");
             }
         }
-        result.scene = std::move(scene);
+        return scene;
     } catch (const SceneError& e) {
-        result.error = e.what();
+        return Error{e.what()};
     }
-    types.closeScene(result.scene.has_value());
-    return result;
+}
+
+}  // namespace
+
+Result<SceneDesc> readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read) {
+    // Level data beside the scene (a room's rules) is read first: it names handlers the scene binds.
+    if (std::string fault = types.openScene(asset, read); !fault.empty()) return Error{asset + ": " + fault};
+    Result<SceneDesc> scene = readChecked(asset, types, read);
+    types.closeScene(scene.ok());
+    return scene;
 }
 
 }  // namespace engine

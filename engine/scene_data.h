@@ -11,6 +11,7 @@
 
 #include "engine/asset_reader.h"
 #include "engine/object.h"
+#include "engine/result.h"
 #include "engine/type_registry.h"
 
 namespace engine {
@@ -42,14 +43,9 @@ struct SceneDesc {
     std::vector<ObjectDesc> roots;
 };
 
-struct SceneReadResult {
-    std::optional<SceneDesc> scene;
-    std::string error;  // one line when scene is empty
-};
-
 // Reads asset ("scenes/room1.json") and the fragments it includes (assets in
 // the same folder) through read, and checks every type, field, handler and
 // reference. Messages name the asset.
-SceneReadResult readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read);
+Result<SceneDesc> readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read);
 
 }  // namespace engine

@@ -44,9 +44,16 @@ std::string TypeRegistry::place(const Where& at) {
     return file + ":" + std::to_string(at.line());
 }
 
-const TypeInfo* TypeRegistry::find(const std::string& name) const {
+const TypeInfo* TypeRegistry::registered(const std::string& name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::find(const std::string& name) const {
+    if (const TypeInfo* t = registered(name)) return t;
+    for (const auto& declared : dataTypes_)
+        if (const TypeInfo* t = declared(name)) return t;
+    return nullptr;
 }
 
 const TypeInfo* TypeRegistry::find(std::type_index type) const {

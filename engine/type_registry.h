@@ -65,8 +65,10 @@ struct DataMembers {
 using ButtonCalls = std::function<std::vector<std::string>(const std::string& object)>;
 // Faults a type alone can see in its scene data, across the objects it names (a
 // lock's code against its dials, its dials' buttons): "" or the fault line. The
-// scene check asks it; the component reads the same facts when it is created.
-using SceneFaults = std::function<std::string(const nlohmann::json& fields, const ButtonCalls& calls)>;
+// scene check asks it with the type's name (one reader serves every type level
+// data declares from it); the component reads the same facts when it is created.
+using SceneFaults =
+    std::function<std::string(const std::string& type, const nlohmann::json& fields, const ButtonCalls& calls)>;
 
 struct TypeInfo {
     std::string name;
@@ -181,8 +183,14 @@ public:
         return TypeBuilder<T>(addInfo(std::move(info)), *this);
     }
 
+    // A registered type, else one that level data in force declares.
     const TypeInfo* find(const std::string& name) const;
+    const TypeInfo* registered(const std::string& name) const;
     const TypeInfo* find(std::type_index type) const;
+    // Types that level data declares by name (a room's locks and animations), asked after the registered ones.
+    void addDataTypes(std::function<const TypeInfo*(const std::string& name)> find) {
+        dataTypes_.push_back(std::move(find));
+    }
     std::vector<std::string> names() const;
 
     // Registration faults (names registered twice), one line each; a scene read fails on the first.
@@ -205,6 +213,7 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> refused_;  // a second registration of a name, kept so its builder works
     std::vector<std::string> faults_;
     std::vector<SceneData> sceneData_;
+    std::vector<std::function<const TypeInfo*(const std::string&)>> dataTypes_;
 };
 
 // Formats a family member name, for example familyName("STAGE%03d", 7) is "STAGE007".

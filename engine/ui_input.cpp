@@ -41,7 +41,7 @@ void Engine::dispatchInput(const InputBatch& input) {
         return;
     }
     float wanted = inputState_.glideTo(flung->dropdown->scroll, dt_);
-    flung->dropdown->scroll = clampDropdownScroll(*flung, wanted);
+    flung->setDropdownScroll(clampDropdownScroll(*flung, wanted));
     inputState_.glided(wanted, flung->dropdown->scroll, dt_);
 }
 
@@ -58,7 +58,7 @@ void Engine::pointerDown(Vec2 p) {
     while (hit && !(hit->button || hit->slider || hit->dropdown)) hit = hit->parent();
     if (!hit) return;
     inputState_.pressedId = hit->id();
-    if (hit->button && hit->button->interactable) hit->button->pressed = true;
+    if (hit->button && hit->button->interactable) hit->setPressed(true);
     if (hit->slider) {
         inputState_.draggedSliderId = hit->id();
         pointerMove(p);
@@ -69,7 +69,7 @@ void Engine::pointerMove(Vec2 p) {
     if (GameObject* s = findById(inputState_.draggedSliderId); s && s->slider) {
         float v = sliderValueAt(*s, p);
         if (v != s->slider->value) {
-            s->slider->value = v;
+            s->setSliderValue(v);
             fire(*s, s->slider->onValueChanged, v);
         }
         return;
@@ -78,7 +78,7 @@ void Engine::pointerMove(Vec2 p) {
         float dy = p.y - inputState_.dropdownGrab.y;
         if (std::fabs(dy) > kDragSlop) inputState_.dropdownDragged = true;
         if (inputState_.dropdownDragged)
-            dd->dropdown->scroll = clampDropdownScroll(*dd, inputState_.dropdownGrabScroll - dy);
+            dd->setDropdownScroll(clampDropdownScroll(*dd, inputState_.dropdownGrabScroll - dy));
     }
 }
 
@@ -87,15 +87,14 @@ void Engine::pointerUp(Vec2 p) {
     inputState_.pressedId = 0;
     inputState_.draggedSliderId = 0;
     if (!o) return;
-    if (o->button) o->button->pressed = false;
+    o->setPressed(false);
     if (o->dropdown && o->dropdown->open) {
         if (inputState_.dropdownDragged) {
             inputState_.flungId = o->id();
             return;
         }
-        Dropdown& d = *o->dropdown;
         int index = dropdownOptionAt(*o, p);
-        d.open = false;
+        o->setDropdownOpen(false);
         if (index >= 0) chooseOption(*o, index);
         return;
     }
@@ -107,17 +106,17 @@ void Engine::pointerUp(Vec2 p) {
     if (o->button && o->button->interactable) {
         fire(*o, o->button->onClick, std::nullopt);
     } else if (o->dropdown) {
-        o->dropdown->open = true;
-        o->dropdown->scroll = clampDropdownScroll(*o, dropdownScrollToShow(*o, o->dropdown->value));
+        o->setDropdownOpen(true);
+        o->setDropdownScroll(clampDropdownScroll(*o, dropdownScrollToShow(*o, o->dropdown->value)));
     }
 }
 
 void Engine::chooseOption(GameObject& o, int index) {
-    Dropdown& d = *o.dropdown;
+    const Dropdown& d = *o.dropdown;
     if (index < 0 || index >= static_cast<int>(d.options.size())) return;
-    d.value = index;
+    o.setDropdownValue(index);
     if (!d.caption.empty())
-        if (GameObject* cap = find(d.caption); cap && cap->text) cap->text->text = d.options[index].text;
+        if (GameObject* cap = find(d.caption)) cap->setText(d.options[index].text);
     fire(o, d.onValueChanged, index);
 }
 

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     int lines = 0;
     {
-        auto prefs = engine::makeSqlitePreferences(file.string(), [&](const std::string&) { ++lines; });
+        auto prefs = platform::makeSqlitePreferences(file.string(), [&](const std::string&) { ++lines; });
         if (!prefs) std::abort();
         const int before = prefs->getInt("flag1", -7);
         (void)prefs->hasKey("saveflag");

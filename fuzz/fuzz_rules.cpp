@@ -33,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Calls due within the hour the rules may wait.
     for (int i = 0; i < 4 && loaded; ++i) app::frame(e, 1000);
     (void)e.trace().take("log").dump();
-    fuzz::forgetStatics();
     return 0;
 }

@@ -26,6 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Whatever went wrong was logged as lines a dump can carry.
     (void)e.trace().take("log").dump();
-    fuzz::forgetStatics();
     return 0;
 }

@@ -51,6 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream dumps(out.str());
     for (std::string line; std::getline(dumps, line);)
         if (!nlohmann::json::accept(line)) __builtin_trap();
-    fuzz::forgetStatics();
     return 0;
 }

@@ -13,14 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     (void)platform::simulatedAdSettings(bytes);
     assets.put("config/settings.json", std::move(bytes));
+    // A fresh run reads the file anew.
     std::unique_ptr<app::GameRun> run = app::createGame(assets, engine::makeMemoryPreferences());
-    game::reloadSettings();
+    engine::Engine& e = *run->engine;
     for (const char* path : {"links/privacyPolicyEnglish", "links", "ads/banner/top", "", "/", "~", "ads/0"}) {
-        (void)game::settingText(path);
-        (void)game::settingNumber(path, 0);
-        (void)game::settingFlag(path, false);
+        (void)game::settingText(e, path);
+        (void)game::settingNumber(e, path, 0);
+        (void)game::settingFlag(e, path, false);
     }
-    game::reloadSettings();
-    fuzz::forgetStatics();
     return 0;
 }

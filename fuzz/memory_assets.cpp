@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/json_reader.h"
-#include "game/ads/admob_banners.h"
 #include "platform/disk/disk_assets.h"
 
 namespace fuzz {
@@ -35,7 +34,7 @@ AssetFiles withSmallRoom(AssetFiles a) {
     std::optional<std::string> scene = platform::readAssetFile(fixture, "scenes/tiny.json");
     std::optional<std::string> rules = platform::readAssetFile(fixture, "scenes/tiny.rules.json");
     if (!scene || !rules) return a;
-    nlohmann::json room = engine::readJson(*scene).value;
+    nlohmann::json room = *engine::readJson(*scene);
     room["scene"] = "room1";
     a.files["scenes/room1.json"] = room.dump();
     a.files["scenes/room1.rules.json"] = *rules;
@@ -74,15 +73,10 @@ std::vector<std::string> MemoryAssets::listAssets(const std::string& folder) {
     return {names.begin(), names.end()};
 }
 
-void forgetStatics() {
-    game::AdmobHeader::bannerView.reset();
-    game::AdmobFooter::bannerView.reset();
-}
-
 std::string sceneNameOf(const std::string& bytes) {
-    const engine::JsonRead r = engine::readJson(bytes);
-    if (!r.ok() || !r.value.is_object() || !r.value.contains("scene") || !r.value["scene"].is_string()) return "fuzz";
-    const std::string name = r.value["scene"].get<std::string>();
+    const engine::Result<nlohmann::json> r = engine::readJson(bytes);
+    if (!r || !r->is_object() || !r->contains("scene") || !(*r)["scene"].is_string()) return "fuzz";
+    const std::string name = (*r)["scene"].get<std::string>();
     if (name.empty() || name.size() > 64 || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
         return "fuzz";
     return name;

@@ -46,10 +46,6 @@ private:
     std::vector<std::string> listed_;
 };
 
-// Drops what the game keeps in statics beyond its engine (the banner handles),
-// so that the next run starts as a new process does and each run frees what it made.
-void forgetStatics();
-
 // The scene name a fuzzed scene file gives itself when it looks like a scene
 // ("scene": "title"), so it is stored where the engine looks; else "fuzz".
 std::string sceneNameOf(const std::string& bytes);

@@ -38,11 +38,11 @@ packages=(
 if $dev; then
   # The tests, benchmarks and window screenshots.
   packages+=(python3 libgtest-dev libbenchmark-dev libwebp-dev xvfb xauth)
-  # Rebuilding the pictures (tools/art/build_pictures.py).
+  # Rebuilding the pictures (python3 -m tools.build_room NAME).
   packages+=(librsvg2-bin webp)
-  # Rebuilding the sound (tools/sound/build_sounds.py); opus-tools also decodes the loops for their seam test.
+  # Rebuilding the sound (python3 -m tools.sound.build_sounds); opus-tools also decodes the loops for their seam test.
   packages+=(fluidsynth fluid-soundfont-gm ffmpeg opus-tools)
-  # The room's puzzle graph (tools/solver/puzzle_graph.py draws it with dot).
+  # The room's puzzle graph (python3 -m tools.solver.puzzle_graph draws it with dot).
   packages+=(graphviz)
   # Fuzzing (scripts/fuzz.sh): libFuzzer and the sanitizers of a clang new enough for std::source_location.
   packages+=(clang-16 libclang-rt-16-dev)

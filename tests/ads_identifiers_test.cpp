@@ -41,16 +41,16 @@ TEST(AdIdentifierForms, AWrongSettingIsToldOnceAndStillUsed) {
     const json real = json::parse(in);
     json bad = real;
     bad["ads"]["interstitialReturn"] = "ca-app-pub-1234/5678";
-    game::overrideSettings(bad);
+    game::overrideSettings(world.engine(), bad);
 
-    EXPECT_EQ(game::adIdentifiers().interstitialReturn, "ca-app-pub-1234/5678");
-    game::adIdentifiers();
+    EXPECT_EQ(game::adIdentifiers(world.engine()).interstitialReturn, "ca-app-pub-1234/5678");
+    game::adIdentifiers(world.engine());
     json log = world.take("log");
-    game::overrideSettings(real);
+    game::overrideSettings(world.engine(), real);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].get<std::string>().find("ads/interstitialReturn"), std::string::npos);
 
-    game::adIdentifiers();  // the shipped values are all of the right form
+    game::adIdentifiers(world.engine());  // the shipped values are all of the right form
     EXPECT_EQ(world.take("log"), json::array());
 }
 

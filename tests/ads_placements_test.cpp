@@ -43,12 +43,10 @@ json actions(const json& events) {
 class Adverts : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::overrideSettings(assetJson("config/settings.json"));
+        game::overrideSettings(world.engine(), assetJson("config/settings.json"));
         auto simulated = std::make_unique<platform::SimulatedAdSdk>(platform::SimulatedAdSettings{true, 1.0});
         sdk = simulated.get();
         world.platform().installAds(std::move(simulated));
-        game::AdmobHeader::bannerView.reset();
-        game::AdmobFooter::bannerView.reset();
         world.scene("services", GameFixture::services());
         world.scene("title", fragment("ads_title.fragment.json"));
         world.scene("room", fragment("ads_room.fragment.json"));
@@ -84,7 +82,7 @@ class NonPersonalised : public Adverts, public ::testing::WithParamInterface<Con
 
 TEST_P(NonPersonalised, EveryRequestCarriesNpaExactlyWhenG1IsSet) {
     const auto [scene, agreed] = GetParam();
-    game::setConsent(1, agreed);
+    game::setConsent(world.engine(), 1, agreed);
     world.load(scene);
     runUntil(10);
     resume();
@@ -127,14 +125,14 @@ TEST_F(Adverts, ReturningWithALoadedInterstitialCoversAtOnceAndShowsItATenthLate
     EXPECT_FALSE(shown("RoomAdInterstitial"));
     EXPECT_EQ(actions(world.take("ads")),
               json({"interstitial closed", "interstitial destroy", "interstitial create", "interstitial load"}));
-    EXPECT_FALSE(game::flag(kVideoStarted));
+    EXPECT_FALSE(game::flag(world.engine(), kVideoStarted));
 }
 
 TEST_F(Adverts, ReturningAfterAVideoShowsNoInterstitialButBringsTheBottomBannerBack) {
     world.load("room");
     runUntil(2);
     EXPECT_TRUE(world.engine().callHandler({"AdVideo", "MoviePlay", std::nullopt, ""}, nullptr, std::nullopt));
-    EXPECT_TRUE(game::flag(kVideoStarted));
+    EXPECT_TRUE(game::flag(world.engine(), kVideoStarted));
     world.frames(1);
     EXPECT_TRUE(shown("RoomAdVideo"));
     EXPECT_FALSE(shown("RoomAdBottomBanner"));
@@ -143,7 +141,7 @@ TEST_F(Adverts, ReturningAfterAVideoShowsNoInterstitialButBringsTheBottomBannerB
 
     resume();
     EXPECT_FALSE(shown("RoomAdReturnCover"));
-    EXPECT_FALSE(game::flag(kVideoStarted));
+    EXPECT_FALSE(game::flag(world.engine(), kVideoStarted));
     EXPECT_EQ(actions(world.take("ads")),
               json({"banner show", "interstitial destroy", "interstitial create", "interstitial load"}));
     runUntil(3);
@@ -194,21 +192,21 @@ TEST_F(Adverts, ClosingTheOpeningInterstitialHidesItsCover) {
 }
 
 TEST_F(Adverts, ALaterScenesBannerMovesTheHandleAndLeavesTheEarlierBannerAlone) {
-    game::hideBanners();  // before any placement started: nothing to hide
+    game::hideBanners(world.engine());  // before any placement started: nothing to hide
     EXPECT_EQ(world.take("ads"), json::array());
 
     world.load("title");
     runUntil(2);
     EXPECT_TRUE(shown("TitleAdTopBanner"));
-    auto titleTop = game::AdmobHeader::bannerView;
-    game::hideBanners();
+    auto titleTop = game::AdmobHeader::bannerView(world.engine());
+    game::hideBanners(world.engine());
     world.frames(1);
     EXPECT_FALSE(shown("TitleAdTopBanner"));
 
     sdk->setFill(false);
     world.load("ending");
     runUntil(4);
-    EXPECT_NE(game::AdmobHeader::bannerView, titleTop);
+    EXPECT_NE(game::AdmobHeader::bannerView(world.engine()), titleTop);
     EXPECT_EQ(only(world.take("ads"), "banner", "destroy"), json::array());
     EXPECT_FALSE(shown("EndingAdTopBanner"));  // the title's stays hidden; the ending's got no advert
 
@@ -223,7 +221,7 @@ TEST_F(Adverts, HideThenDestroyLeavesAHandleThatHidesNothing) {
     world.take("ads");
     world.engine().callHandler({"AdmobHeader", "HeaderHide", std::nullopt, ""}, nullptr, std::nullopt);
     EXPECT_EQ(actions(world.take("ads")), json({"banner hide", "banner destroy"}));
-    game::hideBanners();
+    game::hideBanners(world.engine());
     json hides = world.take("ads");
     ASSERT_EQ(hides.size(), 1u);
     EXPECT_EQ(hides[0]["position"], "bottom");

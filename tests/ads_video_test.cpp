@@ -69,19 +69,16 @@ protected:
     void SetUp() override {
         std::ifstream in(std::string(ONEROOM_ASSET_ROOT) + "/config/settings.json");
         settings = json::parse(in);
-        game::overrideSettings(settings);
+        game::overrideSettings(world.engine(), settings);
         auto standIn = std::make_unique<StandInSdk>();
         sdk = standIn.get();
         world.platform().installAds(std::move(standIn));
         footer = std::make_shared<StandInBanner>();
-        game::AdmobFooter::bannerView = footer;
+        game::AdmobFooter::bannerView(world.engine()) = footer;
         world.scene("services", GameFixture::services());
         world.scene("room", json::array({{{"name", "Video"}, {"components", {{{"type", "AdVideo"}}}}}}));
         world.load("services");
         world.load("room");
-    }
-    void TearDown() override {
-        game::AdmobFooter::bannerView.reset();
     }
     json settings;
     GameFixture world;
@@ -92,7 +89,7 @@ protected:
 TEST_P(MoviePlay, UsesTheFirstNetworkOnlyWithoutG1) {
     const VideoCase c = GetParam();
     EXPECT_EQ(sdk->one.started, std::vector<std::string>{settings["ads"]["videoMediaId"]});
-    game::setConsent(1, c.agreed);
+    game::setConsent(world.engine(), 1, c.agreed);
     sdk->one.can = c.firstCan;
     sdk->two.ready = c.secondReady;
 
@@ -103,7 +100,7 @@ TEST_P(MoviePlay, UsesTheFirstNetworkOnlyWithoutG1) {
         EXPECT_EQ(sdk->one.shownZones[0], settings["ads"]["videoZoneId"]);
     }
     EXPECT_EQ(sdk->two.shows, c.network == 2 ? 1 : 0);
-    EXPECT_EQ(game::flag(160), c.network != 0);
+    EXPECT_EQ(game::flag(world.engine(), 160), c.network != 0);
     EXPECT_EQ(footer->hides, c.network != 0 ? 1 : 0);
 }
 

@@ -59,7 +59,7 @@ TEST(CountryList, HoldsEveryEntryAsWrittenAndTheAreaSpelledAsInIt) {
 class ConsentScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::overrideSettings(assetJson("config/settings.json"));
+        game::overrideSettings(world.engine(), assetJson("config/settings.json"));
         world.scene("services", GameFixture::services());
         world.scene("gdpr", assetJson("scenes/gdpr.json")["objects"]);
         world.load("services");
@@ -123,8 +123,8 @@ TEST_P(Confirming, InsideTheAreaAsksOutsideItSavesAndLeaves) {
     const Decision c = GetParam();
     choose(c.country);
     screen().Selectbutton();
-    EXPECT_TRUE(game::consent(0));
-    EXPECT_FALSE(game::consent(1));
+    EXPECT_TRUE(game::consent(world.engine(), 0));
+    EXPECT_FALSE(game::consent(world.engine(), 1));
     EXPECT_EQ(shown("ConsentDialog"), c.asks);
     EXPECT_EQ(shown("LeavingCover"), !c.asks);
     world.frames(1);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Countries, Confirming,
 
 TEST_F(ConsentScreen, OnlyTheExactTextCountsAsInsideTheArea) {
     for (const char* text : {"Germany", " germany", " Germany ", "  Germany"}) {
-        object("CountryCaption").text->text = text;
+        object("CountryCaption").setText(text);
         screen().Selectbutton();
         EXPECT_FALSE(shown("ConsentDialog")) << '"' << text << '"';
     }
@@ -218,7 +218,7 @@ TEST_F(ConsentScreen, ThePrivacyPolicyOpensOnlyAsAWebPage) {
         SCOPED_TRACE(c.url.substr(0, 60));
         json settings = assetJson("config/settings.json");
         settings["links"]["privacyPolicyEnglish"] = c.url;
-        game::overrideSettings(settings);
+        game::overrideSettings(world.engine(), settings);
         world.setDevice([](engine::DeviceInfo& d) { d.language = "English"; });
         world.take("log");
         screen().PrivacyPolicyPUSH();

@@ -40,13 +40,13 @@ class EndingMusic : public Ending, public ::testing::WithParamInterface<bool> {}
 
 TEST_P(EndingMusic, PlaysUnlessThePlayerSwitchedMusicOff) {
     const bool musicOff = GetParam();
-    game::setFlag(159, musicOff);
+    game::setFlag(world.engine(), 159, musicOff);
     world.scene("ending", json::array({{{"name", "Music"},
                                         {"audio", {{"clip", "bgm/ending"}, {"loop", true}}},
                                         {"components", {{{"type", "EndSystem"}}}}}}));
     world.load("ending");
     EXPECT_EQ(world.engine().find("Music")->audio->playing, !musicOff);
-    EXPECT_EQ(game::flag(159), musicOff) << "the ending only reads the choice";
+    EXPECT_EQ(game::flag(world.engine(), 159), musicOff) << "the ending only reads the choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(MusicSwitch, EndingMusic, ::testing::Bool(),

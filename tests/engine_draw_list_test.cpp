@@ -1,12 +1,19 @@
 // The frame's draw list: what each element puts in it, in draw order, which
-// items take touches, the open drop-down and the GUI pass above all, and the
-// digest that tells an unchanged frame.
+// items take touches, the open drop-down and the GUI pass above all, the
+// digest that tells an unchanged frame, and the list kept between frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/game_loop.h"
+#include "app/script_player.h"
 #include "engine/draw_list.h"
 #include "tests/support/engine_fixture.h"
 
@@ -226,14 +233,15 @@ TEST(EngineDrawList, TheDigestChangesExactlyWhenTheLookDoes) {
     engine::GameObject& away = *e.find("Away");
     engine::GameObject& pic = *e.find("Pic");
     const Case cases[] = {
-        {"a text of the same length", [&] { dial.text->text = "2"; }, [&] { dial.text->text = "1"; }, true},
-        {"a picture's name", [&] { pic.image->picture = "q"; }, [&] { pic.image->picture = "p"; }, true},
-        {"a tint", [&] { pic.image->color.a = 0.5f; }, [&] { pic.image->color.a = 1; }, true},
-        {"half a point of movement", [&] { pic.localPosition.x = 0.5f; }, [&] { pic.localPosition.x = 0; }, true},
-        {"a turn", [&] { pic.rotation = 10; }, [&] { pic.rotation = 0; }, true},
+        {"a text of the same length", [&] { dial.setText("2"); }, [&] { dial.setText("1"); }, true},
+        {"a picture's name", [&] { pic.setPicture("q"); }, [&] { pic.setPicture("p"); }, true},
+        {"a tint", [&] { pic.setImageColor({1, 1, 1, 0.5f}); }, [&] { pic.setImageColor({1, 1, 1, 1}); }, true},
+        {"half a point of movement", [&] { pic.setLocalPosition({0.5f, 400, 0}); },
+         [&] { pic.setLocalPosition({0, 400, 0}); }, true},
+        {"a turn", [&] { pic.setRotation(10); }, [&] { pic.setRotation(0); }, true},
         {"hidden", [&] { pic.setActive(false); }, [&] { pic.setActive(true); }, true},
-        {"an object off the canvas moves", [&] { away.localPosition.x = 3100; }, [&] { away.localPosition.x = 3000; },
-         false},
+        {"an object off the canvas moves", [&] { away.setLocalPosition({3100, 0, 0}); },
+         [&] { away.setLocalPosition({3000, 0, 0}); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,11 +270,117 @@ TEST(EngineDrawList, TouchesReadTheSceneAsItIsNow) {
     // Changed between frames, as a script's call would: the touch sees it at once.
     e.find("Over")->setActive(false);
     EXPECT_EQ(e.hitTest({540, 960})->name(), "Under");
-    e.find("Under")->localPosition.x = 1000;
+    e.find("Under")->setLocalPosition({1000, 0, 0});
     EXPECT_EQ(e.hitTest({540, 960}), nullptr);
     ASSERT_NE(e.hitTest({540 + 190, 960 + 600 + 45}), nullptr);
     EXPECT_EQ(e.hitTest({540 + 190, 960 + 600 + 45})->name(), "Turned");
     EXPECT_EQ(e.hitTest({540, 960 + 600 + 60}), nullptr);
+}
+
+TEST(EngineDrawList, IsMadeAgainOnlyWhenWhatItShowsChanged) {
+    World w;
+    w.scene("s", json::array({
+                     {{"name", "Pic"}, {"size", {200, 100}}, {"image", {{"picture", "p"}}}},
+                     {{"name", "Box"}, {"active", false}, {"children", {{{"name", "Inner"}, {"size", {50, 50}},
+                                                                          {"text", {{"text", "in"}}}}}}},
+                 }));
+    w.load("s");
+    engine::Engine& e = w.engine();
+    w.frames();
+    engine::GameObject& pic = *e.find("Pic");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool made;
+    };
+    const Case cases[] = {
+        {"an idle frame", [] {}, false},
+        {"shown as it is", [&] { pic.setActive(true); }, false},
+        {"its own picture again", [&] { pic.setPicture("p"); }, false},
+        {"put where it is", [&] { pic.setLocalPosition(pic.localPosition); }, false},
+        {"a text on an object without one", [&] { pic.setText("x"); }, false},
+        {"moved", [&] { pic.setLocalPosition({10, 0, 0}); }, true},
+        {"its parent shown", [&] { e.find("Box")->setActive(true); }, true},
+        {"the screen turned", [&] { w.platform().setScreenSize({1920, 1080}); }, true},
+        {"destroyed", [&] { e.destroy(pic); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = e.drawListsMade();
+        c.change();
+        w.frames();
+        EXPECT_EQ(e.drawListsMade() - before, c.made ? 1u : 0u);
+    }
+    // What the last changes brought, in the kept list.
+    EXPECT_EQ(describe(e), "Inner:Text");
+}
+
+TEST(EngineDrawList, AChangePastTheSettersIsCaughtWhenChecked) {
+    World w;  // checked, as every test's engine is
+    w.scene("s", json::array({{{"name", "Pic"}, {"size", {200, 100}}, {"image", {{"picture", "p"}}}}}));
+    w.load("s");
+    w.frames();
+    engine::GameObject& pic = *w.engine().find("Pic");
+    // What the setters would have told the engine.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* said;
+    } cases[] = {
+        {"a picture's colour", [&] { const_cast<engine::Image&>(*pic.image).color.a = 0.5f; }, "item 0 of 1 (Pic)"},
+        {"a picture's name", [&] { const_cast<engine::Image&>(*pic.image).picture = "q"; }, "a picture's name or a text changed past"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        try {
+            w.frames();
+            ADD_FAILURE() << "the stale list was not seen";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+        pic.edit<engine::Image>([](engine::Image&) {});  // told at last
+        w.frames();
+    }
+}
+
+// Every scripted-player script (the walkthrough among them) with the kept list
+// held against the tree's at every frame and touch: a setter that a game
+// component bypasses, or a change of shape the records miss, fails here.
+TEST(EngineDrawList, EveryScriptKeepsTheListTheTreeMakes) {
+    const std::filesystem::path folder = std::filesystem::path(ONEROOM_ASSET_ROOT).parent_path() / "tests" / "scripts";
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".script") scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    ASSERT_TRUE(std::count(scripts.begin(), scripts.end(), folder / "walkthrough.script"));
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.filename().string());
+        platform::HeadlessPlatform platform({ONEROOM_ASSET_ROOT, true});
+        std::unique_ptr<app::GameRun> run = app::createGame(platform, engine::makeMemoryPreferences());
+        run->engine->setDrawListUpkeep(engine::DrawListUpkeep::Checked);
+        std::ostringstream out, err;
+        app::ScriptPlayer player(*run->engine, out);
+        player.allowShotsUnder(folder);
+        std::ifstream in(script);
+        try {
+            EXPECT_EQ(player.run(in, script.string(), err), 0) << err.str();
+        } catch (const std::logic_error& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+// The room at rest: its per-frame components change nothing, so its frames make no list.
+TEST(EngineDrawList, TheRoomAtRestMakesNoList) {
+    platform::HeadlessPlatform platform({ONEROOM_ASSET_ROOT, true});
+    std::unique_ptr<app::GameRun> run = app::createGame(platform, engine::makeMemoryPreferences());
+    engine::Engine& e = *run->engine;
+    ASSERT_TRUE(e.loadSceneNow("services") && e.loadSceneNow("room1"));
+    for (int i = 0; i < 600; ++i) e.frame(1.0 / 60);  // past the opening windows' slides and the first advert
+    const uint64_t before = e.drawListsMade();
+    for (int i = 0; i < 60; ++i) e.frame(1.0 / 60);
+    EXPECT_EQ(e.drawListsMade(), before);
 }
 
 }  // namespace

@@ -35,44 +35,44 @@ struct StoreWorld : World {
 TEST(EngineSingleInstance, IsNothingIsLoggedOnEveryRequestWhileNoneLives) {
     StoreWorld w;
     w.load("empty");
-    EXPECT_EQ(game::FlagManager::Instance(), nullptr);
-    EXPECT_EQ(game::FlagManager::Instance(), nullptr);
-    EXPECT_EQ(game::GdManager::Instance(), nullptr);
+    EXPECT_EQ(game::FlagManager::Instance(w.engine()), nullptr);
+    EXPECT_EQ(game::FlagManager::Instance(w.engine()), nullptr);
+    EXPECT_EQ(game::GdManager::Instance(w.engine()), nullptr);
     EXPECT_EQ(w.take("log"), json::array({"FlagManageris nothing", "FlagManageris nothing", "GdManageris nothing"}));
 
     w.load("stores");
-    game::FlagManager* first = game::FlagManager::Instance();
+    game::FlagManager* first = game::FlagManager::Instance(w.engine());
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(game::FlagManager::Instance(), first);
+    EXPECT_EQ(game::FlagManager::Instance(w.engine()), first);
     EXPECT_EQ(w.take("log"), json::array());
 
     // Once its object is destroyed the lookup searches again, and finds none.
     w.engine().destroy(*w.engine().find("FlagManager"));
-    EXPECT_EQ(game::FlagManager::Instance(), nullptr);
+    EXPECT_EQ(game::FlagManager::Instance(w.engine()), nullptr);
     w.frames();
-    EXPECT_EQ(game::FlagManager::Instance(), nullptr);
+    EXPECT_EQ(game::FlagManager::Instance(w.engine()), nullptr);
     EXPECT_EQ(w.take("log"), json::array({"FlagManageris nothing", "FlagManageris nothing"}));
 }
 
 TEST(EngineSingleInstance, ALaterCopyDestroysItsOwnObjectAndTheSurvivorKeepsItsFlags) {
     StoreWorld w;
     w.load("stores");
-    game::FlagManager* progress = game::FlagManager::Instance();
-    game::GdManager* consent = game::GdManager::Instance();
+    game::FlagManager* progress = game::FlagManager::Instance(w.engine());
+    game::GdManager* consent = game::GdManager::Instance(w.engine());
     progress->flags[5] = progress->flags[255] = true;
     consent->flags[1] = true;
 
     w.engine().requestLoad("later");
     w.frames();
     ASSERT_EQ(w.engine().sceneName(), "later");
-    EXPECT_EQ(game::FlagManager::Instance(), progress);
-    EXPECT_EQ(game::GdManager::Instance(), consent);
+    EXPECT_EQ(game::FlagManager::Instance(w.engine()), progress);
+    EXPECT_EQ(game::GdManager::Instance(w.engine()), consent);
     EXPECT_EQ(w.engine().find("FlagManager"), &progress->gameObject());
     w.frames();
     w.load("later");  // and again, loaded directly
     w.frames();
 
-    EXPECT_EQ(game::FlagManager::Instance(), progress);
+    EXPECT_EQ(game::FlagManager::Instance(w.engine()), progress);
     EXPECT_EQ(w.objectsNamed("FlagManager"), 1);
     EXPECT_EQ(w.objectsNamed("GdManager"), 1);
     EXPECT_NE(w.engine().find("Room"), nullptr);

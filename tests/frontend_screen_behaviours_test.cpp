@@ -104,21 +104,21 @@ protected:
 };
 
 TEST_F(NetworkBlink, OfflineFromTheStartBlinksOncePerInterval) {
-    game::setFlag(0, true);
+    game::setFlag(world.engine(), 0, true);
     EXPECT_EQ(blinks(4), (std::vector<double>{0.25, 1.25, 2.25, 3.25}));
 }
 
 TEST_F(NetworkBlink, AfterTimeOnlineItCatchesUpOneBlinkAFrameThenKeepsTheInterval) {
     EXPECT_EQ(blinks(5), std::vector<double>{});
-    game::setFlag(0, true);
+    game::setFlag(world.engine(), 0, true);
     EXPECT_EQ(blinks(3.5), (std::vector<double>{5.25, 5.5, 5.75, 6.0, 6.25, 6.5, 6.75, 7.25, 8.25}));
 }
 
 TEST_F(NetworkBlink, BackOnlineItStopsAndLeavesThePictureAsItWas) {
-    game::setFlag(0, true);
+    game::setFlag(world.engine(), 0, true);
     world.frames(1);
     ASSERT_FALSE(drawn());
-    game::setFlag(0, false);
+    game::setFlag(world.engine(), 0, false);
     EXPECT_EQ(blinks(5), std::vector<double>{});
     EXPECT_FALSE(drawn());
 }

@@ -33,10 +33,10 @@ TEST(InventoryBar, SlotShowsExactlyWhileItsItemIsInHand) {
     world.given({2});
     world.frames();
     EXPECT_TRUE(world.active("Item2"));
-    game::setFlag(22, true);  // used up
+    game::setFlag(world.engine(), 22, true);  // used up
     world.frames();
     EXPECT_FALSE(world.active("Item2"));
-    game::setFlag(22, false);  // given back
+    game::setFlag(world.engine(), 22, false);  // given back
     world.frames();
     EXPECT_TRUE(world.active("Item2"));
 }
@@ -137,8 +137,8 @@ TEST(InventoryBar, OnlyItemThreesFirstVariantComesBack) {
     world.frames();
     EXPECT_FALSE(world.active("Icon3_1"));
     EXPECT_FALSE(world.active("Icon1_1"));
-    game::setFlag(113, false);
-    game::setFlag(79, false);
+    game::setFlag(world.engine(), 113, false);
+    game::setFlag(world.engine(), 79, false);
     world.frames();
     EXPECT_TRUE(world.active("Icon3_1"));
     EXPECT_FALSE(world.active("Icon1_1"));

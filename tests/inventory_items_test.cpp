@@ -79,7 +79,7 @@ TEST(ItemRoad, SlotFollowsTheItemOutAndBackInItsNewForm) {
     world.call("Moves.Item1get1zarn");
     world.frames();
     EXPECT_TRUE(world.active("Item1"));
-    EXPECT_FALSE(game::flag(11)) << "a pick-up selects nothing";
+    EXPECT_FALSE(game::flag(world.engine(), 11)) << "a pick-up selects nothing";
 
     world.call("ItemWaku.ITEM01waku");
     world.call("Moves.Item1use1zarn");
@@ -89,7 +89,7 @@ TEST(ItemRoad, SlotFollowsTheItemOutAndBackInItsNewForm) {
     EXPECT_FALSE(world.active("Item1"));
 
     world.call("ItemWaku.ITEM01waku");  // a tap on the hidden slot's handler does nothing
-    EXPECT_FALSE(game::flag(11));
+    EXPECT_FALSE(game::flag(world.engine(), 11));
 
     world.call("Moves.Item1get2zarn");
     world.frames();

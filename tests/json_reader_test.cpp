@@ -41,23 +41,22 @@ TEST(JsonReader, RefusesWhatTheParserWouldCrashOnOrGetWrongInOneCleanLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const engine::JsonRead r = engine::readJson(c.text);
+        const engine::Result<nlohmann::json> r = engine::readJson(c.text);
         EXPECT_FALSE(r.ok());
-        EXPECT_TRUE(r.value.is_discarded());
-        EXPECT_NE(r.error.find(c.said), std::string::npos) << r.error;
-        EXPECT_TRUE(oneCleanLine(r.error)) << r.error;
-        EXPECT_LT(r.error.size(), 300u) << r.error;
+        EXPECT_NE(r.error().find(c.said), std::string::npos) << r.error();
+        EXPECT_TRUE(oneCleanLine(r.error())) << r.error();
+        EXPECT_LT(r.error().size(), 300u) << r.error();
     }
 }
 
 TEST(JsonReader, ReadsWhatIsWithinBounds) {
-    const engine::JsonRead deepest = engine::readJson(nested(engine::kJsonDepthLimit));
-    EXPECT_TRUE(deepest.ok()) << deepest.error;
+    const engine::Result<nlohmann::json> deepest = engine::readJson(nested(engine::kJsonDepthLimit));
+    EXPECT_TRUE(deepest.ok()) << deepest.error();
     // The same key in sibling objects is no repeat.
-    const engine::JsonRead r = engine::readJson(R"({"a": {"k": 1}, "b": [{"k": 2}, {"k": 3}], "k": "日本"})");
-    ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.value["b"][1]["k"], 3);
-    EXPECT_EQ(r.value["k"], "日本");
+    const engine::Result<nlohmann::json> r = engine::readJson(R"({"a": {"k": 1}, "b": [{"k": 2}, {"k": 3}], "k": "日本"})");
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ((*r)["b"][1]["k"], 3);
+    EXPECT_EQ((*r)["k"], "日本");
 }
 
 std::string repeat(const std::string& piece, int times) {

@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::unique_ptr<Preferences> open(LogLines& log) { return engine::makeSqlitePreferences(dbPath_, log.sink()); }
+    std::unique_ptr<Preferences> open(LogLines& log) { return platform::makeSqlitePreferences(dbPath_, log.sink()); }
 
     fs::path dir_;
     std::string dbPath_;
@@ -278,7 +278,7 @@ struct DamagedFile {
 };
 
 void writeSavedFlags(const fs::path& path) {
-    auto prefs = engine::makeSqlitePreferences(path.string(), nullptr);
+    auto prefs = platform::makeSqlitePreferences(path.string(), nullptr);
     for (const auto& key : allFlagKeys()) prefs->setInt(key, 1);
 }
 
@@ -463,7 +463,7 @@ TEST_P(PrefsInterruptedSaveTest, IsPlayedBackInPlaceNotSetAside) {
         setrlimit(RLIMIT_FSIZE, &limit);
         setenv("TMPDIR", scratch.c_str(), 1);
         LogLines log;
-        auto prefs = engine::makeSqlitePreferences(dbPath_, log.sink());
+        auto prefs = platform::makeSqlitePreferences(dbPath_, log.sink());
         const bool read = prefs->getInt("a1999", 0) == (GetParam().holdsRows ? 1999 : 0) && !prefs->hasKey("z0000");
         _exit(!log.lines.empty() ? 3 : !read ? 4 : 0);
     }
@@ -572,7 +572,7 @@ ChildStore runStoreAsPlayer(const std::string& path) {
             _exit(0);
         }
         powercut::PowerCutVfs::instance().powerOn();
-        auto prefs = engine::makeSqlitePreferences(
+        auto prefs = platform::makeSqlitePreferences(
             path, [out](const std::string& line) { std::fprintf(out, "log %s\n", line.c_str()); },
             {powercut::PowerCutVfs::kName});
         std::fprintf(out, "read flag000 %d\nread flag255 %d\n", prefs->getInt("flag000", -1), prefs->getInt("flag255", -1));
@@ -651,7 +651,7 @@ class PrefsUnwritableFileTest : public ScratchDirTest, public ::testing::WithPar
 
 TEST_P(PrefsUnwritableFileTest, IsReadKeptAsItIsAndSaidOnceThatProgressCannotBeSaved) {
     {
-        auto saved = engine::makeSqlitePreferences(dbPath_, nullptr);
+        auto saved = platform::makeSqlitePreferences(dbPath_, nullptr);
         saved->setInt("flag000", 1);
         saved->setInt("flag255", 1);
     }
@@ -691,7 +691,7 @@ INSTANTIATE_TEST_SUITE_P(PrefsUnwritable, PrefsUnwritableFileTest, ::testing::Va
 // ---- Locks in play -------------------------------------------------------------
 
 std::unique_ptr<Preferences> openThroughPowerCutVfs(const std::string& path, LogLines& log) {
-    return engine::makeSqlitePreferences(path, log.sink(), {powercut::PowerCutVfs::kName});
+    return platform::makeSqlitePreferences(path, log.sink(), {powercut::PowerCutVfs::kName});
 }
 
 TEST_F(SqlitePreferencesTest, LockTakenInPlayIsWaitedForOnceThenRetriedEachFrameWithoutWaiting) {
@@ -728,7 +728,7 @@ TEST_F(SqlitePreferencesTest, LockTakenInPlayIsWaitedForOnceThenRetriedEachFrame
 
 TEST_F(SqlitePreferencesTest, LockedAtOpenReadsWhatIsThereAndSavesOnceFreeKeepingTheOtherProgramsWrites) {
     {
-        auto saved = engine::makeSqlitePreferences(dbPath_, nullptr);
+        auto saved = platform::makeSqlitePreferences(dbPath_, nullptr);
         saved->setInt("flag000", 1);
         saved->setInt("flag002", 5);
     }
@@ -789,7 +789,7 @@ const BlockedSave kBlockedSaves[] = {
     // Another game asks for the store and has it until it closes.
     {"TakenOverByAnotherGame",
      [](const std::string& db) {
-         auto other = engine::makeSqlitePreferences(db, nullptr);
+         auto other = platform::makeSqlitePreferences(db, nullptr);
          other->takeOver();
          return Hold(other.release(), [](void* p) { delete static_cast<Preferences*>(p); });
      },

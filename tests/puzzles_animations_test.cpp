@@ -120,7 +120,7 @@ TEST(Animations, ASecondTriggerBeforeTheEndRunsEveryStepAgain) {
     world.seconds(2);
     world.call("ZarnAnime3.Amime1");  // F128 is still set
     world.seconds(6.6);
-    EXPECT_FALSE(game::flag(128));
+    EXPECT_FALSE(game::flag(world.engine(), 128));
     EXPECT_EQ(world.sounds(), (std::vector<int>{26, 26}));
     EXPECT_EQ(world.view(), 75);
 }
@@ -143,7 +143,7 @@ TEST(Animations, LeavingTheRoomDropsTheRemainingSteps) {
     world.seconds(7);
     EXPECT_TRUE(world.active("Anime3_hikari2"));
     EXPECT_TRUE(world.sounds().empty());
-    EXPECT_TRUE(game::flag(128)) << "the pending flag keeps its value";
+    EXPECT_TRUE(game::flag(world.engine(), 128)) << "the pending flag keeps its value";
 }
 
 }  // namespace

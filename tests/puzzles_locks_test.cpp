@@ -165,7 +165,7 @@ TEST(NumberLocks, ABadCodeIsReportedAndKeepsTheLockShut) {
         }
         answer(world, 3);
         EXPECT_EQ(world.sounds(), std::vector<int>{5});
-        EXPECT_FALSE(game::flag(138));
+        EXPECT_FALSE(game::flag(world.engine(), 138));
     }
 }
 

@@ -1,5 +1,5 @@
 // Records the expected results of the rule-case table after a deliberate
-// change of rules: reads the case list (tools/room/rule_cases.py writes it)
+// change of rules: reads the case list (python3 -m tools.room.rule_cases writes it)
 // and prints the table with what each case does now, for review as a diff.
 //   record_rule_cases CASES.json > tests/data/room1_rule_cases.json
 // A program, not a test: recording checks nothing, so it stays out of ctest.

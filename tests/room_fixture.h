@@ -212,14 +212,14 @@ public:
         return *c;
     }
 
-    void clearFlags() { game::FlagManager::Instance()->ResetFlags(); }
+    void clearFlags() { game::FlagManager::Instance(engine())->ResetFlags(); }
     void given(const std::vector<int>& flags) {
-        for (int f : flags) game::setFlag(f, true);
+        for (int f : flags) game::setFlag(engine(), f, true);
     }
     std::set<int> flagsSet() {
         std::set<int> out;
         for (int i = 0; i < game::kProgressFlagCount; ++i)
-            if (game::flag(i)) out.insert(i);
+            if (game::flag(engine(), i)) out.insert(i);
         return out;
     }
 
@@ -237,8 +237,8 @@ public:
         return std::nullopt;
     }
     void parkStrips() {
-        obj("PanelRooms").localPosition = kOffView;
-        obj("PanelItems").localPosition = game::kCloseupParked;
+        obj("PanelRooms").setLocalPosition(kOffView);
+        obj("PanelItems").setLocalPosition(game::kCloseupParked);
     }
 };
 

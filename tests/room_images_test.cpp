@@ -67,8 +67,8 @@ TEST(RoomImages, OnlyTheItemPlaceOfF102GoesBothWays) {
     world.frames();
     EXPECT_FALSE(world.active("Kesi5"));
     EXPECT_FALSE(world.active("Kesi1"));
-    game::setFlag(102, false);
-    game::setFlag(114, false);
+    game::setFlag(world.engine(), 102, false);
+    game::setFlag(world.engine(), 114, false);
     world.frames();
     EXPECT_TRUE(world.active("Kesi5"));
     EXPECT_FALSE(world.active("Kesi1")) << "only a reload brings it back";

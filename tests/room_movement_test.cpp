@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Movement, ::testing::Values(
 
 TEST(ViewStrip, ShowsAViewWhateverItsPreviousPlace) {
     RoomWorld world;
-    world.obj("PanelRooms").localPosition = {5, 7, 9};
+    world.obj("PanelRooms").setLocalPosition({5, 7, 9});
     world.call("Moves.STAGE200");
     EXPECT_EQ(world.obj("PanelRooms").localPosition, (engine::Vec3{-497500, 0, 0}));
     world.call("Moves.STAGE200");

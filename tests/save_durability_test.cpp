@@ -68,7 +68,7 @@ public:
         std::ostringstream err;
         if (player_.run(in, "durability", err) != 0) throw std::runtime_error(err.str());
     }
-    Flags& flags() { return game::FlagManager::Instance()->flags; }
+    Flags& flags() { return game::FlagManager::Instance(engine_)->flags; }
     // Saves as the player does and runs the frame that commits it.
     void saveFromMenu() { play("call MovesWindow.Save\nframes 1\n"); }
 
@@ -139,7 +139,7 @@ TEST(SaveDurability, PowerCutsDuringPlayAndSavesLoseNoReportedSave) {
     PlayedRoom room;
     std::vector<std::string> log;
     auto openStore = [&] {
-        room.prefs.inner = engine::makeSqlitePreferences(
+        room.prefs.inner = platform::makeSqlitePreferences(
             path, [&log](const std::string& line) { log.push_back(line); }, {powercut::PowerCutVfs::kName});
     };
     openStore();
@@ -230,7 +230,7 @@ unsigned generationOf(const Flags& flags) {
 [[noreturn]] void saveFromMenuUntilKilled(PlayedRoom& room, const std::string& path, int reportFd) {
     alarm(30);  // never outlive a parent that died
     bool failed = false;
-    room.prefs.inner = engine::makeSqlitePreferences(path, [&failed](const std::string&) { failed = true; });
+    room.prefs.inner = platform::makeSqlitePreferences(path, [&failed](const std::string&) { failed = true; });
     std::optional<Flags> held = savedFlags(*room.prefs.inner);
     for (unsigned g = held ? generationOf(*held) + 1 : 1; !failed; ++g) {
         room.flags() = generationFlags(g);
@@ -272,7 +272,7 @@ TEST(SaveDurability, GameKilledWhileSavingFromTheMenuKeepsOneWholeGeneration) {
         close(pipeFds[0]);
 
         std::vector<std::string> log;
-        auto prefs = engine::makeSqlitePreferences(path, [&log](const std::string& line) { log.push_back(line); });
+        auto prefs = platform::makeSqlitePreferences(path, [&log](const std::string& line) { log.push_back(line); });
         ASSERT_TRUE(log.empty()) << log.front();
         std::optional<Flags> held = savedFlags(*prefs);
         const unsigned previous = stored;
@@ -301,7 +301,7 @@ struct BlockedSave {
 
 // Another game asks for the store, and has it until it closes.
 std::shared_ptr<void> takenOverByAnotherGame(const std::string& path) {
-    auto other = engine::makeSqlitePreferences(path, nullptr);
+    auto other = platform::makeSqlitePreferences(path, nullptr);
     other->takeOver();
     return std::shared_ptr<void>(other.release(), [](void* p) { delete static_cast<engine::Preferences*>(p); });
 }
@@ -337,9 +337,9 @@ TEST_P(MenuSaveNotice, SaysSavedOnlyOnceTheSaveLandedAndWhyNotTillThen) {
     const std::string path = dir.file("prefs.db");
     powercut::PowerCutVfs::instance().powerOn();
     PlayedRoom room;
-    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr, {powercut::PowerCutVfs::kName});
+    room.prefs.inner = platform::makeSqlitePreferences(path, nullptr, {powercut::PowerCutVfs::kName});
     std::shared_ptr<void> hold = GetParam().block(path);
-    if (!GetParam().freed) room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    if (!GetParam().freed) room.prefs.inner = platform::makeSqlitePreferences(path, nullptr);
     const std::string notice = GetParam().notice;
     const bool landed = notice == "seikou";
     room.play(kOpenMenu + "watch MovesWindow.seikou MovesWindow.SaveFullNotice MovesWindow.SaveReadOnlyNotice "
@@ -354,7 +354,7 @@ TEST_P(MenuSaveNotice, SaysSavedOnlyOnceTheSaveLandedAndWhyNotTillThen) {
         room.play("frames 2\nexpect watch/MovesWindow.seikou/active true\nexpect watch/MovesWindow." + notice +
                   "/active false\nexpect sounds [0]\n");
         room.prefs.inner = engine::makeMemoryPreferences();
-        auto reopened = engine::makeSqlitePreferences(path, nullptr);
+        auto reopened = platform::makeSqlitePreferences(path, nullptr);
         EXPECT_EQ(reopened->getInt(flagKey(5)), 1) << "the save that said it landed is not in the file";
     }
     // Closing the menu hides the notice; the store goes on retrying by itself.
@@ -369,9 +369,9 @@ INSTANTIATE_TEST_SUITE_P(SaveDurability, MenuSaveNotice, ::testing::ValuesIn(kBl
 TEST(SaveDurability, TakingTheStoreOverFromTheMenuLandsTheWaitingSave) {
     ScratchDir dir;
     const std::string path = dir.file("prefs.db");
-    auto other = engine::makeSqlitePreferences(path, nullptr);
+    auto other = platform::makeSqlitePreferences(path, nullptr);
     PlayedRoom room;
-    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    room.prefs.inner = platform::makeSqlitePreferences(path, nullptr);
     room.play(kOpenMenu + "watch MovesWindow.seikou MovesWindow.SaveElsewhereNotice\nflag 5 on\ncall MovesWindow.Save\n"
               "expect watch/MovesWindow.SaveElsewhereNotice/active true\ndump\ntap SaveTakeOverButton\nframes 1\n");
     EXPECT_EQ(other->commit(), engine::SaveOutcome::Landed);  // the other game's frame: it lets go
@@ -381,16 +381,16 @@ TEST(SaveDurability, TakingTheStoreOverFromTheMenuLandsTheWaitingSave) {
     EXPECT_EQ(other->commit(), engine::SaveOutcome::OpenElsewhere) << "the game taken over still wrote";
     room.prefs.inner = engine::makeMemoryPreferences();
     other.reset();
-    EXPECT_EQ(engine::makeSqlitePreferences(path, nullptr)->getInt(flagKey(5)), 1);
+    EXPECT_EQ(platform::makeSqlitePreferences(path, nullptr)->getInt(flagKey(5)), 1);
 }
 
 // The title of a game open elsewhere says so until its "Play here" has the store.
 TEST(SaveDurability, TheTitleSaysTheGameIsOpenElsewhereUntilItIsTakenOver) {
     ScratchDir dir;
     const std::string path = dir.file("prefs.db");
-    auto other = engine::makeSqlitePreferences(path, nullptr);
+    auto other = platform::makeSqlitePreferences(path, nullptr);
     PlayedRoom room;
-    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    room.prefs.inner = platform::makeSqlitePreferences(path, nullptr);
     room.play("load title\nseconds 3\nwatch MovesTitle.ElsewhereNotice\n"
               "expect watch/MovesTitle.ElsewhereNotice/active true\ntap TitleTakeOverButton\nframes 1\n");
     other->commit();  // its frame: it lets go
@@ -404,7 +404,7 @@ TEST(SaveDurability, ContinueOverAForeignValueStartsWhereTheRestOfTheSaveSays) {
     ScratchDir dir;
     const std::string path = dir.file("prefs.db");
     {
-        auto saved = engine::makeSqlitePreferences(path, nullptr);
+        auto saved = platform::makeSqlitePreferences(path, nullptr);
         for (int i = 0; i < 256; ++i) saved->setInt(flagKey(i), i == 74 || i == 75 || i == 157 || i == 158);
         saved->setInt("gd000", 1);
     }
@@ -414,7 +414,7 @@ TEST(SaveDurability, ContinueOverAForeignValueStartsWhereTheRestOfTheSaveSays) {
     sqlite3_close(db);
     std::vector<std::string> log;
     PlayedRoom room;
-    room.prefs.inner = engine::makeSqlitePreferences(path, [&log](const std::string& line) { log.push_back(line); });
+    room.prefs.inner = platform::makeSqlitePreferences(path, [&log](const std::string& line) { log.push_back(line); });
     room.play("load title\nseconds 1.1\ncall MovesTitle.LoadScene\nseconds 2.1\nexpect scene \"room1\"\n"
               "expect flags [74, 157, 158]\nexpect view 87\n");
     EXPECT_EQ(log.size(), 1u);
@@ -426,11 +426,11 @@ TEST(SaveDurability, TheTitleSaysInOneLineThatAnUnreadableSaveWasKeptAside) {
     const std::string path = dir.file("prefs.db");
     { std::ofstream(path) << std::string(3000, 'x'); }
     PlayedRoom room;
-    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+    room.prefs.inner = platform::makeSqlitePreferences(path, nullptr);
     room.play("load title\nframes 1\nwatch MovesTitle.SetAsideNotice MovesTitle.ElsewhereNotice\n"
               "expect watch/MovesTitle.SetAsideNotice/active true\nexpect watch/MovesTitle.ElsewhereNotice/active false\n");
     EXPECT_TRUE(fs::exists(path + ".damaged"));
-    room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);  // the next start: a fresh store, nothing to tell
+    room.prefs.inner = platform::makeSqlitePreferences(path, nullptr);  // the next start: a fresh store, nothing to tell
     room.play("load title\nframes 1\nwatch MovesTitle.SetAsideNotice\nexpect watch/MovesTitle.SetAsideNotice/active false\n");
 }
 
@@ -452,7 +452,7 @@ TEST(SaveDurability, TwoGamesOnOneFileNeverMixTheirSaves) {
         close(toFirst[1]);  // so that the parent closing its end is an end of input here
         close(toSecond[1]);
         close(back[0]);
-        room.prefs.inner = engine::makeSqlitePreferences(path, nullptr);
+        room.prefs.inner = platform::makeSqlitePreferences(path, nullptr);
         char buffer[4096];
         ssize_t n;
         while ((n = read(in, buffer, sizeof buffer)) > 0) {
@@ -501,7 +501,7 @@ TEST(SaveDurability, TwoGamesOnOneFileNeverMixTheirSaves) {
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a game ended badly, status " << status;
     }
-    auto stored = engine::makeSqlitePreferences(path, nullptr);
+    auto stored = platform::makeSqlitePreferences(path, nullptr);
     std::optional<Flags> held = savedFlags(*stored);
     ASSERT_TRUE(held);
     EXPECT_TRUE(*held == generationFlags(2)) << "the file holds generation " << generationOf(*held)

@@ -131,16 +131,16 @@ TEST(SceneData, EveryFaultIsOneLineNamingTheFileTheObjectAndTheField) {
         World w;
         w.file("bad.json", f.text);
         for (const auto& [name, text] : f.more) w.file(name, text);
-        engine::SceneReadResult r = engine::readScene(
+        const engine::Result<engine::SceneDesc> r = engine::readScene(
             "scenes/bad.json", enginetest::probeTypes(),
             [&](const std::string& asset) { return w.platform().readAsset(asset); });
-        EXPECT_FALSE(r.scene.has_value());
-        EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
-        EXPECT_NO_THROW((void)json(r.error).dump()) << "not UTF-8: " << json(r.error).dump(-1, ' ', true, json::error_handler_t::replace);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.error().find('\n'), std::string::npos) << r.error();
+        EXPECT_NO_THROW((void)json(r.error()).dump()) << "not UTF-8: " << json(r.error()).dump(-1, ' ', true, json::error_handler_t::replace);
         // The file at fault: the scene itself, or the fragment that holds the fault.
         const std::string file = f.more.empty() ? "bad.json" : f.more.begin()->first;
-        EXPECT_NE(r.error.find(file), std::string::npos) << r.error;
-        for (const auto& part : f.named) EXPECT_NE(r.error.find(part), std::string::npos) << r.error;
+        EXPECT_NE(r.error().find(file), std::string::npos) << r.error();
+        for (const auto& part : f.named) EXPECT_NE(r.error().find(part), std::string::npos) << r.error();
     }
 }
 
@@ -167,13 +167,13 @@ TEST(SceneData, IncludesAreReadOnceEachAndBoundedInNumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         int reads = 0;
-        engine::SceneReadResult r = engine::readScene(c.scene, enginetest::probeTypes(), [&](const std::string& asset) {
+        const engine::Result<engine::SceneDesc> r = engine::readScene(c.scene, enginetest::probeTypes(), [&](const std::string& asset) {
             ++reads;
             auto it = files.find(asset);
             return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
         });
-        EXPECT_FALSE(r.scene.has_value());
-        EXPECT_NE(r.error.find(c.said), std::string::npos) << r.error;
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.error().find(c.said), std::string::npos) << r.error();
         EXPECT_LT(reads, 200);
     }
 }

@@ -22,7 +22,7 @@ protected:
         world.tap(540, 160);  // opens the list
         ASSERT_TRUE(list().open);
     }
-    engine::Dropdown& list() { return *world.engine().find("List")->dropdown; }
+    const engine::Dropdown& list() { return *world.engine().find("List")->dropdown; }
     void pointer(Kind kind, float y) { world.engine().queuePointer({kind, {540, y}}); }
     // A finger moving up by step points a frame, frames times.
     void drag(float from, float step, int frames) {

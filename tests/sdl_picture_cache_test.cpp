@@ -451,7 +451,7 @@ TEST_F(SdlPictures, TintsAreDrawnNotBaked) {
         platform::PictureDecoder workers(1);
         platform::ListDrawer drawer(r, assets.string(), workers);
         engine::DrawList list;
-        engine::buildDrawList(list, world.engine().roots(), {}, {108, 192});
+        engine::buildDrawListFromTree(list, world.engine().roots(), {}, {108, 192});
         drawer.draw(list);
         auto at = [&](int x, int y) {
             Uint32 pixel = 0;
@@ -478,14 +478,14 @@ TEST_F(SdlPictures, TheWindowPreparesPicturesAtItsScale) {
     std::ofstream(root / "scenes" / "s.json")
         << R"({"scene": "s", "objects": [{"name": "Far", "pos": [5000, 0], "size": [200, 100],
               "image": {"picture": "solid"}}]})";
-    std::string why;
     platform::SdlOptions options;
     options.assetRoot = root.string();
     options.scripted = true;
     options.windowWidth = 540;
     options.windowHeight = 960;
-    auto window = platform::SdlPlatform::open(options, why);
-    ASSERT_NE(window, nullptr) << why;
+    auto opened = platform::SdlPlatform::open(options);
+    ASSERT_TRUE(opened) << opened.error();
+    std::unique_ptr<platform::SdlPlatform> window = *std::move(opened);
     {
         auto prefs = engine::makeMemoryPreferences();
         engine::Engine engine(enginetest::probeTypes(), *window, *prefs);
@@ -497,7 +497,7 @@ TEST_F(SdlPictures, TheWindowPreparesPicturesAtItsScale) {
         const auto made = window->pictures().stats();
         EXPECT_EQ(made.decodes, 1u);
         EXPECT_EQ(made.uploads, 1u);
-        far.localPosition = {0, 0, 0};  // into view
+        far.setLocalPosition({0, 0, 0});  // into view
         engine.frame(1.0 / 60);
         EXPECT_EQ(window->pictures().stats().decodes, 1u);
         EXPECT_EQ(window->pictures().stats().uploads, 1u);

@@ -50,8 +50,8 @@ TEST_F(SoakInvariants, EachBrokenRuleIsNamedAndPlainStatesPass) {
     };
     for (const Case& c : cases) {
         SetUp();
-        for (int n : c.flags) game::setFlag(n, true);
-        if (c.strip) e().find(c.strip)->localPosition = {c.x, c.y, 0};
+        for (int n : c.flags) game::setFlag(e(), n, true);
+        if (c.strip) e().find(c.strip)->setLocalPosition({c.x, c.y, 0});
         const std::string got = rules.check(e());
         if (c.fault.empty())
             EXPECT_EQ(got, "") << c.what;
@@ -64,14 +64,14 @@ TEST_F(SoakInvariants, EachBrokenRuleIsNamedAndPlainStatesPass) {
 }
 
 TEST_F(SoakInvariants, ASlotOutOfStepWithItsItemFailsOnlyWhenItLastsPastTheNextFrame) {
-    game::setFlag(1, true);  // held, so slot 1 should show; a delayed call may set it after the bar's update
+    game::setFlag(e(), 1, true);  // held, so slot 1 should show; a delayed call may set it after the bar's update
     EXPECT_EQ(rules.check(e()), "");
     app::frame(e(), 1.0 / 60);
     EXPECT_EQ(rules.check(e()), "") << "the bar caught up in its next update";
     object("Item1").setActive(false);
     EXPECT_EQ(rules.check(e()), "");
     EXPECT_EQ(rules.check(e()), "slot Item1 hidden while item 1 is in hand");
-    game::setFlag(21, true);  // used up: the hidden slot is right again
+    game::setFlag(e(), 21, true);  // used up: the hidden slot is right again
     EXPECT_EQ(rules.check(e()), "");
 }
 

@@ -37,16 +37,16 @@ protected:
 };
 
 TEST_F(Sound, EffectsOverlapAndOnlyPlayWhenOnAndListed) {
-    game::playSE(8);
-    game::playSE(8);
+    game::playSE(world.engine(), 8);
+    game::playSE(world.engine(), 8);
     EXPECT_EQ(world.take("sounds"), json({8, 8}));
 
-    game::playSE(46);  // beyond the clip list
-    game::playSE(-1);
+    game::playSE(world.engine(), 46);  // beyond the clip list
+    game::playSE(world.engine(), -1);
     EXPECT_EQ(world.take("sounds"), json::array());
 
-    game::AudioManager::Instance()->se = false;
-    game::playSE(3);
+    game::AudioManager::Instance(world.engine())->se = false;
+    game::playSE(world.engine(), 3);
     EXPECT_EQ(world.take("sounds"), json::array());
 }
 
@@ -55,24 +55,24 @@ TEST_F(Sound, MusicStartsByTheFlagAndTheSliderShowsTheAuthoredVolume) {
     EXPECT_TRUE(music().playing);
     EXPECT_FLOAT_EQ(world.engine().find("Volume")->slider->value, 0.6f);
 
-    game::BgmManager::Instance()->BgmStop();
-    EXPECT_TRUE(game::flag(game::kMusicOffFlag));
+    game::BgmManager::Instance(world.engine())->BgmStop();
+    EXPECT_TRUE(game::flag(world.engine(), game::kMusicOffFlag));
     world.load("title");  // the choice carries over through the flag; the volume does not
     EXPECT_FALSE(music().playing);
-    EXPECT_TRUE(game::flag(game::kMusicOffFlag));
+    EXPECT_TRUE(game::flag(world.engine(), game::kMusicOffFlag));
     EXPECT_FLOAT_EQ(music().volume, 0.3f);
 
-    game::BgmManager::Instance()->BgmPlay();
+    game::BgmManager::Instance(world.engine())->BgmPlay();
     EXPECT_TRUE(music().playing);
-    EXPECT_FALSE(game::flag(game::kMusicOffFlag));
+    EXPECT_FALSE(game::flag(world.engine(), game::kMusicOffFlag));
 }
 
 TEST_F(Sound, TheSliderSetsTheVolumeAtOnce) {
     world.load("room");
-    world.engine().find("Volume")->slider->value = 0.25f;
-    game::BgmManager::Instance()->click_slider();
+    world.engine().find("Volume")->setSliderValue(0.25f);
+    game::BgmManager::Instance(world.engine())->click_slider();
     EXPECT_FLOAT_EQ(music().volume, 0.25f);
-    game::BgmManager::Instance()->SetVolume(0.9f);
+    game::BgmManager::Instance(world.engine())->SetVolume(0.9f);
     EXPECT_FLOAT_EQ(music().volume, 0.9f);
 }
 
@@ -80,10 +80,10 @@ TEST_F(Sound, TheSliderSetsTheVolumeAtOnce) {
 TEST_F(Sound, TheMusicFadesWithTheScreenUnderTheChosenVolume) {
     world.load("room");
     world.engine().setDeltaTime(1.0 / 60);
-    game::FadeManager::Instance()->LoadLevel("title", 0.5f);
+    game::FadeManager::Instance(world.engine())->LoadLevel("title", 0.5f);
     world.frames(15);  // half the light left, a quarter of the volume
     EXPECT_NEAR(music().volume, 0.6f * 0.25f, 1e-4);
-    game::BgmManager::Instance()->SetVolume(0.4f);  // the slider moved under the fade
+    game::BgmManager::Instance(world.engine())->SetVolume(0.4f);  // the slider moved under the fade
     EXPECT_NEAR(music().volume, 0.4f * 0.25f, 1e-4);
 
     for (int i = 0; i < 20 && world.engine().sceneName() != "title"; ++i) world.frames(1);
@@ -91,7 +91,7 @@ TEST_F(Sound, TheMusicFadesWithTheScreenUnderTheChosenVolume) {
     EXPECT_TRUE(music().playing);
     EXPECT_FLOAT_EQ(music().volume, 0.0f);  // it starts under the black
     world.frames(32);
-    EXPECT_FALSE(game::FadeManager::Instance()->fading());
+    EXPECT_FALSE(game::FadeManager::Instance(world.engine())->fading());
     EXPECT_FLOAT_EQ(music().volume, 0.3f);
     EXPECT_FLOAT_EQ(world.engine().find("Volume")->slider->value, 0.3f);
 }
@@ -99,7 +99,7 @@ TEST_F(Sound, TheMusicFadesWithTheScreenUnderTheChosenVolume) {
 TEST_F(Sound, TheMusicWindowSlidesInAndOutWithAClick) {
     world.load("room");
     world.engine().setDeltaTime(0.1);
-    game::BgmManager::Instance()->OpenBgmWindow();
+    game::BgmManager::Instance(world.engine())->OpenBgmWindow();
     EXPECT_EQ(world.take("sounds"), json({8}));
     world.frames(4);
     const engine::Vec3 halfway = world.engine().find("BgmWindow")->localPosition;
@@ -108,7 +108,7 @@ TEST_F(Sound, TheMusicWindowSlidesInAndOutWithAClick) {
     world.frames(4);
     EXPECT_EQ(world.engine().find("BgmWindow")->localPosition, (engine::Vec3{0, 0, 0}));
 
-    game::BgmManager::Instance()->CloseBgmWindow();
+    game::BgmManager::Instance(world.engine())->CloseBgmWindow();
     world.frames(8);
     EXPECT_EQ(world.engine().find("BgmWindow")->localPosition, (engine::Vec3{-4500, 0, 0}));
     EXPECT_EQ(world.take("sounds"), json({8}));
@@ -118,13 +118,13 @@ TEST_F(Sound, ALaterAudioManagerRemovesOnlyItself) {
     world.scene("copy", json::array({{{"name", "Copy"},
                                       {"audio", json::object()},
                                       {"components", {{{"type", "AudioManager"}, {"fields", {{"AudioSource_SE", "Copy"}}}}}}}}));
-    game::AudioManager* first = game::AudioManager::Instance();
+    game::AudioManager* first = game::AudioManager::Instance(world.engine());
     world.load("copy");
     world.frames(1);
-    EXPECT_EQ(game::AudioManager::Instance(), first);
+    EXPECT_EQ(game::AudioManager::Instance(world.engine()), first);
     ASSERT_NE(world.engine().find("Copy"), nullptr);
     EXPECT_TRUE(world.engine().find("Copy")->components().empty());
-    game::playSE(4);
+    game::playSE(world.engine(), 4);
     EXPECT_EQ(world.take("sounds"), json({4}));
 }
 

@@ -14,7 +14,7 @@ protected:
         world.scene("services", GameFixture::services());
         world.load("services");
     }
-    std::vector<bool>& progress() { return game::FlagManager::Instance()->flags; }
+    std::vector<bool>& progress() { return game::FlagManager::Instance(world.engine())->flags; }
     GameFixture world;
 };
 
@@ -28,13 +28,13 @@ TEST_F(SavedFlags, KeysAreThreeDigitIndicesAfterTheirPrefix) {
 TEST_F(SavedFlags, ASaveWritesEveryIndexAndLoadsBackExactly) {
     progress()[5] = true;
     progress()[255] = true;
-    game::saveProgress();
+    game::saveProgress(world.engine());
     for (int i = 0; i < 256; ++i) {
         ASSERT_TRUE(world.prefs().hasKey(game::flagKey("flag", i))) << i;
         EXPECT_EQ(world.prefs().getInt(game::flagKey("flag", i)), (i == 5 || i == 255) ? 1 : 0) << i;
     }
-    game::FlagManager::Instance()->ResetFlags();
-    game::loadProgress();
+    game::FlagManager::Instance(world.engine())->ResetFlags();
+    game::loadProgress(world.engine());
     for (int i = 0; i < 256; ++i) EXPECT_EQ(progress()[i], i == 5 || i == 255) << i;
 }
 
@@ -43,7 +43,7 @@ TEST_F(SavedFlags, AnyNonZeroValueLoadsSetAndMissingKeysLoadClear) {
     world.prefs().setInt("flag011", -1);
     world.prefs().setInt("flag012", 0);
     progress()[13] = true;  // no key: the load clears it
-    game::loadProgress();
+    game::loadProgress(world.engine());
     EXPECT_TRUE(progress()[10]);
     EXPECT_TRUE(progress()[11]);
     EXPECT_FALSE(progress()[12]);
@@ -53,33 +53,66 @@ TEST_F(SavedFlags, AnyNonZeroValueLoadsSetAndMissingKeysLoadClear) {
 TEST_F(SavedFlags, NewGameClearsMemoryOnlyAndContinueRestoresTheSave) {
     progress()[159] = true;
     progress()[74] = true;
-    game::saveProgress();
-    game::FlagManager::Instance()->ResetFlags();  // new game
+    game::saveProgress(world.engine());
+    game::FlagManager::Instance(world.engine())->ResetFlags();  // new game
     EXPECT_FALSE(progress()[159]);
     EXPECT_EQ(world.prefs().getInt("flag159"), 1);
-    game::loadProgress();  // continue without saving in between
+    game::loadProgress(world.engine());  // continue without saving in between
     EXPECT_TRUE(progress()[159]);
     EXPECT_TRUE(progress()[74]);
 }
 
 TEST_F(SavedFlags, ConsentFlagsHaveTheirOwnKeysAndSurviveANewGame) {
-    game::GdManager::Instance()->flags[0] = true;
-    game::saveConsent();
+    game::GdManager::Instance(world.engine())->flags[0] = true;
+    game::saveConsent(world.engine());
     EXPECT_EQ(world.prefs().getInt("gd000"), 1);
     EXPECT_EQ(world.prefs().getInt("gd001"), 0);
     EXPECT_FALSE(world.prefs().hasKey("gd002"));
-    game::FlagManager::Instance()->ResetFlags();
-    game::GdManager::Instance()->flags[0] = false;
-    game::loadConsent();
-    EXPECT_TRUE(game::consent(0));
-    EXPECT_FALSE(game::consent(1));
+    game::FlagManager::Instance(world.engine())->ResetFlags();
+    game::GdManager::Instance(world.engine())->flags[0] = false;
+    game::loadConsent(world.engine());
+    EXPECT_TRUE(game::consent(world.engine(), 0));
+    EXPECT_FALSE(game::consent(world.engine(), 1));
+}
+
+// Another room keeps its progress under its own name; room1's keys and the
+// shared consent keys stay as they are, and neither room's save reaches the other.
+TEST_F(SavedFlags, TwoRoomsSavesInOneStoreNeverSeeEachOther) {
+    game::FlagManager& store = *game::FlagManager::Instance(world.engine());
+    EXPECT_EQ(store.room, "room1");
+    progress()[3] = true;
+    game::saveProgress(world.engine());
+    store.room = "tiny";
+    store.ResetFlags();
+    game::loadProgress(world.engine());
+    EXPECT_FALSE(game::flag(world.engine(), 3)) << "room1's save is not tiny's";
+    progress()[4] = true;
+    game::saveProgress(world.engine());
+    game::GdManager::Instance(world.engine())->flags[1] = true;
+    game::saveConsent(world.engine());
+
+    EXPECT_EQ(world.prefs().getInt("flag003"), 1);
+    EXPECT_EQ(world.prefs().getInt("flag004"), 0);
+    EXPECT_EQ(world.prefs().getInt("tiny.flag003"), 0);
+    EXPECT_EQ(world.prefs().getInt("tiny.flag004"), 1);
+    EXPECT_EQ(world.prefs().getInt("gd001"), 1);
+    EXPECT_FALSE(world.prefs().hasKey("tiny.gd001")) << "consent is the app's, not a room's";
+
+    store.room = "room1";
+    game::loadProgress(world.engine());
+    EXPECT_TRUE(game::flag(world.engine(), 3));
+    EXPECT_FALSE(game::flag(world.engine(), 4));
+    store.room = "tiny";
+    game::loadProgress(world.engine());
+    EXPECT_FALSE(game::flag(world.engine(), 3));
+    EXPECT_TRUE(game::flag(world.engine(), 4));
 }
 
 TEST_F(SavedFlags, ResetKeepsTheLengthAndEveryReaderSeesTheNewArray) {
     progress()[42] = true;
-    game::FlagManager::Instance()->ResetFlags();
+    game::FlagManager::Instance(world.engine())->ResetFlags();
     EXPECT_EQ(progress().size(), 256u);
-    EXPECT_FALSE(game::flag(42));
+    EXPECT_FALSE(game::flag(world.engine(), 42));
 }
 
 }  // namespace

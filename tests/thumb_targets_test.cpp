@@ -149,7 +149,7 @@ TEST_F(ThumbTargets, ConsentTitleAndEnding) {
 TEST_F(ThumbTargets, EveryViewCloseUpAndWindowOfTheRoom) {
     const auto rules = nlohmann::json::parse(std::ifstream(std::string(ONEROOM_ASSET_ROOT) + "/scenes/room1.rules.json"));
     open("room1");
-    for (int n = 1; n <= 10; ++n) game::setFlag(n, true);
+    for (int n = 1; n <= 10; ++n) game::setFlag(e(), n, true);
     call("MovesWindow", "CloseStory");
     call("MovesWindow", "CloseHowtoplay");
     settle(1);

@@ -1,6 +1,7 @@
-// A second, tiny room made of data alone (tests/fixtures/tiny_room: three
-// views, one item, one lock), played by touch through the same components as
-// the real room: the engine knows nothing of it but its scene and its rules.
+// A second, tiny room made of data alone (tests/fixtures/tiny_room: five
+// views, one item, two locks, an animation and an exit), played by touch
+// through the same components as the real room: the engine knows nothing of it
+// but its scene and its rules, which declare its own padlock and lamp.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_loop.h"
 #include "app/scene_check.h"
 #include "app/script_player.h"
 #include "engine/engine.h"
@@ -117,6 +119,19 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
         {"a dial that turns another dial", nullptr, "",
          "Zarnbox1Answer: dial 2 (Dial2) calls Zarnbox1Answer.PushBotton1, not Zarnbox1Answer.PushBotton2",
          [](json& s) { dialOf(s, 2)["button"]["onClick"] = {"Zarnbox1Answer.PushBotton1"}; }},
+        {"a declared lock's code beyond its dials", nullptr, "", "Padlock: code value 4 lies outside the dials' range 0-3",
+         [](json& s) { s["objects"].back()["components"][6]["fields"]["code"] = {1, 4, 2}; }},
+        {"a declared lock's dial turning the other lock", nullptr, "",
+         "Padlock: dial 3 (PadDial3) calls Zarnbox1Answer.PushBotton2, not Padlock.PushBotton3",
+         [](json& s) { s["objects"][0]["children"][3]["children"][3]["button"]["onClick"] = {"Zarnbox1Answer.PushBotton2"}; }},
+        {"a kind over a type the code registers", [](json& r) { r["types"][6]["type"] = "Zarnbox2Answer"; }, "",
+         "tiny.rules.json: types[6] (Zarnbox2Answer): Zarnbox2Answer is registered by the code at game/puzzles/"},
+        {"a kind that takes no rules", [](json& r) { r["types"][7]["kind"] = "FadeManager"; }, "",
+         "tiny.rules.json: types[7] (Lamp): kind FadeManager takes no rules"},
+        {"an unknown kind", [](json& r) { r["types"][7]["kind"] = "Lantern"; }, "",
+         "tiny.rules.json: types[7] (Lamp): unknown kind 'Lantern'"},
+        {"an exit to nowhere", [](json& r) { r["types"][0]["handlers"][3]["rows"][0]["do"][0] = "exit"; }, "",
+         "tiny.rules.json: Moves.Escape row 1: effect 'exit' takes 1 argument(s)"},
         {"a dial shared with another lock", [](json& r) { r["types"].push_back({{"type", "Zarnbox2Answer"},
                                                                               {"dials", 1}, {"values", 3},
                                                                               {"handlers", json::array()}}); },
@@ -229,6 +244,132 @@ expect log []
     std::ostringstream out, err;
     app::ScriptPlayer player(engine, out);
     EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
+}
+
+// The room's own padlock and lamp, declared in its rules, and its exit: the
+// lamp plays once the padlock opens, and the exit leaves for the ending.
+TEST(TinyRoom, OpensItsDeclaredPadlockAndLeavesByItsExit) {
+    platform::HeadlessPlatform platform({kTinyRoom, true});
+    auto prefs = engine::makeMemoryPreferences();
+    engine::Engine engine(game::gameTypes(), platform, *prefs);
+    engine.trace().enabled = true;
+    std::istringstream script(R"(
+load tiny
+expect view 1
+tap V001Right
+frames 1
+# the door is shut: the way through only knocks
+tap V003Through
+frames 1
+expect sounds [12]
+expect view 3
+dump
+flag 120 on
+tap V003Through
+frames 1
+expect view 4
+# every dial at 0: wrong, and the lamp stays
+tap PadAnswer
+frames 1
+expect sounds [5]
+expect flags [120]
+dump
+tap PadDial1
+frames 1
+tap PadDial2
+frames 1
+tap PadDial2
+frames 1
+tap PadDial2
+frames 1
+tap PadDial3
+frames 1
+tap PadDial3
+frames 1
+watch Padlock.boxButton Lamp.Glow
+tap PadAnswer
+frames 1
+expect sounds [3, 3, 3, 3, 3, 3, 4, 7]
+expect flags [120, 122, 123]
+expect watch/Padlock.boxButton/1/picture "tiny/dial3"
+expect watch/Lamp.Glow/active true
+dump
+seconds 1.05
+expect watch/Lamp.Glow/active false
+expect view 4
+seconds 1
+expect view 5
+tap V005Exit
+frames 1
+expect sounds [39]
+expect fades [{"scene": "ending1", "interval": 2}]
+expect log []
+)");
+    std::ostringstream out, err;
+    app::ScriptPlayer player(engine, out);
+    EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
+    EXPECT_EQ(engine.findFirst("Moves"), nullptr) << "the escape removes the room controller";
+}
+
+// The game's own folder with the tiny room beside room1 (links, not copies);
+// "" when none could be made.
+std::string gameWithTinyRoom() {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "oneroom-rooms-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return "";
+    const fs::path game = ONEROOM_ASSET_ROOT, root = dir;
+    for (const auto& entry : fs::directory_iterator(game))
+        if (entry.path().filename() != "scenes" && entry.path().filename() != "art")
+            fs::create_directory_symlink(fs::absolute(entry.path()), root / entry.path().filename());
+    for (const fs::path& folder : {fs::path("scenes"), fs::path("art")}) {
+        fs::create_directory(root / folder);
+        for (const auto& entry : fs::directory_iterator(game / folder))
+            fs::create_symlink(fs::absolute(entry.path()), root / folder / entry.path().filename());
+    }
+    for (const char* file : {"tiny.json", "tiny.rules.json"})
+        fs::create_symlink(fs::absolute(fs::path(kTinyRoom) / "scenes" / file), root / "scenes" / file);
+    fs::create_directory_symlink(fs::absolute(fs::path(kTinyRoom) / "art/tiny"), root / "art/tiny");
+    return dir;
+}
+
+// Played as oneroom --room tiny: the title's continue leads to it with its
+// own save, which room1's keys do not touch.
+TEST(TinyRoom, TheTitleContinuesItWithItsOwnSave) {
+    const std::string dir = gameWithTinyRoom();
+    ASSERT_FALSE(dir.empty());
+    platform::HeadlessPlatform platform({dir, true});
+    EXPECT_EQ(app::roomFault(platform, "tiny"), "");
+    EXPECT_NE(app::roomFault(platform, "title"), "") << "a scene without rules is no room";
+    auto prefs = engine::makeMemoryPreferences();
+    engine::Engine engine(game::gameTypes(), platform, *prefs);
+    engine.trace().enabled = true;
+    std::istringstream script(R"(
+prefs gd000 1
+prefs flag001 1
+prefs tiny.flag120 1
+boot
+seconds 2.05
+frames 1
+seconds 1.1
+dump
+tap ContinueButton
+frames 1
+expect fades [{"scene": "tiny", "interval": 2}]
+expect flags [120]
+seconds 2.05
+expect scene "tiny"
+expect view 1
+tap V001Right
+frames 1
+tap V003Through
+frames 1
+expect view 4
+)");
+    std::ostringstream out, err;
+    app::ScriptPlayer player(engine, out);
+    player.playRoom("tiny");
+    EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

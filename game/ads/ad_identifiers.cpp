@@ -17,10 +17,13 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 bool hexDigit(char c) { return digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Each wrong value is told once a run, however many scenes ask for it.
-void tellOnce(bool good, const std::string& value, const std::string& where, const char* form) {
-    static std::set<std::string> told;
-    if (good || !told.insert(where + "=" + value).second) return;
-    engine::Engine::current().logError(where + ": '" + value + "' is not " + form);
+struct Told {
+    std::set<std::string> values;
+};
+
+void tellOnce(engine::Engine& run, bool good, const std::string& value, const std::string& where, const char* form) {
+    if (good || !run.run().get<Told>().values.insert(where + "=" + value).second) return;
+    run.logError(where + ": '" + value + "' is not " + form);
 }
 
 }  // namespace
@@ -35,13 +38,13 @@ bool isVideoIdForm(std::string_view id) {
     return id.size() == 33 && id[0] >= 'a' && id[0] <= 'z' && allOf(id.substr(1), hexDigit);
 }
 
-void checkAdUnit(const std::string& unit, const std::string& where) {
-    tellOnce(isAdUnitForm(unit), unit, where, "an ad unit (ca-app-pub-<16 digits>/<10 digits>)");
+void checkAdUnit(engine::Engine& run, const std::string& unit, const std::string& where) {
+    tellOnce(run, isAdUnitForm(unit), unit, where, "an ad unit (ca-app-pub-<16 digits>/<10 digits>)");
 }
 
-AdIdentifiers adIdentifiers() {
-    AdIdentifiers ids{settingText("ads/interstitialOpening"), settingText("ads/interstitialReturn"),
-                      settingText("ads/videoMediaId"), settingText("ads/videoZoneId")};
+AdIdentifiers adIdentifiers(engine::Engine& run) {
+    AdIdentifiers ids{settingText(run, "ads/interstitialOpening"), settingText(run, "ads/interstitialReturn"),
+                      settingText(run, "ads/videoMediaId"), settingText(run, "ads/videoZoneId")};
     // A missing setting has been told already; only present values are checked here.
     const char* videoForm = "a video identifier (a lower-case letter and 32 hexadecimal digits)";
     const struct {
@@ -55,9 +58,9 @@ AdIdentifiers adIdentifiers() {
     for (const auto& c : checks) {
         if (c.value.empty()) continue;
         if (c.video) {
-            tellOnce(isVideoIdForm(c.value), c.value, c.where, videoForm);
+            tellOnce(run, isVideoIdForm(c.value), c.value, c.where, videoForm);
         } else {
-            checkAdUnit(c.value, c.where);
+            checkAdUnit(run, c.value, c.where);
         }
     }
     return ids;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-bool nonPersonalisedAds() { return consent(kAgreedInConsentArea); }
+bool nonPersonalisedAds(engine::Engine& run) { return consent(run, kAgreedInConsentArea); }
 
 engine::AdRequest advertRequest(bool nonPersonalised) {
     engine::AdRequestBuilder builder;
@@ -12,10 +12,10 @@ engine::AdRequest advertRequest(bool nonPersonalised) {
     return builder.build();
 }
 
-void requestInterstitial(std::shared_ptr<engine::Interstitial>& held, const std::string& unit, bool nonPersonalised,
+void requestInterstitial(engine::Engine& run, std::shared_ptr<engine::Interstitial>& held, const std::string& unit, bool nonPersonalised,
                          std::function<void()> onClosed) {
     dropInterstitial(held);
-    held = engine::Engine::current().ads().createInterstitial(unit);
+    held = run.ads().createInterstitial(unit);
     held->setClosedHandler(std::move(onClosed));
     held->load(advertRequest(nonPersonalised));
 }

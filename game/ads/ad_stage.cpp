@@ -31,7 +31,7 @@ void AdStage::follow() {
     setShown(VideoAdvert, s.videoNetwork != 0);
     if (s.videoNetwork != 0 && s.videoNetwork != captionNetwork_ && VideoCaption && VideoCaption->text) {
         captionNetwork_ = s.videoNetwork;
-        VideoCaption->text->text = "AD · test video · network " + std::to_string(captionNetwork_);
+        VideoCaption->setText("AD · test video · network " + std::to_string(captionNetwork_));
     }
 }
 

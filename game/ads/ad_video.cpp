@@ -10,26 +10,26 @@ namespace game {
 namespace {
 
 // The video covers the bottom banner's place; the next return to the app brings it back.
-void makeRoomForVideo() {
-    if (AdmobFooter::bannerView) AdmobFooter::bannerView->hide();
-    setFlag(kVideoStartedFlag, true);
+void makeRoomForVideo(engine::Engine& run) {
+    if (auto& footer = AdmobFooter::bannerView(run)) footer->hide();
+    setFlag(run, kVideoStartedFlag, true);
 }
 
 }  // namespace
 
-void AdVideo::start() { engine().ads().videoNetworkOne().start(adIdentifiers().videoMediaId); }
+void AdVideo::start() { engine().ads().videoNetworkOne().start(adIdentifiers(engine()).videoMediaId); }
 
 void AdVideo::MoviePlay() {
-    const std::string zone = adIdentifiers().videoZoneId;
+    const std::string zone = adIdentifiers(engine()).videoZoneId;
     engine::VideoNetworkOne& first = engine().ads().videoNetworkOne();
-    if (first.canShow(zone) && !nonPersonalisedAds()) {
-        makeRoomForVideo();
+    if (first.canShow(zone) && !nonPersonalisedAds(engine())) {
+        makeRoomForVideo(engine());
         first.show(zone);
         return;
     }
     engine::VideoNetworkTwo& second = engine().ads().videoNetworkTwo();
     if (second.isReady()) {
-        makeRoomForVideo();
+        makeRoomForVideo(engine());
         second.show();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The top and the bottom banner. Each class keeps the banner it created last in
-// a static handle that outlives scenes; a later scene's placement moves the
+// a handle of the run that outlives scenes; a later scene's placement moves the
 // handle to its own banner and leaves the earlier one as it was.
 #include <memory>
 #include <string>
@@ -15,21 +15,24 @@ class BannerPlacement : public engine::Component {
 public:
     std::string Android_Banner;  // the banner's ad unit
     std::string ios_Banner;      // kept for the iOS build's scene data; not read
-    static inline std::shared_ptr<engine::BannerView> bannerView;
+
+    // The run's handle for this edge: the banner created last, or none yet.
+    static std::shared_ptr<engine::BannerView>& bannerView(engine::Engine& run);
 
     void start() override;
 
 protected:
-    static void showBanner() {
-        if (bannerView) bannerView->show();
+    void showBanner() {
+        if (auto& banner = bannerView(engine())) banner->show();
     }
-    static void hideAndDestroyBanner() {
-        if (!bannerView) return;
-        bannerView->hide();
-        bannerView->destroy();  // the handle keeps pointing at it
+    void hideAndDestroyBanner() {
+        auto& banner = bannerView(engine());
+        if (!banner) return;
+        banner->hide();
+        banner->destroy();  // the handle keeps pointing at it
     }
-    static void destroyBanner() {
-        if (bannerView) bannerView->destroy();
+    void destroyBanner() {
+        if (auto& banner = bannerView(engine())) banner->destroy();
     }
 };
 

@@ -15,7 +15,7 @@ void setShown(engine::GameObject* o, bool shown) {
 }  // namespace
 
 void AdmobBG::awake() {
-    setFlag(kVideoStartedFlag, false);
+    setFlag(engine(), kVideoStartedFlag, false);
     requestByConsent();
 }
 
@@ -27,14 +27,14 @@ void AdmobBG::onPause(bool paused) {
 void AdmobBG::onDestroy() { dropInterstitial(interstitial); }
 
 void AdmobBG::resumed() {
-    if (interstitial && interstitial->isLoaded() && !flag(kVideoStartedFlag)) {
+    if (interstitial && interstitial->isLoaded() && !flag(engine(), kVideoStartedFlag)) {
         setShown(Load1, true);
         invoke("insute", kShowAfterCoverSeconds);
         return;
     }
     // After a video, or with nothing loaded: the bottom banner comes back and a fresh request replaces the old.
-    setFlag(kVideoStartedFlag, false);
-    if (AdmobFooter::bannerView) AdmobFooter::bannerView->show();
+    setFlag(engine(), kVideoStartedFlag, false);
+    if (auto& footer = AdmobFooter::bannerView(engine())) footer->show();
     requestByConsent();
 }
 
@@ -44,7 +44,7 @@ void AdmobBG::insute() {
 
 void AdmobBG::HandleOnAdClosed() {
     setShown(Load1, false);
-    setFlag(kVideoStartedFlag, false);
+    setFlag(engine(), kVideoStartedFlag, false);
     requestByConsent();
 }
 
@@ -52,7 +52,7 @@ void AdmobBG::GdRequestInterstitial2() { request(true); }
 void AdmobBG::RequestInterstitial2() { request(false); }
 
 void AdmobBG::requestByConsent() {
-    if (nonPersonalisedAds()) {
+    if (nonPersonalisedAds(engine())) {
         GdRequestInterstitial2();
     } else {
         RequestInterstitial2();
@@ -60,7 +60,7 @@ void AdmobBG::requestByConsent() {
 }
 
 void AdmobBG::request(bool nonPersonalised) {
-    requestInterstitial(interstitial, adIdentifiers().interstitialReturn, nonPersonalised,
+    requestInterstitial(engine(), interstitial, adIdentifiers(engine()).interstitialReturn, nonPersonalised,
                         [this] { HandleOnAdClosed(); });
 }
 

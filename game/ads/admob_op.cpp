@@ -9,7 +9,7 @@ constexpr double kShowAfterSeconds = 8;
 }  // namespace
 
 void AdmobOP::awake() {
-    if (nonPersonalisedAds()) {
+    if (nonPersonalisedAds(engine())) {
         GdRequestInterstitial();
     } else {
         RequestInterstitial();
@@ -24,7 +24,7 @@ void AdmobOP::GdRequestInterstitial() { request(true); }
 void AdmobOP::RequestInterstitial() { request(false); }
 
 void AdmobOP::request(bool nonPersonalised) {
-    requestInterstitial(interstitial, adIdentifiers().interstitialOpening, nonPersonalised,
+    requestInterstitial(engine(), interstitial, adIdentifiers(engine()).interstitialOpening, nonPersonalised,
                         [this] { HandleOnAdClosed(); });
 }
 

@@ -5,15 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace game {
 
 inline constexpr const char* kGenericFlagPicture = "flags/_generic";
 
 // The picture name for code ("JP" -> "flags/jp"), or kGenericFlagPicture when
 // the flag set has none; *missing (when given) collects such codes.
-std::string flagPicture(std::string_view code, std::vector<std::string>* missing = nullptr);
+std::string flagPicture(engine::Engine& run, std::string_view code, std::vector<std::string>* missing = nullptr);
 
 // The pictures for codes in order; one log line names every code without a picture.
-std::vector<std::string> flagPictures(const std::vector<std::string_view>& codes);
+std::vector<std::string> flagPictures(engine::Engine& run, const std::vector<std::string_view>& codes);
 
 }  // namespace game

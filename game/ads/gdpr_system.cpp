@@ -23,32 +23,32 @@ void show(engine::GameObject* o, bool on) {
 void gdprSystem::Selectbutton() {
     const std::string chosen = KUNI && KUNI->text ? KUNI->text->text : std::string();
     if (inConsentArea(chosen)) {
-        setConsent(kConsentDone, true);
+        setConsent(engine(), kConsentDone, true);
         show(GDAD, true);
         return;
     }
     show(TANK, true);
-    setConsent(kConsentDone, true);
-    setConsent(kConsentAgreed, false);  // an agreement given for a country inside the area ends with it
+    setConsent(engine(), kConsentDone, true);
+    setConsent(engine(), kConsentAgreed, false);  // an agreement given for a country inside the area ends with it
     Save();
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(kTitleScene, kLeaveFadeSeconds);
+    if (FadeManager* fade = FadeManager::Instance(engine())) fade->LoadLevel(kTitleScene, kLeaveFadeSeconds);
 }
 
 void gdprSystem::YesButton() {
-    setConsent(kConsentAgreed, true);
+    setConsent(engine(), kConsentAgreed, true);
     show(TANK, true);
     Save();
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(kTitleScene, kLeaveFadeSeconds);
+    if (FadeManager* fade = FadeManager::Instance(engine())) fade->LoadLevel(kTitleScene, kLeaveFadeSeconds);
 }
 
 void gdprSystem::NoButton() {
     // Back from the title's privacy area, refusing withdraws the saved agreement at once, as agreeing gave
     // it: the next start asks again. On the first start nothing was saved, and refusing saves nothing.
     if (engine().prefs().getInt(flagKey("gd", kConsentDone), 0) != 0) {
-        setConsent(kConsentAgreed, false);
-        setConsent(kConsentDone, false);
+        setConsent(engine(), kConsentAgreed, false);
+        setConsent(engine(), kConsentDone, false);
         Save();
-        setConsent(kConsentDone, true);  // a country was chosen on this screen, as on the first start
+        setConsent(engine(), kConsentDone, true);  // a country was chosen on this screen, as on the first start
     }
     show(APPEND, true);
 }
@@ -58,9 +58,9 @@ void gdprSystem::AppYes() { engine().quit(); }
 void gdprSystem::AppNo() { show(APPEND, false); }
 
 void gdprSystem::PrivacyPolicyPUSH() {
-    openLink(engine().device().language == "Japanese" ? "privacyPolicyJapanese" : "privacyPolicyEnglish");
+    openLink(engine(), engine().device().language == "Japanese" ? "privacyPolicyJapanese" : "privacyPolicyEnglish");
 }
 
-void gdprSystem::Save() { saveConsent(); }
+void gdprSystem::Save() { saveConsent(engine()); }
 
 }  // namespace game

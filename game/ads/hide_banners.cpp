@@ -5,9 +5,9 @@
 namespace game {
 
 // A handle that does not exist yet (no banner placement has started) hides nothing.
-void hideBanners() {
-    if (AdmobHeader::bannerView) AdmobHeader::bannerView->hide();
-    if (AdmobFooter::bannerView) AdmobFooter::bannerView->hide();
+void hideBanners(engine::Engine& run) {
+    if (auto& header = AdmobHeader::bannerView(run)) header->hide();
+    if (auto& footer = AdmobFooter::bannerView(run)) footer->hide();
 }
 
 }  // namespace game

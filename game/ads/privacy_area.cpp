@@ -12,10 +12,10 @@ constexpr float kToConsentFadeSeconds = 2;
 }  // namespace
 
 void PrivacyArea::ChangeConsent() {
-    FadeManager* fade = FadeManager::Instance();
+    FadeManager* fade = FadeManager::Instance(engine());
     // A start of the game already on its way wins; the consent screen has no banners.
     if (!fade || fade->fading()) return;
-    hideBanners();
+    hideBanners(engine());
     fade->LoadLevel(kConsentScene, kToConsentFadeSeconds);
 }
 

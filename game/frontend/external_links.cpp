@@ -7,9 +7,9 @@
 
 namespace game {
 
-void openLink(const char* settingKey) {
-    const std::string url = settingText(std::string("links/") + settingKey);
-    if (!url.empty()) engine::Engine::current().openUrl(url);
+void openLink(engine::Engine& run, const char* settingKey) {
+    const std::string url = settingText(run, std::string("links/") + settingKey);
+    if (!url.empty()) run.openUrl(url);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/engine.h"
 #include "engine/type_registry.h"
 
 namespace game {
@@ -15,12 +16,12 @@ struct LinkButton {
     const char* settingKey;  // the address under links/
 };
 
-void openLink(const char* settingKey);
+void openLink(engine::Engine& run, const char* settingKey);
 
 template <class T>
 void registerLinks(engine::TypeBuilder<T>& type, std::span<const LinkButton> links) {
     for (const LinkButton& link : links)
-        type.handler(link.handler, std::function<void(T&)>([key = link.settingKey](T&) { openLink(key); }));
+        type.handler(link.handler, std::function<void(T&)>([key = link.settingKey](T& c) { openLink(c.engine(), key); }));
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ float progress(float elapsed, float interval) {
 }  // namespace
 
 void FadeManager::awake() {
-    if (Instance() != this) {
+    if (Instance(engine()) != this) {
         engine().destroy(*this);
         return;
     }
@@ -64,7 +64,7 @@ void FadeManager::TransScene(const std::string& scene, float interval) {
                 return true;
             }
             isFading = false;
-            musicFollowsFade(0);  // the last step may have left a sliver of dark: the music comes back whole
+            musicFollowsFade(engine(), 0);  // the last step may have left a sliver of dark: the music comes back whole
             return false;
         }
         return false;
@@ -74,7 +74,7 @@ void FadeManager::TransScene(const std::string& scene, float interval) {
 // The scene's music fades with the screen.
 void FadeManager::setAlpha(float alpha) {
     fadeAlpha = alpha;
-    musicFollowsFade(alpha);
+    musicFollowsFade(engine(), alpha);
 }
 
 void FadeManager::onGui() {

@@ -63,17 +63,17 @@ const HintStep* HintTable::stepFor(const std::vector<bool>& progress) const {
     return it != at.end() && it->first == key_ ? &steps[it->second] : nullptr;
 }
 
-const HintStep* HintTable::stepNow() const {
-    const FlagManager* store = FlagManager::Instance();
+const HintStep* HintTable::stepNow(engine::Engine& run) const {
+    const FlagManager* store = FlagManager::Instance(run);
     return store ? stepFor(store->flags) : nullptr;
 }
 
 HintTable parseHintTable(const std::string& text, const std::string& file, std::string* error) {
     HintTable table;
     try {
-        const engine::JsonRead read = engine::readJson(text);
-        if (!read.ok()) throw Fault{file + ": not valid JSON: " + read.error};
-        const json& j = read.value;
+        const engine::Result<json> read = engine::readJson(text);
+        if (!read) throw Fault{file + ": not valid JSON: " + read.error()};
+        const json& j = *read;
         if (!j.is_object()) throw Fault{file + ": expected an object"};
         table.fallback = localised(j.value("fallback", json()), file + ": fallback");
         const json flags = j.value("flags", json());
@@ -139,13 +139,13 @@ void HintGuide::awake() {
 }
 
 void HintGuide::setText(engine::GameObject* o, const std::string& text) {
-    if (o && o->text) o->text->text = text;
+    if (o) o->setText(text);
 }
 
 void HintGuide::ShowHint() {
     if (!read_) return;
     const std::string& language = engine().device().language;
-    const HintStep* step = table_.stepNow();
+    const HintStep* step = table_.stepNow(engine());
     setText(NudgeText, step ? step->nudge.in(language) : table_.fallback.in(language));
     if (AnswerText) AnswerText->setActive(false);
     if (AnswerButton) AnswerButton->setActive(step != nullptr);
@@ -153,7 +153,7 @@ void HintGuide::ShowHint() {
 
 void HintGuide::ShowAnswer() {
     if (!read_) return;
-    const HintStep* step = table_.stepNow();
+    const HintStep* step = table_.stepNow(engine());
     if (!step) return;
     setText(AnswerText, step->answer.in(engine().device().language));
     if (AnswerText) AnswerText->setActive(true);

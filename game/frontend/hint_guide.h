@@ -35,7 +35,7 @@ struct HintTable {
     // The step for these progress flags; null when the table does not know them.
     const HintStep* stepFor(const std::vector<bool>& progress) const;
     // The step for the flags as they stand now.
-    const HintStep* stepNow() const;
+    const HintStep* stepNow(engine::Engine& run) const;
 
 private:
     mutable std::string key_;  // reused: after the first, a lookup allocates nothing

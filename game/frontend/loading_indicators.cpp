@@ -11,7 +11,7 @@ void load_icon::start() {
 
 void load_icon::update() {
     rotateAngle += static_cast<float>(engine().deltaTime()) * static_cast<float>(rotateSpeed);
-    gameObject().rotation = rotateAngle;
+    gameObject().setRotation(rotateAngle);
 }
 
 void nowload::start() {

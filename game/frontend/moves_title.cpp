@@ -19,8 +19,8 @@ constexpr float kPlainStartFadeSeconds = 1.5f;
 constexpr int kStartSound = 2;
 constexpr int kClickSound = 8;
 
-void resetProgress() {
-    if (FlagManager* store = FlagManager::Instance()) store->ResetFlags();
+void resetProgress(engine::Engine& run) {
+    if (FlagManager* store = FlagManager::Instance(run)) store->ResetFlags();
 }
 
 }  // namespace
@@ -40,36 +40,36 @@ void MovesTitle::update() {
 }
 
 void MovesTitle::TakeOver() {
-    playSE(kClickSound);
+    playSE(engine(), kClickSound);
     engine().prefs().takeOver();
 }
 
 void MovesTitle::NewScene() {
-    hideBanners();
-    changeScene(kRoomScene, kStartFadeSeconds);
-    resetProgress();
-    playSE(kStartSound);
+    hideBanners(engine());
+    changeScene(engine(), playedRoom(engine()), kStartFadeSeconds);
+    resetProgress(engine());
+    playSE(engine(), kStartSound);
     engine().destroy(*this);
 }
 
 void MovesTitle::LoadScene() {
-    hideBanners();
-    changeScene(kRoomScene, kStartFadeSeconds);
-    resetProgress();  // indices never saved come back clear
-    playSE(kStartSound);
+    hideBanners(engine());
+    changeScene(engine(), playedRoom(engine()), kStartFadeSeconds);
+    resetProgress(engine());  // indices never saved come back clear
+    playSE(engine(), kStartSound);
     Load();
     engine().destroy(*this);
 }
 
 void MovesTitle::StartScene() {
-    changeScene(kRoomScene, kPlainStartFadeSeconds);
+    changeScene(engine(), playedRoom(engine()), kPlainStartFadeSeconds);
     engine().destroy(*this);
 }
 
 void MovesTitle::PrivacyPolicyPUSH() {
-    openLink(engine().device().language == "Japanese" ? "privacyPolicyJapanese" : "privacyPolicyEnglish");
+    openLink(engine(), engine().device().language == "Japanese" ? "privacyPolicyJapanese" : "privacyPolicyEnglish");
 }
 
-void MovesTitle::Load() { loadProgress(); }
+void MovesTitle::Load() { loadProgress(engine()); }
 
 }  // namespace game

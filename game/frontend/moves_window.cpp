@@ -44,8 +44,8 @@ void MovesWindow::start() {
     hide(NetworkWindow);
     hideSaveNotices();
     // A first visit opens both at once; the scene's order decides which lies on top.
-    if (!flag(kHowtoSeenFlag)) slide(Howto, kOpen, kAtOnce);
-    if (!flag(kStorySeenFlag)) slide(storywindow, kOpen, kAtOnce);
+    if (!flag(engine(), kHowtoSeenFlag)) slide(Howto, kOpen, kAtOnce);
+    if (!flag(engine(), kStorySeenFlag)) slide(storywindow, kOpen, kAtOnce);
 }
 
 void MovesWindow::update() {
@@ -55,14 +55,14 @@ void MovesWindow::update() {
 }
 
 void MovesWindow::open(const MenuWindow& w) {
-    playSE(kClickSound);
+    playSE(engine(), kClickSound);
     slide(this->*w.window, kOpen, w.openSeconds);
 }
 
 void MovesWindow::close(const MenuWindow& w) {
-    playSE(kClickSound);
+    playSE(engine(), kClickSound);
     slide(this->*w.window, w.closedAt, w.closeSeconds);
-    if (w.seenFlagOnClose >= 0) setFlag(w.seenFlagOnClose, true);
+    if (w.seenFlagOnClose >= 0) setFlag(engine(), w.seenFlagOnClose, true);
     if (w.closeHidesSaveNotice) hideSaveNotices();
 }
 
@@ -82,25 +82,25 @@ void MovesWindow::showSaveNotice(engine::SaveOutcome outcome) {
                                                                          : SaveFailedNotice;
     if (notice) notice->setActive(true);
     // The saved sound means saved: it plays once the write has landed, never before.
-    if (outcome == SaveOutcome::Landed) playSE(kSavedSound);
+    if (outcome == SaveOutcome::Landed) playSE(engine(), kSavedSound);
     awaitingSave_ = outcome != SaveOutcome::Landed;
     shown_ = outcome;
 }
 
 // The write lands now, within the tap's frame, so that the notice can say what became of it.
 void MovesWindow::Save() {
-    saveProgress();
+    saveProgress(engine());
     showSaveNotice(engine().prefs().commit());
 }
 
 void MovesWindow::TakeOver() {
-    playSE(kClickSound);
+    playSE(engine(), kClickSound);
     engine().prefs().takeOver();
 }
 
 void MovesWindow::TitleYES() {
-    hideBanners();
-    changeScene(kTitleScene, kBackToTitleFadeSeconds);
+    hideBanners(engine());
+    changeScene(engine(), kTitleScene, kBackToTitleFadeSeconds);
 }
 
 }  // namespace game

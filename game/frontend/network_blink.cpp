@@ -9,10 +9,10 @@ namespace game {
 void NowNetwork::start() { nextTime = engine().time(); }
 
 void NowNetwork::update() {
-    if (engine().time() <= nextTime || !flag(kNoNetworkFlag)) return;
+    if (engine().time() <= nextTime || !flag(engine(), kNoNetworkFlag)) return;
     engine::GameObject* warning = engine().find("on1");
     if (!warning || !warning->image) return;
-    warning->image->drawn = !warning->image->drawn;
+    warning->setDrawn(!warning->image->drawn);
     nextTime += interval;
 }
 

@@ -8,7 +8,7 @@ namespace game {
 void checkNetwork(engine::Engine& engine, engine::GameObject* notice) {
     const bool offline = !engine.device().reachable;
     if (notice) notice->setActive(offline);
-    setFlag(kNoNetworkFlag, offline);
+    setFlag(engine, kNoNetworkFlag, offline);
 }
 
 }  // namespace game

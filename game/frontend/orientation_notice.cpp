@@ -21,7 +21,7 @@ void OrientationNotice::awake() {
 void OrientationNotice::update() {
     if (!Notice) return;
     const engine::Vec2 screen = engine().screenSize();
-    Notice->localPosition = screen.x > screen.y ? kShown : kParked;
+    Notice->setLocalPosition(screen.x > screen.y ? kShown : kParked);
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 
 namespace game {
 
-inline void changeScene(const char* scene, float interval) {
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(scene, interval);
+inline void changeScene(engine::Engine& run, const std::string& scene, float interval) {
+    if (FadeManager* fade = FadeManager::Instance(run)) fade->LoadLevel(scene, interval);
 }
 
 }  // namespace game

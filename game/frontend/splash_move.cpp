@@ -8,12 +8,12 @@
 namespace game {
 
 void splashMove::start() {
-    loadConsent();
+    loadConsent(engine());
     invoke("Go1", 2.0);
 }
 
 void splashMove::Go1() {
-    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(consent(0) ? kTitleScene : kConsentScene, 0);
+    if (FadeManager* fade = FadeManager::Instance(engine())) fade->LoadLevel(consent(engine(), 0) ? kTitleScene : kConsentScene, 0);
 }
 
 }  // namespace game

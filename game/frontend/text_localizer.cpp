@@ -14,11 +14,10 @@ void apply(engine::Text& text, const std::string& translation, int fontSize) {
 }  // namespace
 
 void TextLocalizer::start() {
-    auto& text = gameObject().text;
-    if (!text) return;
     const std::string& language = engine().device().language;
-    if (language == "Korean") apply(*text, koreanText, koreanFontSize);
-    if (language == "Japanese") apply(*text, JapaneseText, JapaneseFontSize);
+    if (language == "Korean") gameObject().edit<engine::Text>([&](engine::Text& t) { apply(t, koreanText, koreanFontSize); });
+    if (language == "Japanese")
+        gameObject().edit<engine::Text>([&](engine::Text& t) { apply(t, JapaneseText, JapaneseFontSize); });
 }
 
 }  // namespace game

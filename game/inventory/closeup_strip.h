@@ -13,11 +13,11 @@ constexpr engine::Vec3 kCloseupParked{-kCloseupPitch, 0, 0};
 inline engine::Vec3 closeupPosition(int c) { return {c * kCloseupPitch, 0, 0}; }
 
 inline void showCloseup(engine::GameObject* strip, int c) {
-    if (strip) strip->localPosition = closeupPosition(c);
+    if (strip) strip->setLocalPosition(closeupPosition(c));
 }
 
 inline void parkCloseups(engine::GameObject* strip) {
-    if (strip) strip->localPosition = kCloseupParked;
+    if (strip) strip->setLocalPosition(kCloseupParked);
 }
 
 }  // namespace game

@@ -14,12 +14,14 @@ constexpr int kEscapeSound = 39;
 
 }  // namespace
 
-void GameEnding1(Moves& moves) {
-    changeScene(kEndingScene, kEscapeFadeSeconds);
-    playSE(kEscapeSound);
-    hideBanners();
-    moves.engine().destroy(moves);
+void escape(engine::Component& room, const std::string& scene) {
+    changeScene(room.engine(), scene, kEscapeFadeSeconds);
+    playSE(room.engine(), kEscapeSound);
+    hideBanners(room.engine());
+    room.engine().destroy(room);
 }
+
+void GameEnding1(Moves& moves) { escape(moves, kEndingScene); }
 
 void registerMovesEnding(engine::TypeBuilder<Moves>& moves) {
     moves.handler("GameEnding1", [](Moves& m) { GameEnding1(m); });

@@ -23,14 +23,14 @@ void MoveEnd::start() {
 void MoveEnd::update() { checkNetwork(engine(), NetworkWindow); }
 
 void MoveEnd::OnTitle() {
-    changeScene(kTitleScene, kBackToTitleFadeSeconds);
-    hideBanners();
+    changeScene(engine(), kTitleScene, kBackToTitleFadeSeconds);
+    hideBanners(engine());
 }
 
 void EndSystem::start() {
     auto& music = gameObject().audio;
     if (!music) return;
-    if (flag(kMusicOffFlag)) {
+    if (flag(engine(), kMusicOffFlag)) {
         engine().stop(*music);
     } else {
         engine().play(*music);

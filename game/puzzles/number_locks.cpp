@@ -81,7 +81,7 @@ void DialLock::ChangeButtonNumber(int buttonNo) {
     // Dials only run forwards, wrapping from the last value to 0.
     if (++value >= values()) value = 0;
     engine::GameObject* dial = boxButton[buttonNo];
-    if (dial && dial->image) dial->image->picture = boxPicture[value];
+    if (dial) dial->setPicture(boxPicture[value]);
 }
 
 bool DialLock::dialsShowCode() const { return codeUsable_ && buttonNumber == code; }
@@ -107,16 +107,14 @@ std::string sceneFaults(const std::string& name, const nlohmann::json& fields, c
 
 template <class Lock>
 void registerLock(engine::TypeRegistry& types, const char* name) {
-    addRuleType<Lock>(types, name)
-        .field("PanelRooms", &Lock::PanelRooms)
-        .sceneFaults([name](const nlohmann::json& fields, const engine::ButtonCalls& calls) {
-            return sceneFaults(name, fields, calls);
-        });
+    addRuleType<Lock>(types, name).field("PanelRooms", &Lock::PanelRooms).sceneFaults(sceneFaults);
 }
 
 }  // namespace
 
 void registerNumberLocks(engine::TypeRegistry& types) {
+    // The kind a room's rules declare its own locks of ("kind": "NumberLock").
+    registerLock<DialLock>(types, "NumberLock");
     registerLock<Zarnbox1Answer>(types, "Zarnbox1Answer");
     registerLock<Zarnbox2Answer>(types, "Zarnbox2Answer");
     registerLock<Zarnbox3Answer>(types, "Zarnbox3Answer");

@@ -11,6 +11,8 @@ void registerAnimation(engine::TypeRegistry& types, const char* name) {
 }  // namespace
 
 void registerRoomAnimations(engine::TypeRegistry& types) {
+    // The kind a room's rules declare its own animations of ("kind": "RoomAnimation").
+    registerAnimation<RoomAnimation>(types, "RoomAnimation");
     registerAnimation<ZarnAmime1>(types, "ZarnAmime1");
     registerAnimation<ZarnAnime2>(types, "ZarnAnime2");
     registerAnimation<ZarnAnime3>(types, "ZarnAnime3");

@@ -19,7 +19,7 @@ void Moves::start() {
     runMoment(rules_->family, "start", ruleContext());
 }
 
-void Moves::Save() { saveProgress(); }
+void Moves::Save() { saveProgress(engine()); }
 
 void Moves::shown(PlaceKind kind, int n) {
     const RoomRules* room = roomRules();

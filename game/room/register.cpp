@@ -19,6 +19,7 @@ void registerMoves(engine::TypeRegistry& types) {
 void registerRoomTypes(engine::TypeRegistry& types) {
     // Every scene's rules are read with it, before its bindings are checked.
     types.addSceneData(roomRulesSceneData());
+    types.addDataTypes(roomRulesType);
     registerMoves(types);
     registerRoomImages(types);
     registerTapFinder(types);

@@ -166,6 +166,10 @@ Effect parseEffect(const Where& w, const json& v, const RoomRules& room, const T
         pending.push_back({w, word[1], false});
         return effect(Op::Run, 0, word[1]);
     }
+    if (op == "exit") {
+        needs(2);
+        return effect(Op::Exit, 0, word[1]);
+    }
     if (op == "later") {
         needs(3);
         pending.push_back({w, word[1], true});
@@ -497,19 +501,37 @@ void checkCalls(const RuleFamily& family, const std::unordered_map<std::string, 
 void parseType(const Where& fileWhere, size_t index, const json& j, RoomRules& room, const engine::TypeRegistry& types,
                std::unordered_map<std::string, size_t>& seen) {
     const Where w0 = fileWhere.at(": types[" + std::to_string(index) + "]");
-    onlyKeys(w0, j, {"type", "objects", "stages", "private_stages", "closeup_switches", "dials", "values", "handlers"});
-    if (!j.contains("type") || !j["type"].is_string()) w0.fail("expected \"type\": a component type");
+    onlyKeys(w0, j,
+             {"type", "kind", "objects", "stages", "private_stages", "closeup_switches", "dials", "values", "handlers"});
+    if (!j.contains("type") || !j["type"].is_string() || j["type"].get<std::string>().empty())
+        w0.fail("expected \"type\": a component type");
     const std::string name = j["type"];
     const Where w = w0.at(" (" + name + ")");
-    const engine::TypeInfo* info = types.find(name);
-    if (!info) w.fail("unknown component type '" + name + "'");
-    if (!info->data.method) w.fail(name + " takes no rules");
     if (auto [it, fresh] = seen.try_emplace(name, index); !fresh)
         w.fail(name + " is given twice: types[" + std::to_string(it->second) + "] and types[" + std::to_string(index) +
                "]");
+    const engine::TypeInfo* info = types.registered(name);
+    std::shared_ptr<engine::TypeInfo> declared;
+    if (j.contains("kind")) {
+        // A new type of a registered kind: the kind's code under the rules' name, with these rows.
+        if (!j["kind"].is_string()) w.fail("\"kind\": expected a type that takes rules, such as NumberLock");
+        const std::string kindName = j["kind"];
+        if (info) w.fail(name + " is registered by the code at " + info->origin + "; a \"kind\" declares a new type");
+        const engine::TypeInfo* kind = types.registered(kindName);
+        if (!kind) w.fail("unknown kind '" + kindName + "'");
+        if (!kind->data.method) w.fail("kind " + kindName + " takes no rules");
+        declared = std::make_shared<engine::TypeInfo>(*kind);
+        declared->name = name;
+        declared->origin = fileWhere.text + " types[" + std::to_string(index) + "]";
+        declared->data = roomRulesMembers(name);
+        info = declared.get();
+    }
+    if (!info) w.fail("unknown component type '" + name + "'");
+    if (!info->data.method) w.fail(name + " takes no rules");
 
     TypeRules& t = room.types.emplace_back();
     t.type = name;
+    t.declared = declared;
     t.family.type = name;
     if (j.contains("objects")) t.objects = names(w, j["objects"], "objects");
     if (j.contains("dials")) {
@@ -639,9 +661,9 @@ std::string openRules(const std::string& sceneAsset, const engine::AssetReader& 
             lib.reading = rules;
             return "";
         }
-    const engine::JsonRead data = engine::readJson(text);
-    if (!data.ok()) return file + ": not valid JSON: " + data.error;
-    RulesRead r = parseRoomRules(data.value, file, types);
+    const engine::Result<nlohmann::json> data = engine::readJson(text);
+    if (!data) return file + ": not valid JSON: " + data.error();
+    RulesRead r = parseRoomRules(*data, file, types);
     if (!r.rules) return r.error;
     lib.read.emplace_back(text, r.rules);
     lib.reading = r.rules;
@@ -663,6 +685,12 @@ const RoomRules* roomRules() {
 }
 
 engine::SceneData roomRulesSceneData() { return {openRules, closeRules}; }
+
+const engine::TypeInfo* roomRulesType(const std::string& name) {
+    const RoomRules* room = roomRules();
+    const TypeRules* t = room ? room->find(name) : nullptr;
+    return t ? t->declared.get() : nullptr;
+}
 
 engine::DataMembers roomRulesMembers(const std::string& type) {
     engine::DataMembers m;

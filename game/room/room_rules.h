@@ -33,6 +33,8 @@ struct TypeRules {
     RuleFamily family;                 // the handler rows, in file order
     std::deque<HandlerRules> switches;  // view and close-up switches, dials: one-row handlers of the families
 
+    // A type the rules declare ("kind"): a copy of its kind's registry entry under the new name.
+    std::shared_ptr<const engine::TypeInfo> declared;
     // The handlers and fields the type's registry entry finds by name.
     std::unordered_map<std::string, engine::MethodInfo> methods;
     std::deque<engine::FieldInfo> fields;
@@ -67,5 +69,7 @@ const RoomRules* roomRules();
 engine::SceneData roomRulesSceneData();
 // What a type that takes rules finds by name in the rules in force.
 engine::DataMembers roomRulesMembers(const std::string& type);
+// The type of that name the rules in force declare; nullptr when they declare none.
+const engine::TypeInfo* roomRulesType(const std::string& name);
 
 }  // namespace game

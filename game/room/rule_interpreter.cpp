@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "game/inventory/closeup_strip.h"
+#include "game/puzzles/ending.h"
 #include "game/room/rule_component.h"
 #include "game/room/view_strip.h"
 #include "game/sound/audio_manager.h"
@@ -12,9 +13,12 @@
 namespace game {
 namespace {
 
+// The run whose flags and sounds the rows use: their owner's.
+engine::Engine& run(const RuleContext& cx) { return cx.owner->engine(); }
+
 bool holds(const Cond& c, const RuleContext& cx) {
     if (c.flag == kDialsShowCode) return cx.owner && cx.owner->dialsShowCode() == c.isSet;
-    return flag(c.flag) == c.isSet;
+    return flag(run(cx), c.flag) == c.isSet;
 }
 
 engine::GameObject* object(const RuleContext& cx, int n) {
@@ -27,9 +31,9 @@ void setActive(const RuleContext& cx, int n, bool active) {
 
 void apply(const Effect& e, const RuleContext& cx) {
     switch (e.op) {
-    case Op::Set: setFlag(e.n, true); return;
-    case Op::Clear: setFlag(e.n, false); return;
-    case Op::Sound: playSE(e.n); return;
+    case Op::Set: setFlag(run(cx), e.n, true); return;
+    case Op::Clear: setFlag(run(cx), e.n, false); return;
+    case Op::Sound: playSE(run(cx), e.n); return;
     case Op::View:
         showView(cx.viewStrip, e.n);
         if (cx.owner) cx.owner->shown(PlaceKind::View, e.n);
@@ -49,6 +53,9 @@ void apply(const Effect& e, const RuleContext& cx) {
         return;
     case Op::Dial:
         if (cx.owner) cx.owner->turnDial(e.n - 1);
+        return;
+    case Op::Exit:
+        if (cx.owner) escape(*cx.owner, e.name);
         return;
     }
 }

@@ -29,6 +29,7 @@ enum class Op {
     Run,          // run the handler `name` of the same family
     Later,        // schedule the component's method `name` after `seconds`
     Dial,         // step dial n (1-based) of a number lock to its next value
+    Exit,         // the escape: leave the room for the scene `name`
 };
 
 struct Effect {

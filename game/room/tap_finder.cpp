@@ -33,7 +33,7 @@ const engine::GameObject* onScreen(const engine::GameObject* views, const engine
 void TapFinder::start() { fade(0); }
 
 void TapFinder::Show() {
-    playSE(kClickSound);
+    playSE(engine(), kClickSound);
     lit_ = 0;
     const engine::GameObject* place = onScreen(PanelRooms, PanelItems);
     const engine::Vec2 middle{engine::kCanvasWidth / 2, engine::kCanvasHeight / 2};
@@ -42,8 +42,8 @@ void TapFinder::Show() {
         if (o.button && lit_ < static_cast<int>(Glow.size()) && Glow[lit_]) {
             engine::GameObject& g = *Glow[lit_++];
             const engine::Vec2 at = o.canvasCentre();
-            g.localPosition = {at.x - middle.x, at.y - middle.y, 0};
-            g.size = o.size;
+            g.setLocalPosition({at.x - middle.x, at.y - middle.y, 0});
+            g.setSize(o.size);
         }
         for (const auto& child : o.children()) light(*child);
     };
@@ -64,7 +64,11 @@ void TapFinder::fade(float alpha) {
         if (!g) continue;
         const bool on = alpha > 0 && static_cast<int>(i) < lit_;
         g->setActive(on);
-        if (on && g->image) g->image->color.a = alpha;
+        if (on && g->image) {
+            engine::Color c = g->image->color;
+            c.a = alpha;
+            g->setImageColor(c);
+        }
     }
 }
 

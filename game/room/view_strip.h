@@ -11,7 +11,7 @@ constexpr float kViewPitch = 2500;
 inline engine::Vec3 viewPosition(int view) { return {-(view - 1) * kViewPitch, 0, 0}; }
 
 inline void showView(engine::GameObject* strip, int view) {
-    if (strip) strip->localPosition = viewPosition(view);
+    if (strip) strip->setLocalPosition(viewPosition(view));
 }
 
 }  // namespace game

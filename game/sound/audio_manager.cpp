@@ -7,7 +7,7 @@
 namespace game {
 
 void AudioManager::awake() {
-    if (Instance() != this) {
+    if (Instance(engine()) != this) {
         engine().destroy(*this);
         return;
     }
@@ -27,15 +27,15 @@ void AudioManager::followFade(float darkness) {
     // escape's fanfare stands clear of it early; in the other direction it comes in gently.
     const float clear = 1 - std::clamp(darkness, 0.0f, 1.0f);
     musicFade_ = clear * clear;
-    if (BgmManager* music = BgmManager::Peek()) music->applyVolume();
+    if (BgmManager* music = BgmManager::Peek(engine())) music->applyVolume();
 }
 
-void playSE(int soundNumber) {
-    if (AudioManager* player = AudioManager::Instance()) player->PlaySE(soundNumber);
+void playSE(engine::Engine& run, int soundNumber) {
+    if (AudioManager* player = AudioManager::Instance(run)) player->PlaySE(soundNumber);
 }
 
-void musicFollowsFade(float darkness) {
-    if (AudioManager* sound = AudioManager::Peek()) sound->followFade(darkness);
+void musicFollowsFade(engine::Engine& run, float darkness) {
+    if (AudioManager* sound = AudioManager::Peek(run)) sound->followFade(darkness);
 }
 
 }  // namespace game

@@ -26,9 +26,9 @@ private:
 };
 
 // AudioManager.Instance.PlaySE(n); the lookup logs when there is no player.
-void playSE(int soundNumber);
+void playSE(engine::Engine& run, int soundNumber);
 
 // The fade service tells the sound how dark the screen is; nothing happens without a sound service.
-void musicFollowsFade(float darkness);
+void musicFollowsFade(engine::Engine& run, float darkness);
 
 }  // namespace game

@@ -23,10 +23,10 @@ void BgmManager::awake() {
 }
 
 void BgmManager::start() {
-    if (slider3 && slider3->slider && source(AudioSource_BGM)) slider3->slider->value = level_;
-    BgmManager* music = Instance();
+    if (slider3 && source(AudioSource_BGM)) slider3->setSliderValue(level_);
+    BgmManager* music = Instance(engine());
     if (!music) return;
-    if (flag(kMusicOffFlag)) {
+    if (flag(engine(), kMusicOffFlag)) {
         music->BgmStop();
     } else {
         music->BgmPlay();
@@ -35,12 +35,12 @@ void BgmManager::start() {
 
 void BgmManager::BgmPlay() {
     if (auto* s = source(AudioSource_BGM)) engine().play(*s);
-    setFlag(kMusicOffFlag, false);
+    setFlag(engine(), kMusicOffFlag, false);
 }
 
 void BgmManager::BgmStop() {
     if (auto* s = source(AudioSource_BGM)) engine().stop(*s);
-    setFlag(kMusicOffFlag, true);
+    setFlag(engine(), kMusicOffFlag, true);
 }
 
 void BgmManager::SetVolume(float vol) {
@@ -49,7 +49,7 @@ void BgmManager::SetVolume(float vol) {
 }
 
 void BgmManager::applyVolume() {
-    const AudioManager* sound = AudioManager::Peek();
+    const AudioManager* sound = AudioManager::Peek(engine());
     if (auto* s = source(AudioSource_BGM)) engine().setVolume(*s, level_ * (sound ? sound->musicFade() : 1.0f));
 }
 
@@ -58,12 +58,12 @@ void BgmManager::click_slider() {
 }
 
 void BgmManager::OpenBgmWindow() {
-    playSE(8);
+    playSE(engine(), 8);
     if (BgmWindow) engine().moveLocal(*BgmWindow, kWindowShown, kWindowSlideSeconds);
 }
 
 void BgmManager::CloseBgmWindow() {
-    playSE(8);
+    playSE(engine(), 8);
     if (BgmWindow) engine().moveLocal(*BgmWindow, kWindowHidden, kWindowSlideSeconds);
 }
 
@@ -75,7 +75,7 @@ void SEmizu::BgmStop() {
     if (auto* s = source(Taki_BGM)) engine().stop(*s);
 }
 
-void Se_go::Sego() { playSE(noSE); }
-void Se_go2::Sego2() { playSE(noSE); }
+void Se_go::Sego() { playSE(engine(), noSE); }
+void Se_go2::Sego2() { playSE(engine(), noSE); }
 
 }  // namespace game

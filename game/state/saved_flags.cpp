@@ -9,17 +9,17 @@ namespace {
 
 // The loops look the store up on every pass, as the length may change under them.
 template <class Store>
-void save(const char* prefix) {
-    engine::Preferences& prefs = engine::Engine::current().prefs();
-    for (int i = 0; Store::Instance() && i < static_cast<int>(Store::Instance()->flags.size()); ++i)
-        prefs.setInt(flagKey(prefix, i), Store::Instance()->flags[i] ? 1 : 0);
+void save(engine::Engine& e, const char* prefix) {
+    engine::Preferences& prefs = e.prefs();
+    for (int i = 0; Store::Instance(e) && i < static_cast<int>(Store::Instance(e)->flags.size()); ++i)
+        prefs.setInt(flagKey(prefix, i), Store::Instance(e)->flags[i] ? 1 : 0);
 }
 
 template <class Store>
-void load(const char* prefix) {
-    engine::Preferences& prefs = engine::Engine::current().prefs();
-    for (int i = 0; Store::Instance() && i < static_cast<int>(Store::Instance()->flags.size()); ++i)
-        Store::Instance()->flags[i] = prefs.getInt(flagKey(prefix, i), 0) != 0;
+void load(engine::Engine& e, const char* prefix) {
+    engine::Preferences& prefs = e.prefs();
+    for (int i = 0; Store::Instance(e) && i < static_cast<int>(Store::Instance(e)->flags.size()); ++i)
+        Store::Instance(e)->flags[i] = prefs.getInt(flagKey(prefix, i), 0) != 0;
 }
 
 }  // namespace
@@ -30,9 +30,11 @@ std::string flagKey(const char* prefix, int index) {
     return buf;
 }
 
-void saveProgress() { save<FlagManager>("flag"); }
-void loadProgress() { load<FlagManager>("flag"); }
-void saveConsent() { save<GdManager>("gd"); }
-void loadConsent() { load<GdManager>("gd"); }
+std::string progressPrefix(const std::string& room) { return room == kFirstRoom ? "flag" : room + ".flag"; }
+
+void saveProgress(engine::Engine& run) { save<FlagManager>(run, progressPrefix(playedRoom(run)).c_str()); }
+void loadProgress(engine::Engine& run) { load<FlagManager>(run, progressPrefix(playedRoom(run)).c_str()); }
+void saveConsent(engine::Engine& run) { save<GdManager>(run, "gd"); }
+void loadConsent(engine::Engine& run) { load<GdManager>(run, "gd"); }
 
 }  // namespace game

@@ -23,7 +23,7 @@ bool HeadlessPlatform::hasPicture(const std::string& name) const {
 }
 
 engine::AdSdk& HeadlessPlatform::ads() {
-    if (!ads_) ads_ = std::make_unique<SimulatedAdSdk>(simulatedAdSettings(readAsset("config/settings.json")));
+    if (!ads_) ads_ = makeSimulatedAdSdk(readAsset("config/settings.json"));
     return *ads_;
 }
 

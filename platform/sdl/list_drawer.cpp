@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/stand_in.h"
+
 namespace platform {
 
 using engine::Color;
@@ -31,24 +33,6 @@ SDL_Color sdlColour(const Color& c) { return {channel(c.r), channel(c.g), channe
 
 int whole(float v) { return static_cast<int>(std::lround(v)); }
 
-// A steady colour for a name, so one missing picture always looks the same.
-Color colourOf(std::string_view name) {
-    uint32_t h = 2166136261u;
-    for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
-    float hue = static_cast<float>(h % 360) / 60.0f, s = 0.38f, l = 0.62f;
-    float c = (1 - std::fabs(2 * l - 1)) * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = l - c / 2;
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
-    }
-    return {r + m, g + m, b + m, 1};
-}
-
 Color shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 
 float luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
@@ -70,7 +54,7 @@ void ListDrawer::draw(const engine::DrawList& list) {
         pictures_.fitBudget(whole(list.pixels.x), whole(list.pixels.y));
     }
     pixels_ = list.pixels;
-    box_ = Letterbox::fit(pixels_.x, pixels_.y);
+    box_ = engine::Letterbox::fit(pixels_.x, pixels_.y);
     counts_ = {};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -170,12 +154,11 @@ void ListDrawer::picture(const DrawItem& d, const Rect& px) {
         copy(p->texture, p->width, p->height, p->opaque, px, d.color, -d.rotation);
         return;
     }
+    const Color stand = engine::standInColour(d);
     if (d.has(DrawItem::kIcon)) {
-        fill(px, colourOf(d.text));
+        fill(px, stand);
         return;
     }
-    Color stand = d.has(DrawItem::kWhiteImage) ? shaded(colourOf(d.text), d.size) : d.color;
-    stand.a = d.color.a;
     placeholder(d, px, stand);
 }
 

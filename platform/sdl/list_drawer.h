@@ -14,7 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/platform.h"
-#include "platform/sdl/letterbox.h"
+#include "engine/letterbox.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/text_cache.h"
 
@@ -63,7 +63,7 @@ private:
     PictureCache pictures_;
     TextCache texts_;
     engine::Vec2 pixels_;
-    Letterbox box_;
+    engine::Letterbox box_;
     SDL_Rect canvasClip_{};
     Counts counts_;
     std::vector<SDL_Vertex> vertices_;

@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/platform.h"
-#include "platform/sdl/letterbox.h"
+#include "engine/letterbox.h"
 
 namespace platform {
 
@@ -14,10 +14,10 @@ namespace platform {
 struct WindowGeometry {
     engine::Vec2 windowUnits;
     engine::Vec2 pixels;
-    Letterbox box;
+    engine::Letterbox box;
 
     static WindowGeometry of(engine::Vec2 windowUnits, engine::Vec2 pixels) {
-        return {windowUnits, pixels, Letterbox::fit(pixels.x, pixels.y)};
+        return {windowUnits, pixels, engine::Letterbox::fit(pixels.x, pixels.y)};
     }
 };
 

@@ -22,7 +22,7 @@ constexpr const char* kTitle = "One Room";
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::string& why) {
+engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::open(const SdlOptions& options) {
 #ifdef __GLIBC__
     // Pictures' pixels are megabytes each, made on one thread and let go on
     // another. Left to itself glibc soon serves such sizes from its heaps,
@@ -33,19 +33,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        why = SDL_GetError();
-        return nullptr;
-    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return engine::Error{SDL_GetError()};
     // Without a display SDL falls back to drawing off screen; that is no window
     // to play in, unless it was asked for by name.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-        why = "no display to open a window on";
         SDL_Quit();
-        return nullptr;
+        return engine::Error{"no display to open a window on"};
     }
     SDL_Point size = portraitWindowSize();
     if (options.windowWidth > 0 && options.windowHeight > 0) size = {options.windowWidth, options.windowHeight};
@@ -54,10 +50,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer = window ? createRenderer(window) : nullptr;
     if (!renderer) {
-        why = SDL_GetError();
+        engine::Error why{SDL_GetError()};
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
-        return nullptr;
+        return why;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     TTF_Init();
@@ -191,7 +187,7 @@ bool SdlPlatform::hasPicture(const std::string& name) const {
 }
 
 engine::AdSdk& SdlPlatform::ads() {
-    if (!ads_) ads_ = std::make_unique<SimulatedAdSdk>(simulatedAdSettings(readAsset("config/settings.json")));
+    if (!ads_) ads_ = makeSimulatedAdSdk(readAsset("config/settings.json"));
     return *ads_;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/platform.h"
+#include "engine/result.h"
 #include "platform/sdl/device_queries.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/list_drawer.h"
@@ -28,8 +29,8 @@ struct SdlOptions {
 
 class SdlPlatform : public engine::Platform {
 public:
-    // Null, with the reason in why, when no window can be opened here.
-    static std::unique_ptr<SdlPlatform> open(const SdlOptions& options, std::string& why);
+    // The window, or why none can be opened here.
+    static engine::Result<std::unique_ptr<SdlPlatform>> open(const SdlOptions& options);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;

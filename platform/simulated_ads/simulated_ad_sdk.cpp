@@ -18,12 +18,6 @@ using Core = SimulatedAdSdk::Core;
 // Game time is a sum of frame steps; this absorbs the rounding of that sum.
 constexpr double kTimeSlack = 1e-6;
 
-double clockNow() { return engine::Engine::exists() ? engine::Engine::current().time() : 0; }
-
-void record(json event) {
-    if (engine::Engine::exists()) engine::Engine::current().trace().record("ads", std::move(event));
-}
-
 json extrasOf(const AdRequest& request) {
     json extras = json::object();
     for (const auto& [key, value] : request.extras) extras[key] = value;
@@ -58,6 +52,7 @@ public:
 
 private:
     std::shared_ptr<Core> live() const { return destroyed_ ? nullptr : core_.lock(); }
+    void record(json event) const;
     std::weak_ptr<Core> core_;
     std::string unit_;
     BannerPosition edge_;
@@ -81,6 +76,7 @@ public:
 
 private:
     std::shared_ptr<Core> live() const { return destroyed_ ? nullptr : core_.lock(); }
+    void record(json event) const;
     std::weak_ptr<Core> core_;
     std::string unit_;
     bool loaded_ = false, showing_ = false, destroyed_ = false;
@@ -124,8 +120,9 @@ struct FullScreen {
 }  // namespace
 
 struct SimulatedAdSdk::Core {
-    explicit Core(SimulatedAdSettings s) : settings(s) {}
+    Core(SimulatedAdSettings s, std::vector<std::string> f) : settings(s), faults(std::move(f)) {}
     SimulatedAdSettings settings;
+    std::vector<std::string> faults;  // not told yet
     // The SDK keeps every banner until it is destroyed, handle or no handle.
     std::vector<std::shared_ptr<SimBanner>> banners;
     std::vector<std::shared_ptr<SimInterstitial>> interstitials;
@@ -134,17 +131,30 @@ struct SimulatedAdSdk::Core {
     SimVideoOne videoOne{*this};
     SimVideoTwo videoTwo{*this};
     bool pumped = false;
+    engine::Engine* run = nullptr;  // where the clock is read and events and faults go
 
-    void fetch(VideoStock& v) { v.fetchDue = clockNow() + settings.loadSeconds; }
+    double now() const { return run ? run->time() : 0; }
+    void record(json event) const {
+        if (run) run->trace().record("ads", std::move(event));
+    }
+    void fetch(VideoStock& v) { v.fetchDue = now() + settings.loadSeconds; }
     void close(size_t index);
 };
 
 namespace {
 
+void SimBanner::record(json event) const {
+    if (auto core = core_.lock()) core->record(std::move(event));
+}
+
+void SimInterstitial::record(json event) const {
+    if (auto core = core_.lock()) core->record(std::move(event));
+}
+
 void SimBanner::load(const AdRequest& request) {
     auto core = live();
     if (!core) return;
-    pending = {true, clockNow() + core->settings.loadSeconds};
+    pending = {true, core->now() + core->settings.loadSeconds};
     json e = event("load");
     e["extras"] = extrasOf(request);
     record(std::move(e));
@@ -181,7 +191,7 @@ void SimInterstitial::load(const AdRequest& request) {
     auto core = live();
     if (!core) return;
     loaded_ = false;
-    pending = {true, clockNow() + core->settings.loadSeconds};
+    pending = {true, core->now() + core->settings.loadSeconds};
     json e = event("load");
     e["extras"] = extrasOf(request);
     record(std::move(e));
@@ -225,7 +235,7 @@ void SimVideoOne::start(const std::string& mediaId) {
     VideoStock& v = core_.videos[0];
     json e = v.event("start");
     e["unit"] = mediaId;
-    record(std::move(e));
+    core_.record(std::move(e));
     if (v.started) return;
     v.started = true;
     core_.fetch(v);
@@ -244,7 +254,7 @@ void SimVideoOne::show(const std::string& zoneId) {
     core_.showing.push_back({nullptr, 1});
     json e = v.event("show");
     e["unit"] = zoneId;
-    record(std::move(e));
+    core_.record(std::move(e));
 }
 
 bool SimVideoTwo::isReady() const {
@@ -258,7 +268,7 @@ void SimVideoTwo::show() {
     v.ready = false;
     v.showing = true;
     core_.showing.push_back({nullptr, 2});
-    record(v.event("show"));
+    core_.record(v.event("show"));
 }
 
 }  // namespace
@@ -276,20 +286,29 @@ void SimulatedAdSdk::Core::close(size_t index) {
     record(v.event("closed"));
 }
 
-SimulatedAdSdk::SimulatedAdSdk(SimulatedAdSettings settings) : core_(std::make_shared<Core>(settings)) {}
+SimulatedAdSdk::SimulatedAdSdk(SimulatedAdSettings settings, std::vector<std::string> faults)
+    : core_(std::make_shared<Core>(settings, std::move(faults))) {}
 SimulatedAdSdk::~SimulatedAdSdk() = default;
+
+void SimulatedAdSdk::reportTo(engine::Engine* run) {
+    if (core_->run == run) return;
+    core_->run = run;
+    if (!run) return;
+    for (const std::string& line : core_->faults) run->logError(line);
+    core_->faults.clear();
+}
 
 std::shared_ptr<BannerView> SimulatedAdSdk::createBanner(const std::string& adUnit, BannerPosition position) {
     auto banner = std::make_shared<SimBanner>(core_, adUnit, position);
     core_->banners.push_back(banner);
-    record(banner->event("create"));
+    core_->record(banner->event("create"));
     return banner;
 }
 
 std::shared_ptr<Interstitial> SimulatedAdSdk::createInterstitial(const std::string& adUnit) {
     auto interstitial = std::make_shared<SimInterstitial>(core_, adUnit);
     core_->interstitials.push_back(interstitial);
-    record(interstitial->event("create"));
+    core_->record(interstitial->event("create"));
     return interstitial;
 }
 
@@ -314,7 +333,7 @@ void SimulatedAdSdk::pump(double now) {
     for (VideoStock& v : c.videos) {
         if (v.started && !v.ready && !v.showing && fill && now + kTimeSlack >= v.fetchDue) {
             v.ready = true;
-            record(v.event("ready"));
+            c.record(v.event("ready"));
         }
     }
 }
@@ -351,19 +370,22 @@ bool SimulatedAdSdk::closeFullScreen() {
 void SimulatedAdSdk::setFill(bool fill) { core_->settings.fill = fill; }
 void SimulatedAdSdk::setLoadSeconds(double seconds) { core_->settings.loadSeconds = std::max(0.0, seconds); }
 
-namespace {
-
-void tellSetting(const std::string& line) {
-    if (engine::Engine::exists()) engine::Engine::current().logError(line);
+std::unique_ptr<SimulatedAdSdk> makeSimulatedAdSdk(const std::optional<std::string>& settingsFile) {
+    std::vector<std::string> faults;
+    const SimulatedAdSettings settings = simulatedAdSettings(settingsFile, &faults);
+    return std::make_unique<SimulatedAdSdk>(settings, std::move(faults));
 }
 
-}  // namespace
-
-SimulatedAdSettings simulatedAdSettings(const std::optional<std::string>& settingsFile) {
+SimulatedAdSettings simulatedAdSettings(const std::optional<std::string>& settingsFile,
+                                        std::vector<std::string>* faults) {
     SimulatedAdSettings s;
+    auto tellSetting = [faults](std::string line) {
+        if (faults) faults->push_back(std::move(line));
+    };
     if (!settingsFile) return s;
-    const json root = engine::readJson(*settingsFile).value;
-    if (!root.is_object()) return s;  // the game's own settings reader tells of a broken file
+    const engine::Result<json> read = engine::readJson(*settingsFile);
+    if (!read || !read->is_object()) return s;  // the game's own settings reader tells of a broken file
+    const json& root = *read;
     const json ads = root.value("ads", json::object());
     auto value = [&](const char* key) { return ads.is_object() && ads.contains(key) ? ads[key] : json(); };
     if (const json fill = value("simulatedFill"); fill.is_boolean()) {

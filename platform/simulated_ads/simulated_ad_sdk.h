@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ad_sdk.h"
 
@@ -27,7 +28,8 @@ struct SimulatedAdSettings {
 
 class SimulatedAdSdk : public engine::AdSdk {
 public:
-    explicit SimulatedAdSdk(SimulatedAdSettings settings = {});
+    // faults: what the settings got wrong, told to the first run the SDK reports to.
+    explicit SimulatedAdSdk(SimulatedAdSettings settings = {}, std::vector<std::string> faults = {});
     ~SimulatedAdSdk() override;
 
     std::shared_ptr<BannerView> createBanner(const std::string& adUnit, BannerPosition position) override;
@@ -38,6 +40,7 @@ public:
     ShownAdverts shown() const override;
     void closeInterstitial() override;
     void closeVideo() override;
+    void reportTo(engine::Engine* run) override;
 
     // Takes effect for requests that come back (fill) or start (load time) from now on.
     void setFill(bool fill);
@@ -52,8 +55,11 @@ private:
 };
 
 // The settings under "ads" of the settings file's text (config/settings.json):
-// simulatedFill, simulatedLoadSeconds. A wrong value is told in the engine's
-// log and the default kept; no file keeps every default.
-SimulatedAdSettings simulatedAdSettings(const std::optional<std::string>& settingsFile);
+// simulatedFill, simulatedLoadSeconds. A wrong value keeps the default, with a
+// line for it in faults; no file keeps every default.
+SimulatedAdSettings simulatedAdSettings(const std::optional<std::string>& settingsFile,
+                                        std::vector<std::string>* faults = nullptr);
+// The SDK as the settings file's text sets it, its faults told to the run it first reports to.
+std::unique_ptr<SimulatedAdSdk> makeSimulatedAdSdk(const std::optional<std::string>& settingsFile);
 
 }  // namespace platform

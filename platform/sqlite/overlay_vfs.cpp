@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-namespace engine::sqlite_store {
+namespace platform {
 
 struct OverlayVfs::State {
     sqlite3_vfs vfs{};
@@ -210,4 +210,4 @@ OverlayVfs::~OverlayVfs() {
     delete state_;
 }
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

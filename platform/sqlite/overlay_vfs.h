@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace engine::sqlite_store {
+namespace platform {
 
 class OverlayVfs {
 public:
@@ -30,4 +30,4 @@ private:
     bool registered_ = false;
 };
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

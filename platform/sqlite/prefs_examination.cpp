@@ -6,7 +6,7 @@
 
 #include "platform/sqlite/sqlite_handles.h"
 
-namespace engine::sqlite_store {
+namespace platform {
 namespace {
 
 Examination failed(Verdict verdict, std::string why) { return {verdict, {}, oneLine(std::move(why)), {}}; }
@@ -164,4 +164,4 @@ Examination examine(const std::string& path, const char* vfs, int waitMs, bool i
     return readContents(raw);
 }
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

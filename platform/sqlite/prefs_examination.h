@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine::sqlite_store {
+namespace platform {
 
 using Values = std::unordered_map<std::string, int>;
 
@@ -43,4 +43,4 @@ Examination readContents(sqlite3* db);
 // is there when it cannot be read properly.
 Examination examine(const std::string& path, const char* vfs, int waitMs, bool immutable);
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

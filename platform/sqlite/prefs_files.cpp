@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace engine::sqlite_store {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,15 +46,15 @@ std::optional<std::string> freeAsideName(const std::string& path) {
     return std::nullopt;
 }
 
-bool moveAside(const std::string& path, const std::string& aside, std::string& error) {
+engine::Result<void> moveAside(const std::string& path, const std::string& aside) {
     std::error_code ec;
     fs::rename(path, aside, ec);
     for (const char* suffix : kCompanionSuffixes) {
         if (!ec && isPresent(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
     }
-    if (ec) error = ec.message();
-    else syncDirectory(fs::path(path).parent_path());
-    return !ec;
+    if (ec) return engine::Error{ec.message()};
+    syncDirectory(fs::path(path).parent_path());
+    return {};
 }
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

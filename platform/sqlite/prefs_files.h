@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace engine::sqlite_store {
+#include "engine/result.h"
+
+namespace platform {
 
 bool isPresent(const std::string& path);
 
@@ -23,6 +25,6 @@ std::optional<std::string> freeAsideName(const std::string& path);
 // Moves the database with its companions, which must never meet a fresh
 // database under the old name: SQLite would replay a stale WAL into it. The
 // folder is synced, so that a power cut cannot bring the damaged file back.
-bool moveAside(const std::string& path, const std::string& aside, std::string& error);
+engine::Result<void> moveAside(const std::string& path, const std::string& aside);
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace engine::sqlite_store {
+namespace platform {
 
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -30,4 +30,4 @@ inline void setCheckpointOnClose(sqlite3* db, bool enabled) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

@@ -12,20 +12,14 @@
 #include "platform/sqlite/sqlite_handles.h"
 #include "platform/sqlite/store_lock.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-using sqlite_store::createDirectories;
-using sqlite_store::Database;
-using sqlite_store::freeAsideName;
-using sqlite_store::Examination;
-using sqlite_store::isPresent;
-using sqlite_store::moveAside;
-using sqlite_store::Statement;
-using sqlite_store::syncDirectory;
-using sqlite_store::Values;
-using sqlite_store::Verdict;
+using engine::makeUnsavedPreferences;
+using engine::Preferences;
+using engine::PrefsLog;
+using engine::SaveOutcome;
 
 // How long another program's lock is waited for at start and at close: once a
 // run, long enough for its save to finish.
@@ -38,7 +32,7 @@ constexpr int kFirstWriteWaitMs = 50;
 bool run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 Examination errorOf(sqlite3* db, int code) {
-    return {sqlite_store::verdictForError(code), {}, sqlite_store::oneLine(sqlite3_errmsg(db)), {}};
+    return {verdictForError(code), {}, oneLine(sqlite3_errmsg(db)), {}};
 }
 
 // What a refused write means to the player.
@@ -81,9 +75,9 @@ Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
     if (code != SQLITE_OK) return fail(errorOf(raw, sqlite3_extended_errcode(raw)));
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, waitMs);
-    sqlite_store::setCheckpointOnClose(raw, false);
+    setCheckpointOnClose(raw, false);
 
-    Examination seen = sqlite_store::readContents(raw);
+    Examination seen = readContents(raw);
     if (!seen.readable()) return fail(std::move(seen));
     auto failKeepingValues = [&](Examination why) {
         why.values = std::move(seen.values);
@@ -112,7 +106,7 @@ Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
                               -1, &upsert, nullptr);
     w.upsert.reset(upsert);
     if (code != SQLITE_OK) return failKeepingValues(errorOf(raw, code));
-    sqlite_store::setCheckpointOnClose(raw, true);
+    setCheckpointOnClose(raw, true);
     w.seen = std::move(seen);
     return w;
 }
@@ -120,7 +114,7 @@ Writable openAndRead(const std::string& path, const char* vfs, int waitMs) {
 // What the file holds on disk when it cannot be read properly (locked, or in a
 // folder that refuses the files SQLite keeps beside it); nothing when even that fails.
 Values valuesAsFound(const std::string& path, const char* vfs) {
-    Examination seen = sqlite_store::examine(path, vfs, 0, true);
+    Examination seen = examine(path, vfs, 0, true);
     return seen.readable() ? std::move(seen.values) : Values{};
 }
 
@@ -131,7 +125,7 @@ Values valuesAsFound(const std::string& path, const char* vfs) {
 Examination recoverThenExamine(const std::string& path, const char* vfs) {
     Examination inMemory{Verdict::OutOfReach, {}, "an interrupted write in it cannot be played back", {}};
     {
-        sqlite_store::OverlayVfs overlay(vfs);
+        OverlayVfs overlay(vfs);
         sqlite3* raw = nullptr;
         int code = overlay.ready() ? sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, overlay.name()) : SQLITE_ERROR;
         Database db(raw);
@@ -141,7 +135,7 @@ Examination recoverThenExamine(const std::string& path, const char* vfs) {
             // A file whose cut-short write was the switch to WAL reads as WAL once played back; held
             // exclusively, its index lives in this connection's memory rather than in a file beside it.
             run(raw, "PRAGMA locking_mode=EXCLUSIVE");
-            inMemory = sqlite_store::readContents(raw);
+            inMemory = readContents(raw);
         }
     }
     if (!inMemory.readable()) return inMemory;
@@ -152,7 +146,7 @@ Examination recoverThenExamine(const std::string& path, const char* vfs) {
         run(raw, "SELECT count(*) FROM sqlite_master");
     }
     sqlite3_close_v2(raw);
-    Examination after = sqlite_store::examine(path, vfs, kOpenWaitMs, false);
+    Examination after = examine(path, vfs, kOpenWaitMs, false);
     if (after.verdict == Verdict::NeedsRecovery)
         return {Verdict::OutOfReach, std::move(inMemory.values), "an interrupted write in it cannot be played back", {}};
     return after;
@@ -185,11 +179,12 @@ public:
             return;
         }
         if (db_) sqlite3_busy_timeout(db_.get(), kOpenWaitMs);  // closing may wait, once
-        std::string error;
-        if ((db_ || attach(error)) && writePending(error)) return;
+        engine::Result<void> saved = db_ ? engine::Result<void>() : attach();
+        if (saved) saved = writePending();
+        if (saved) return;
         if (!failing_)
             report("preferences: could not save " + std::to_string(pending_.size()) + " values to " + path_ +
-                   " before closing (" + error + "); they are lost");
+                   " before closing (" + saved.error() + "); they are lost");
     }
 
     int getInt(const std::string& key, int fallback) const override {
@@ -215,11 +210,13 @@ public:
         if (!keepOrTakeStore()) return outcome_ = pending_.empty() ? SaveOutcome::Landed : noteElsewhere();
         if (pending_.empty()) return outcome_ = SaveOutcome::Landed;
         if (gaveUp_) return outcome_ = SaveOutcome::ReadOnly;
-        std::string error;
-        int code = SQLITE_OK;
-        if (!db_ && !attach(error)) return noteFailure(error, gaveUp_ ? SaveOutcome::ReadOnly : SaveOutcome::OpenElsewhere);
+        if (!db_)
+            if (const engine::Result<void> attached = attach(); !attached)
+                return noteFailure(attached.error(), gaveUp_ ? SaveOutcome::ReadOnly : SaveOutcome::OpenElsewhere);
         sqlite3_busy_timeout(db_.get(), failing_ ? 0 : kFirstWriteWaitMs);
-        if (!writePending(error, &code)) return noteFailure(error, outcomeOf(code));
+        int code = SQLITE_OK;
+        if (const engine::Result<void> written = writePending(&code); !written)
+            return noteFailure(written.error(), outcomeOf(code));
         for (const std::string& key : pending_) stored_[key] = values_.at(key);
         pending_.clear();
         failing_ = false;
@@ -258,7 +255,7 @@ private:
     void tookStore() {
         elsewhereSaid_ = false;
         if (!db_) return;  // attached at the next write, which reads the file anyway
-        Examination now = sqlite_store::readContents(db_.get());
+        Examination now = readContents(db_.get());
         if (now.readable()) mergeOnto(std::move(now.values));
     }
 
@@ -285,25 +282,26 @@ private:
 
     // The lock is gone: the file's values replace those read past it, and this
     // run's writes go on top of them.
-    bool attach(std::string& error) {
+    engine::Result<void> attach() {
         const char* vfs = vfs_.empty() ? nullptr : vfs_.c_str();
         Writable w = openAndRead(path_, vfs, 0);
         if (!w.db) {
-            error = w.seen.why;
             if (w.seen.verdict != Verdict::Locked) {
                 gaveUp_ = true;
-                report("preferences: " + path_ + " can no longer be written (" + error +
+                report("preferences: " + path_ + " can no longer be written (" + w.seen.why +
                        "); progress cannot be saved this run");
             }
-            return false;
+            return engine::Error{w.seen.why};
         }
         mergeOnto(std::move(w.seen.values));
         db_ = std::move(w.db);
         upsert_ = std::move(w.upsert);
-        return true;
+        return {};
     }
 
-    bool writePending(std::string& error, int* failedCode = nullptr) {
+    // failedCode: SQLite's code for what refused the write.
+    engine::Result<void> writePending(int* failedCode = nullptr) {
+        std::string error;
         sqlite3* db = db_.get();
         bool written = run(db, "BEGIN IMMEDIATE");
         int code = written ? SQLITE_OK : sqlite3_extended_errcode(db);
@@ -319,11 +317,11 @@ private:
             written = false;
             code = sqlite3_extended_errcode(db);
         }
-        if (written) return true;
+        if (written) return {};
         if (failedCode) *failedCode = code;
         if (error.empty()) error = sqlite3_errmsg(db);
         if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
-        return false;
+        return engine::Error{std::move(error)};
     }
 
     // The engine commits every frame; one line per run of failures is enough.
@@ -342,7 +340,7 @@ private:
 
     std::string path_;
     std::string vfs_;
-    sqlite_store::StoreLock lock_;
+    StoreLock lock_;
     Database db_;
     Statement upsert_;
     Values values_;  // what reads see
@@ -396,9 +394,10 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
                 return lockedStore(look.values.empty() ? valuesAsFound(path, vfs) : std::move(look.values), look.why);
             case Verdict::Damaged: {
                 std::optional<std::string> aside = freeAsideName(path);
-                std::string moveError = "no free name beside it";
-                if (!aside || !moveAside(path, *aside, moveError)) {
-                    report("preferences: cannot read " + path + " (" + look.why + ") nor move it aside (" + moveError +
+                const engine::Result<void> moved =
+                    aside ? moveAside(path, *aside) : engine::Result<void>(engine::Error{"no free name beside it"});
+                if (!moved) {
+                    report("preferences: cannot read " + path + " (" + look.why + ") nor move it aside (" + moved.error() +
                            "); using an empty store in memory for this run");
                     return makeUnsavedPreferences({}, SaveOutcome::ReadOnly, true);
                 }
@@ -421,7 +420,7 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
     // writable connection would play back into the file at its first read:
     // such a file is looked at read-only, and played back only if it is sound.
     if (existed && isPresent(path + "-journal")) {
-        Examination look = sqlite_store::examine(path, vfs, kOpenWaitMs, false);
+        Examination look = examine(path, vfs, kOpenWaitMs, false);
         if (look.verdict == Verdict::NeedsRecovery) look = recoverThenExamine(path, vfs);
         if (!look.readable())
             if (std::unique_ptr<Preferences> store = refuseOrReplace(std::move(look))) return store;
@@ -448,4 +447,4 @@ std::unique_ptr<Preferences> makeSqlitePreferences(const std::string& path, Pref
                                                setAside);
 }
 
-}  // namespace engine
+}  // namespace platform

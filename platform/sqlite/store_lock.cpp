@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace engine::sqlite_store {
+namespace platform {
 namespace {
 
 constexpr size_t kTokenBytes = 48;
@@ -97,4 +97,4 @@ bool StoreLock::claim() {
     return tryHold();
 }
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

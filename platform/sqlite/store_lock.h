@@ -7,7 +7,7 @@
 // without letting go (killed) loses the lock with its process.
 #include <string>
 
-namespace engine::sqlite_store {
+namespace platform {
 
 class StoreLock {
 public:
@@ -42,4 +42,4 @@ private:
     std::string heldToken_;  // what the file says while this one holds it
 };
 
-}  // namespace engine::sqlite_store
+}  // namespace platform

@@ -4,22 +4,21 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <algorithm>
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/letterbox.h"
 #include "platform/disk/disk_assets.h"
-#include "platform/sdl/letterbox.h"  // plain arithmetic, no SDL: the canvas fits the page as it fits a window
 #include "platform/simulated_ads/simulated_ad_sdk.h"
 
 namespace {
 
-// The words of one draw item as js/draw.js reads them.
-constexpr size_t kItemWords = 16;
-
-EM_JS(void, page_draw, (const uint32_t* words, int count, float x, float y, float w, float h),
-      { Module.page.draw(HEAPU8, words, count, x, y, w, h); });
+EM_JS(void, page_layout, (const char* layout), {
+    if (Module.page) Module.page.layout(JSON.parse(UTF8ToString(layout)));
+});
+EM_JS(void, page_draw, (const platform::PageItem* items, int count, float x, float y, float w, float h),
+      { Module.page.draw(HEAPU8, items, count, x, y, w, h); });
 EM_JS(void, page_prepare, (const char* name, int length, float w, float h),
       { Module.page.prepare(UTF8ToString(name, length), w, h); });
 EM_JS(void, page_scene, (const char* name), { Module.page.scene(UTF8ToString(name)); });
@@ -37,6 +36,7 @@ EM_JS(int, page_is_android, (), { return typeof navigator !== 'undefined' && /An
 EM_JS(float, page_width, (), { return Module.page ? Module.page.pixels()[0] : 1080; });
 EM_JS(float, page_height, (), { return Module.page ? Module.page.pixels()[1] : 1920; });
 EM_JS(int, page_hidden, (), { return typeof document !== 'undefined' && document.hidden ? 1 : 0; });
+EM_JS(double, page_splash_shown_at, (), { return Module.page ? Module.page.splashShownAt() : 0; });
 EM_JS(int, page_online, (), { return typeof navigator === 'undefined' || navigator.onLine !== false ? 1 : 0; });
 
 // The game's languages by the primary subtag of the browser's language tag ("ja-JP", "ko").
@@ -45,12 +45,6 @@ std::string languageOfTag(std::string_view tag) {
     if (primary == "ja") return "Japanese";
     if (primary == "ko") return "Korean";
     return "English";
-}
-
-uint32_t bits(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
 }
 
 }  // namespace
@@ -76,7 +70,8 @@ WebPlatform::WebPlatform(std::string assetRoot) : assetRoot_(std::move(assetRoot
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
     }
-    words_.reserve(kItemWords * 512);
+    page_layout(pageItemLayout().c_str());
+    items_.reserve(512);
 }
 
 WebPlatform::~WebPlatform() = default;
@@ -92,7 +87,7 @@ void WebPlatform::pollInput(engine::InputBatch& into) {
 }
 
 void WebPlatform::pointer(engine::PointerEvent::Kind kind, engine::Vec2 pixel) {
-    const Letterbox box = Letterbox::fit(pixels_.x, pixels_.y);
+    const engine::Letterbox box = engine::Letterbox::fit(pixels_.x, pixels_.y);
     input_.pointers.push_back({kind, box.toCanvas(pixel)});
 }
 
@@ -113,33 +108,16 @@ void WebPlatform::present(const engine::Engine& engine) {
     const engine::DrawList& list = engine.drawList();
     // Nothing is seen in the background, and a frame like the one on the canvas need not be drawn again.
     if (hidden_ || (list.digest == onScreen_ && !damaged_)) return;
-    const Letterbox box = Letterbox::fit(list.pixels.x, list.pixels.y);
-    words_.clear();
-    for (const engine::DrawItem& d : list.items) {
-        const bool gui = d.kind == engine::DrawItem::Kind::Gui;
-        const engine::Rect px = gui ? d.rect : box.toPixels(d.rect);
-        float size = d.size;
-        if (d.kind == engine::DrawItem::Kind::Text || d.kind == engine::DrawItem::Kind::Outline) size *= box.scale;
-        const engine::Texture* t = d.texture;
-        const uint32_t item[kItemWords] = {
-            static_cast<uint32_t>(d.kind) | static_cast<uint32_t>(d.flags) << 8 | static_cast<uint32_t>(d.align) << 16,
-            bits(px.x), bits(px.y), bits(px.w), bits(px.h),
-            bits(d.color.r), bits(d.color.g), bits(d.color.b), bits(d.color.a),
-            bits(d.rotation), bits(size),
-            static_cast<uint32_t>(reinterpret_cast<uintptr_t>(d.text.data())), static_cast<uint32_t>(d.text.size()),
-            t ? static_cast<uint32_t>(t->id) : 0u,
-            t ? static_cast<uint32_t>(reinterpret_cast<uintptr_t>(t->rgb.data())) : 0u,
-            t ? static_cast<uint32_t>(t->width) | static_cast<uint32_t>(t->height) << 16 : 0u,
-        };
-        words_.insert(words_.end(), item, item + kItemWords);
-    }
+    const engine::Letterbox box = engine::Letterbox::fit(list.pixels.x, list.pixels.y);
+    items_.clear();
+    for (const engine::DrawItem& d : list.items) items_.push_back(pageItem(d, box));
     // The page fetches what the first screens do not need once it knows they are done.
     if (engine.sceneName() != shownScene_) {
         shownScene_ = engine.sceneName();
         page_scene(shownScene_.c_str());
     }
     const engine::Rect canvas = box.canvasPixels();
-    page_draw(words_.data(), static_cast<int>(list.items.size()), canvas.x, canvas.y, canvas.w, canvas.h);
+    page_draw(items_.data(), static_cast<int>(items_.size()), canvas.x, canvas.y, canvas.w, canvas.h);
     onScreen_ = list.digest;
     damaged_ = false;
 }
@@ -161,7 +139,7 @@ std::vector<std::string> WebPlatform::listAssets(const std::string& folder) {
 bool WebPlatform::hasPicture(const std::string& name) const { return pictures_.contains(name); }
 
 engine::AdSdk& WebPlatform::ads() {
-    if (!ads_) ads_ = std::make_unique<SimulatedAdSdk>(simulatedAdSettings(readAsset("config/settings.json")));
+    if (!ads_) ads_ = makeSimulatedAdSdk(readAsset("config/settings.json"));
     return *ads_;
 }
 
@@ -175,5 +153,7 @@ void WebPlatform::logLine(const std::string& line) {
 }
 
 void WebPlatform::fail(const std::string& why) { page_fail(why.c_str()); }
+
+double WebPlatform::splashShownAt() const { return page_splash_shown_at(); }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "platform/web/page_item.h"
 #include "platform/web/web_audio.h"
 
 namespace platform {
@@ -44,6 +45,8 @@ public:
     // The game cannot start: the page says why, in place of the game.
     void fail(const std::string& why);
     const std::string& lastLogLine() const { return lastLog_; }
+    // The page's clock (ms) when it showed the splash's picture itself, before the module came; 0 if it did not.
+    double splashShownAt() const;
     // Something the last frame drew has changed (a picture or the fonts arrived): draw again.
     void damaged() { damaged_ = true; }
 
@@ -59,7 +62,7 @@ private:
     bool damaged_ = true;
     uint64_t onScreen_ = 0;       // digest of the list on the canvas
     std::string shownScene_;      // the scene the page was last told of
-    std::vector<uint32_t> words_;  // the draw list as the JS layer reads it; kept from frame to frame
+    std::vector<PageItem> items_;  // the draw list as the JS layer reads it; kept from frame to frame
     std::string lastLog_;
 };
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Every hotspot of the room against the model it is drawn from, as one table over all
+"""Every hotspot of each room against the model it is drawn from, as one table over all
 views and close-ups: at least a finger's size (120 x 120), clear of every other control
 on its page, and covering the projected outline of its part wherever no other control
 takes that place. Rectangles cannot both cover parts that overlap on the picture (or
@@ -7,13 +7,10 @@ reach round an arrow) and keep off each other: where two meet, the cut between t
 cost a part a sliver of its outline, never more than 15% of it. And no part lies more than
 a tenth under an arrow, where a tap turns the view instead."""
 import json
-import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools", "room"))
-
-from layout import object_name  # noqa: E402
+from tools.room.folder import Room, names
+from tools.room.layout import object_name
 
 MIN = 120
 STEP = 8          # the outline is sampled on this grid of canvas points
@@ -74,21 +71,31 @@ def page_faults(page, entry):
     return faults
 
 
-def main():
-    with open(os.path.join(ROOT, "assets", "scenes", "room1.json"), encoding="utf-8") as f:
+def room_faults(room):
+    """(where, fault) of every page of one room, and the number of its pages."""
+    with open(room.scene_file, encoding="utf-8") as f:
         scene = json.load(f)
-    with open(os.path.join(ROOT, "tools", "room", "drawn.json"), encoding="utf-8") as f:
-        drawn = json.load(f)
+    drawn = room.drawn()
     area = next(o for o in scene["objects"] if o["name"] == "RoomArea")
     strips = {c["name"]: c for c in area["children"]}
     rows = []
     for page in strips["PanelRooms"]["children"]:
         key = page["name"][len("View"):]
-        rows += [("view " + key.lstrip("0"), f) for f in page_faults(page, drawn["views"].get(key, {}))]
+        rows += [("%s view %s" % (room.name, key.lstrip("0")), f)
+                 for f in page_faults(page, drawn["views"].get(key, {}))]
     for page in strips["PanelItems"]["children"]:
         show = "ITEM" + page["name"][len("Closeup"):]
-        rows += [("close-up " + show, f) for f in page_faults(page, drawn["closeups"].get(show, {}))]
-    pages = len(strips["PanelRooms"]["children"]) + len(strips["PanelItems"]["children"])
+        rows += [("%s close-up %s" % (room.name, show), f)
+                 for f in page_faults(page, drawn["closeups"].get(show, {}))]
+    return rows, len(strips["PanelRooms"]["children"]) + len(strips["PanelItems"]["children"])
+
+
+def main():
+    rows, pages = [], 0
+    for name in names():
+        more, count = room_faults(Room(name))
+        rows += more
+        pages += count
     if rows:
         width = max(len(r[0]) for r in rows)
         for where, fault in rows:

@@ -131,6 +131,8 @@ public:
         if (!engine_) {
             engine_ = std::make_unique<engine::Engine>(types_, platform_, prefs_);
             engine_->trace().enabled = true;
+            // Every test also holds the kept draw list against the one the tree makes.
+            engine_->setDrawListUpkeep(engine::DrawListUpkeep::Checked);
         }
         return *engine_;
     }

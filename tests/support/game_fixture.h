@@ -36,6 +36,8 @@ public:
         if (!engine_) {
             engine_ = std::make_unique<engine::Engine>(game::gameTypes(), platform_, *prefs_);
             engine_->trace().enabled = true;
+            // Every test also holds the kept draw list against the one the tree makes.
+            engine_->setDrawListUpkeep(engine::DrawListUpkeep::Checked);
         }
         return *engine_;
     }

@@ -73,8 +73,8 @@ public:
             return out;
         }
         restore();
-        strip("PanelRooms").localPosition = kStripsAside;
-        strip("PanelItems").localPosition = kStripsAside;
+        strip("PanelRooms").setLocalPosition(kStripsAside);
+        strip("PanelItems").setLocalPosition(kStripsAside);
         engine::Component* component = engine_->findFirst(type);
         if (!component) throw std::runtime_error("no live " + type);
         const std::vector<engine::GameObject*> objects = objectsOf(*component);
@@ -158,16 +158,16 @@ private:
     }
 
     void setFlags(const json& flags) {
-        game::FlagManager::Instance()->ResetFlags();
-        for (int f : flags) game::setFlag(f, true);
+        game::FlagManager::Instance(engine())->ResetFlags();
+        for (int f : flags) game::setFlag(engine(), f, true);
     }
 
-    static void diffFlags(const json& before, json& out) {
+    void diffFlags(const json& before, json& out) {
         const std::set<int> given = before.get<std::set<int>>();
         json set = json::array(), cleared = json::array();
         for (int i = 0; i < game::kProgressFlagCount; ++i) {
-            if (game::flag(i) && !given.count(i)) set.push_back(i);
-            if (!game::flag(i) && given.count(i)) cleared.push_back(i);
+            if (game::flag(engine(), i) && !given.count(i)) set.push_back(i);
+            if (!game::flag(engine(), i) && given.count(i)) cleared.push_back(i);
         }
         out["set"] = set;
         out["cleared"] = cleared;
@@ -236,10 +236,10 @@ private:
         return timeline;
     }
 
-    static std::set<int> flagSet() {
+    std::set<int> flagSet() {
         std::set<int> out;
         for (int i = 0; i < game::kProgressFlagCount; ++i)
-            if (game::flag(i)) out.insert(i);
+            if (game::flag(engine(), i)) out.insert(i);
         return out;
     }
 
@@ -255,7 +255,7 @@ private:
     void restore() {
         for (auto& s : saved_) {
             s.object->setActive(s.active);
-            if (s.object->image) s.object->image->picture = s.picture;
+            s.object->setPicture(s.picture);
         }
     }
 

@@ -2,13 +2,13 @@
 """Prints what the shipped pictures and assets weigh, per kind, and exits 1
 when a budget is broken: each room view, all pictures together, all assets.
 
-    python3 tools/art/budget.py
+    python3 -m tools.art.budget
 """
 import argparse
 import os
 import sys
 
-import picture_index as pi
+from . import picture_index as pi
 
 KB, MB = 1000, 1000 * 1000
 VIEW_MAX = 40 * KB           # one 1080x1080 room view

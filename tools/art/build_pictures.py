@@ -3,11 +3,12 @@
 the size it is shown (rsvg-convert) and encodes it to assets/art/<name>.webp
 (cwebp), then records the result in tools/art/manifest.json.
 
-    python3 tools/art/build_pictures.py [--jobs N] [--only PATTERN]
-    python3 tools/art/build_pictures.py --verify
+    python3 -m tools.art.build_pictures [--jobs N] [--only PATTERN]
+    python3 -m tools.art.build_pictures --verify
 
-A whole build also rewrites the room scene (tools/room/gen_room1.py), whose
-hotspots, overlays and dials lie where the new pictures put them.
+A whole build also measures every room's hotspots, overlays and dials anew
+(rooms/NAME/drawn.json); the room's build (python3 -m tools.build_room NAME)
+runs it and then writes the scene from them.
 
 --verify renders nothing: it checks that the committed pictures are the ones
 the current inputs make, and names the first fault.
@@ -21,7 +22,7 @@ import sys
 import tempfile
 import time
 
-import picture_index as pi
+from . import picture_index as pi
 
 # cwebp settings by kind, tuned on the finished art against the budget
 # (tools/art/budget.py is the judge). The room's views and close-ups are flat
@@ -123,11 +124,6 @@ def build(repo, jobs, only):
     total = sum(e["bytes"] for e in entries.values())
     print("pictures: %d built, %d shipped, %s KB, %d stale removed, %.1f s"
           % (len(pictures), len(entries), pi.size_kb(total), removed, time.monotonic() - started))
-    scene = os.path.join(repo.root, "tools", "room", "gen_room1.py")
-    if not only and os.path.isfile(scene):
-        # The whole set measured the hotspots anew: the room scene takes them.
-        if subprocess.run([sys.executable, scene]).returncode != 0:
-            raise pi.Fault("the room scene could not be written from the new rectangles")
 
 
 def verify(repo):
@@ -149,7 +145,7 @@ def verify(repo):
         if extra:
             fault = "%s is not in the manifest" % repo.rel(repo.webp(extra[0]))
     if fault:
-        raise pi.Fault("pictures are not current: %s; rebuild them with python3 tools/art/build_pictures.py"
+        raise pi.Fault("pictures are not current: %s; rebuild them with python3 -m tools.build_room NAME"
                        % fault)
     print("pictures: %d current" % len(pictures))
 

@@ -5,7 +5,7 @@ states.png (every view once more with each picture laid on it where the room lay
 it: each state of its parts that the flags can show, and each step of an animation)
 and pieces.png (everything else, with its name, on a checker so alpha shows).
 
-    python3 tools/art/gallery.py [--out DIR]      (default build/gallery)
+    python3 -m tools.art.gallery [--out DIR]      (default build/gallery)
 
 Each sheet is one SVG (kept beside the PNG) that embeds thumbnails decoded
 to PNG with dwebp, rasterised with rsvg-convert.
@@ -19,7 +19,7 @@ import subprocess
 import sys
 from xml.sax.saxutils import escape
 
-import picture_index as pi
+from . import picture_index as pi
 
 COLUMNS = 8
 CELL = 240            # thumbnail box, pixels
@@ -103,20 +103,25 @@ def label(name, entry):
 
 
 def state_cells(repo, pictures, thumbs):
-    """Each view with each of its pictures laid on where the room lays it (tools/room/drawn.json)."""
-    path = os.path.join(repo.root, "tools", "room", "drawn.json")
-    try:
-        with open(path, encoding="utf-8") as f:
-            drawn = json.load(f)["views"]
-    except (OSError, ValueError, KeyError) as e:
-        raise pi.Fault("%s: %s" % (repo.rel(path), e))
+    """Each view with each of its pictures laid on where its room lays it (rooms/NAME/drawn.json)."""
     jobs = []
-    for key, entry in sorted(drawn.items()):
-        view = "room/v" + key
-        for obj, rect in sorted(entry.get("pictures", {}).items()):
-            name = "room/" + obj.lower()
-            if view in thumbs and name in pictures:
-                jobs.append((view, name, rect))
+    for room in pi.room_folders(repo):
+        path = os.path.join(room, "drawn.json")
+        try:
+            with open(path, encoding="utf-8") as f:
+                drawn = json.load(f)["views"]
+        except (OSError, ValueError, KeyError) as e:
+            raise pi.Fault("%s: %s" % (repo.rel(path), e))
+        for key, entry in sorted(drawn.items()):
+            # A room's pictures begin with its name, but the first room's keep their old names.
+            prefix = os.path.basename(room) + "/"
+            if prefix + "room/v" + key not in pictures:
+                prefix = ""
+            view = prefix + "room/v" + key
+            for obj, rect in sorted(entry.get("pictures", {}).items()):
+                name = prefix + "room/" + obj.lower()
+                if view in thumbs and name in pictures:
+                    jobs.append((view, name, rect))
     scale = CELL / 1080
 
     def cell(job):

@@ -1,26 +1,22 @@
 #!/usr/bin/env python3
-"""Draws every picture of the game as SVG from the one model of the room.
+"""Draws every picture of the game as SVG: each room's from its one model (rooms/NAME/model/),
+and the screens around the rooms.
 
-    python3 tools/art/gen_pictures.py --out DIR [--only PATTERN]
+    python3 -m tools.art.gen_pictures --out DIR [--only PATTERN]
 
 Writes DIR/<name>.svg for each picture and DIR/index.json (name, size, alpha,
 kind, number, description, and the inputs read). With the whole set it also
-writes the rectangles of the hotspots, overlays and dials into the level data
-(tools/room/drawn.json), so the room scene puts every hotspot on its thing."""
+writes the rectangles of the hotspots, overlays and dials into each room's level
+data (rooms/NAME/drawn.json), so the room scene puts every hotspot on its thing."""
 import argparse
 import fnmatch
 import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path[:0] = [HERE, os.path.join(ROOT, "tools", "room")]
-
-import room.scene as scene          # noqa: E402  (after the path is set)
-import screens                      # noqa: E402
-
-DRAWN = os.path.join(ROOT, "tools", "room", "drawn.json")
+from tools.art import screens
+from tools.art.room import scene
+from tools.room.folder import ROOT, Room, RoomError, names
 
 
 def main():
@@ -29,9 +25,13 @@ def main():
     ap.add_argument("--only", default="*", help="fnmatch pattern of picture names")
     args = ap.parse_args()
     wanted = lambda name: fnmatch.fnmatch(name, args.only)  # noqa: E731
+    pictures, measured = [], {}
     try:
-        pictures, drawn = scene.draw_all(wanted)
-    except scene.ModelError as e:
+        for name in names():
+            room = Room(name)
+            drawn_pictures, measured[room] = scene.draw_all(room, wanted)
+            pictures += drawn_pictures
+    except (scene.ModelError, RoomError) as e:
         sys.exit("gen_pictures: %s" % e)
     pictures += [p for p in screens.pictures() if wanted(p["name"])]
     index = []
@@ -46,9 +46,10 @@ def main():
     with open(os.path.join(args.out, "index.json"), "w") as f:
         json.dump({"pictures": index, "inputs": inputs}, f, indent=1, sort_keys=True)
     if args.only == "*":
-        with open(DRAWN, "w") as f:
-            json.dump(drawn, f, indent=1, sort_keys=True)
-            f.write("\n")
+        for room, drawn in measured.items():
+            with open(room.drawn_file, "w") as f:
+                json.dump(drawn, f, indent=1, sort_keys=True)
+                f.write("\n")
     print("gen_pictures: %d pictures" % len(index))
 
 

@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 KINDS = ("view", "state", "closeup", "item", "icon", "overlay", "dial", "clue", "screen", "ui")
-NUMBERED = {"view": (1, 200), "closeup": (0, 34)}
+NUMBERED = {"view": 1, "closeup": 0}   # the lowest number of each numbered kind
 NAME = re.compile(r"^[a-z0-9_]+(/[A-Za-z0-9_][A-Za-z0-9_.-]*)+$")  # no part may climb out of assets/art
 
 
@@ -29,6 +29,7 @@ class Repo:
     def __init__(self, root=None):
         self.root = os.path.abspath(root or os.path.join(os.path.dirname(__file__), "..", ".."))
         self.generator = os.path.join(self.root, "tools", "art", "gen_pictures.py")
+        self.rooms = os.path.join(self.root, "rooms")
         self.manifest = os.path.join(self.root, "tools", "art", "manifest.json")
         self.assets = os.path.join(self.root, "assets")
         self.art = os.path.join(self.assets, "art")
@@ -50,8 +51,19 @@ def sha256_file(path):
 
 # ---- the generator's index -------------------------------------------------------------
 
+def room_folders(repo):
+    """Every room's folder (rooms/NAME/ with a drawn.json)."""
+    try:
+        names = sorted(os.listdir(repo.rooms))
+    except OSError:
+        return []
+    return [os.path.join(repo.rooms, n) for n in names if os.path.isfile(os.path.join(repo.rooms, n, "drawn.json"))]
+
+
 def run_generator(repo, out_dir, only=None):
-    cmd = [sys.executable, repo.generator, "--out", out_dir] + (["--only", only] if only else [])
+    # Run as a module of the tools package, from the checkout's root.
+    module = repo.rel(repo.generator)[:-len(".py")].replace("/", ".")
+    cmd = [sys.executable, "-m", module, "--out", out_dir] + (["--only", only] if only else [])
     if not os.path.isfile(repo.generator):
         raise Fault("%s: no such generator" % repo.rel(repo.generator))
     done = subprocess.run(cmd, cwd=repo.root, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
@@ -87,10 +99,10 @@ def read_index(index_path, out_dir, path):
             raise Fault("%s: kind %r is not one of %s" % (where, p.get("kind"), ", ".join(KINDS)))
         if not isinstance(p.get("alpha"), bool):
             raise Fault("%s: alpha must be true or false" % where)
-        low_high = NUMBERED.get(p["kind"])
+        lowest = NUMBERED.get(p["kind"])
         number = p.get("number")
-        if low_high and not (isinstance(number, int) and low_high[0] <= number <= low_high[1]):
-            raise Fault("%s: a %s needs a number from %d to %d" % ((where, p["kind"]) + low_high))
+        if lowest is not None and not (isinstance(number, int) and not isinstance(number, bool) and number >= lowest):
+            raise Fault("%s: a %s needs a whole number from %d" % (where, p["kind"], lowest))
         if not os.path.isfile(os.path.join(out_dir, p["name"] + ".svg")):
             raise Fault("%s: the generator wrote no %s.svg" % (where, p["name"]))
     for i, name in enumerate(index["inputs"]):

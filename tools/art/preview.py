@@ -2,19 +2,17 @@
 """Quick look at views while modelling: each view as PNG with its overlays shown and its
 hotspot (yellow), dial and answer (cyan) rectangles drawn on it.
 
-    python3 tools/art/preview.py 1-37,61 [--out /tmp/preview] [--closeups ITEM2_1,...] [--pictures items/icon1_1]
+    python3 -m tools.art.preview 1-37,61 [--room room1] [--out /tmp/preview] [--closeups ITEM2_1,...]
+                                 [--pictures items/icon1_1]
 """
 import argparse
 import os
 import subprocess
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [HERE, os.path.join(os.path.dirname(os.path.dirname(HERE)), "tools", "room")]
-
-from room import scene          # noqa: E402
-from render.svg import picture  # noqa: E402
-from items import CLOSEUPS      # noqa: E402
+from tools.art.render.svg import picture
+from tools.art.room import scene
+from tools.room.folder import Room, RoomError
 
 
 def numbers(ranges):
@@ -46,6 +44,7 @@ def rects_svg(entry):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("views", nargs="?", default="")
+    ap.add_argument("--room", default="room1", help="the room (rooms/NAME/)")
     ap.add_argument("--closeups", default="")
     ap.add_argument("--pictures", default="")
     ap.add_argument("--out", default="/tmp/preview")
@@ -53,15 +52,18 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     try:
-        model = scene.Model()
-        jobs = [(n, model.shots.get(n), scene.VIEWS_BY_N[n].spots, scene.VIEWS_BY_N[n]) for n in numbers(args.views)]
-        spots = {show: s for show, _, s in CLOSEUPS}
+        room = Room(args.room)
+        model = scene.Model(room)
+        views = {v.n: v for v in room.views.VIEWS}
+        locks = {lock.view: lock for lock in room.locks.LOCKS}
+        jobs = [(n, model.shots.get(n), views[n].spots, views[n]) for n in numbers(args.views)]
+        spots = {show: s for show, _, s in room.items.CLOSEUPS}
         jobs += [(c, model.shots.get(c), spots[c], None) for c in filter(None, args.closeups.split(","))]
         for key, shot, sp, view in jobs:
             if shot is None:
                 print("%s: not shot yet" % key)
                 continue
-            _, entry, _ = scene.draw_shot(model, key, shot, sp, view)
+            _, entry, _ = scene.draw_shot(model, key, shot, sp, view, locks.get(key) if view else None)
             _, _, frags = scene.render(model, key, shot)
             svg = picture(frags, shot.size, background=shot.background, extra=rects_svg(entry))
             write(args, "v%03d" % key if isinstance(key, int) else key.lower(), svg)
@@ -69,7 +71,7 @@ def main():
             shot = model.shots[name]
             _, base, _ = scene.render(model, name, shot)
             write(args, name.replace("/", "_"), scene.picture_svg(base, shot))
-    except scene.ModelError as e:
+    except (scene.ModelError, RoomError) as e:
         sys.exit("preview: %s" % e)
 
 

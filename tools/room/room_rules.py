@@ -1,16 +1,9 @@
-"""Builds the room's rules file (assets/scenes/room1.rules.json) from the level
-data: the counts, the close-up list, and for every component type of the room
-its objects, its numbered families and its handler rows."""
+"""Builds a room's rules file (assets/scenes/NAME.rules.json) from its level data:
+the counts, the close-up list, and for every component type of the room its
+objects, its numbered families and its handler rows."""
 import json
 
-from animations import ANIMATIONS, STEPS
-from drawn import state_pictures, state_rules
-from items import CLOSEUPS, icon_variants
-from locks import LOCK5_ANSWER, LOCK5_OPENS, LOCKS, lock_type
-from rules_images import ROOM_IMAGES
-from rules_items import CLOSEUP_OPENS, icon_rules, selection_rules, slot_rules
-from rules_moves import MOVEMENT, PICK_UPS, START, USES
-from views import VIEWS
+from .drawn import state_pictures, state_rules
 
 ITEMS = 10
 
@@ -28,14 +21,17 @@ def handlers(rows_by_name, private=False, moment=False):
     return out
 
 
-def kesi_names():
-    return sorted({p.name for v in VIEWS for p in v.pics if p.name.startswith("Kesi")} | set(state_pictures()),
+def kesi_names(room):
+    return sorted({p.name for v in room.views.VIEWS for p in v.pics if p.name.startswith("Kesi")}
+                  | set(state_pictures(room)),
                   key=lambda k: int(k[4:]))
 
 
-def lock_types():
+def lock_types(room):
+    locks = room.locks
+    lock_type = locks.lock_type
     out = []
-    by_number = {lock.number: lock for lock in LOCKS}
+    by_number = {lock.number: lock for lock in locks.LOCKS}
     for number in range(1, 7):
         lock = by_number.get(number)
         t = {"type": lock_type(number)}
@@ -45,15 +41,16 @@ def lock_types():
                 t["stages" if lock.opens_public else "private_stages"] = [lock.opens]
             t["handlers"] = handlers({"AnswerButton": lock.answer})
         else:  # lock 5: no dials, its lever answers
-            t.update(dials=0, values=0, stages=[LOCK5_OPENS], handlers=handlers({"AnswerBotton": LOCK5_ANSWER}))
+            t.update(dials=0, values=0, stages=[locks.LOCK5_OPENS],
+                     handlers=handlers({"AnswerBotton": locks.LOCK5_ANSWER}))
         out.append(t)
     return out
 
 
-def animation_types():
+def animation_types(room):
     out = []
-    for anim_type, _, parts in ANIMATIONS:
-        views, steps = STEPS[anim_type]
+    for anim_type, _, parts in room.animations.ANIMATIONS:
+        views, steps = room.animations.STEPS[anim_type]
         rows = handlers({"Amime1": steps["Amime1"]})
         rows += handlers({k: v for k, v in steps.items() if k != "Amime1"}, private=True)
         out.append({"type": anim_type, "objects": [f for f, _, _ in parts], "stages": views, "handlers": rows})
@@ -99,7 +96,7 @@ def view_switches_of(rules, type_name):
             for h in t["handlers"] if not h.get("moment") and not h.get("private")}
 
 
-def neighbours(rules):
+def neighbours(room, rules):
     """For each view and close-up, what one tap on it can show next: its arrows,
     the places its hotspots' handlers show, and a lock's success view."""
     out = {}
@@ -120,36 +117,41 @@ def neighbours(rules):
         if e:
             out[key] = e
 
-    for v in VIEWS:
+    for v in room.views.VIEWS:
         calls = [c for s in v.spots for c in s.calls]
-        calls += ["%s.AnswerButton" % lock_type(lock.number) for lock in LOCKS if lock.view == v.n]
+        calls += ["%s.AnswerButton" % room.locks.lock_type(lock.number) for lock in room.locks.LOCKS
+                  if lock.view == v.n]
         entry("view %d" % v.n, calls, [t for t in (v.left, v.right, v.back) if t], itself=v.n)
-    for name, _, spots in CLOSEUPS:
+    for name, _, spots in room.items.CLOSEUPS:
         entry(name, [c for s in spots for c in s.calls], itself=name)
     return out
 
 
-def build_rules():
+def build_rules(room):
+    moves, items, icons = room.rules_moves, room.rules_items, room.items.icon_variants()
     frames = ["Waku%d" % n for n in range(1, ITEMS + 1)]
-    select, select_steps, close, start = selection_rules(ITEMS)
+    select, select_steps, close, start = items.selection_rules(ITEMS)
     types = [
         {"type": "Moves", "objects": frames, "stages": "every", "closeup_switches": True,
-         "handlers": handlers(START, moment=True) + handlers(MOVEMENT) + handlers(PICK_UPS) + handlers(USES)},
-        {"type": "ImageDel", "objects": kesi_names(), "handlers": handlers({**ROOM_IMAGES, **state_rules()})},
+         "handlers": handlers(moves.START, moment=True) + handlers(moves.MOVEMENT) + handlers(moves.PICK_UPS)
+         + handlers(moves.USES)},
+        {"type": "ImageDel", "objects": kesi_names(room),
+         "handlers": handlers({**room.rules_images.ROOM_IMAGES, **state_rules(room)})},
         {"type": "IconShowDel", "objects": ["Item%d" % n for n in range(1, ITEMS + 1)],
-         "handlers": handlers(slot_rules(ITEMS), private=True)},
-        {"type": "ItemIcon", "objects": ["Icon%d_%d" % (n, k) for n, k, _ in icon_variants()],
-         "handlers": handlers(icon_rules(icon_variants()))},
+         "handlers": handlers(items.slot_rules(ITEMS), private=True)},
+        {"type": "ItemIcon", "objects": ["Icon%d_%d" % (n, k) for n, k, _ in icons],
+         "handlers": handlers(items.icon_rules(icons))},
         {"type": "ItemWaku", "objects": frames,
          "handlers": [h for name in select for h in handlers({name: select[name]}) +
                       handlers({name + "ON": select_steps[name + "ON"], name + "OFF": select_steps[name + "OFF"]},
                                private=True)]
          + handlers({"ITEM_CLOSE": close}) + handlers({"start": start}, moment=True)},
-        {"type": "MoveAboutItems", "closeup_switches": True, "handlers": handlers(CLOSEUP_OPENS)},
+        {"type": "MoveAboutItems", "closeup_switches": True, "handlers": handlers(items.CLOSEUP_OPENS)},
     ]
-    types += lock_types() + animation_types()
-    rules = {"views": len(VIEWS), "items": ITEMS, "closeups": [c[0] for c in CLOSEUPS], "types": types}
-    rules["neighbours"] = neighbours(rules)
+    types += lock_types(room) + animation_types(room)
+    rules = {"views": len(room.views.VIEWS), "items": ITEMS, "closeups": [c[0] for c in room.items.CLOSEUPS],
+             "types": types}
+    rules["neighbours"] = neighbours(room, rules)
     return rules
 
 

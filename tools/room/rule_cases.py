@@ -177,7 +177,7 @@ def cases_of(rules, codes):
 
 def main():
     if len(sys.argv) != 3:
-        print("usage: rule_cases.py ROOM.rules.json ROOM.json > CASES.json", file=sys.stderr)
+        print("usage: python3 -m tools.room.rule_cases ROOM.rules.json ROOM.json > CASES.json", file=sys.stderr)
         return 2
     rules = json.load(open(sys.argv[1], encoding="utf-8"))
     scene = json.load(open(sys.argv[2], encoding="utf-8"))

@@ -55,7 +55,7 @@ std::string Invariants::check(engine::Engine& engine) {
     const uint64_t newest = engine.roots().empty() ? 0 : engine.roots().back()->id();
     if (engine.sceneName() != scene_ || newest != sceneObjects_) resolve(engine);
 
-    game::FlagManager* progress = game::FlagManager::Peek();
+    game::FlagManager* progress = game::FlagManager::Peek(engine);
     if (!progress) return {};
     const auto& f = progress->flags;
     const int items = static_cast<int>(slots_.empty() ? 10 : slots_.size());

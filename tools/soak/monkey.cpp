@@ -198,7 +198,7 @@ void Monkey::measureReach() {
         sceneFrames_ = &reach_.sceneFrames[lastScene_];
     }
     ++*sceneFrames_;
-    if (game::FlagManager* progress = game::FlagManager::Peek()) {
+    if (game::FlagManager* progress = game::FlagManager::Peek(e)) {
         const auto& f = progress->flags;
         for (size_t i = 0; i < f.size(); ++i)
             if (f[i]) reach_.flags.insert(static_cast<int>(i));

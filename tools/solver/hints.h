@@ -27,7 +27,7 @@ struct HintPlan {
 HintPlan planHints(const Graph& graph, const Analysis& analysis);
 
 // The table as the game reads it, compact, with each step's texts from texts
-// (the hints part of tools/texts/texts.json); a step without its three languages is a fault.
+// (the hints part of rooms/ROOM/hints.json); a step without its three languages is a fault.
 std::string hintTable(const HintPlan& plan, const nlohmann::json& texts, std::vector<std::string>& faults);
 
 // Reads table as the game does and looks up every state reached that is not

@@ -38,15 +38,16 @@ int main(int argc, char** argv) {
     CLI::App cli{"oneroom_solver: every way through the room, and whether the escape stays reachable"};
     solver::ExploreOptions options;
     options.assetRoot = ONEROOM_ASSET_ROOT;
-    std::string reportPath, placesPath, textsPath = std::string(ONEROOM_SOURCE_DIR) + "/tools/texts/texts.json";
+    std::string reportPath, placesPath, textsPath;
     bool writeHints = false;
     cli.add_option("--assets", options.assetRoot, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--room", options.room, "The room scene");
     cli.add_option("--report", reportPath, "Write the report as Markdown to FILE");
-    cli.add_option("--hint-texts", textsPath, "The table of texts; its hints part holds each step's words")->check(CLI::ExistingFile);
+    cli.add_option("--hint-texts", textsPath, "The room's hint texts (default rooms/ROOM/hints.json); its hints part holds each step's words")->check(CLI::ExistingFile);
     cli.add_option("--write-places", placesPath, "Write every set of flags with the views it can be seen at to FILE");
     cli.add_flag("--write-hints", writeHints, "Write the hint table beside the room instead of checking it");
     if (std::optional<int> code = app::parseCommandLine(cli, argc, argv)) return *code;
+    if (textsPath.empty()) textsPath = std::string(ONEROOM_SOURCE_DIR) + "/rooms/" + options.room + "/hints.json";
 
     const auto started = std::chrono::steady_clock::now();
     solver::Graph graph;

@@ -4,7 +4,7 @@ a passage that changes the room), placed in the corner of the house where
 it is taken, with an arrow from each step to the steps whose rows need a
 flag it sets. Read from the rules file and the scene's wiring.
 
-    python3 tools/solver/puzzle_graph.py --out DIR    # DIR/puzzle_graph.dot, .svg and .png (Graphviz dot)
+    python3 -m tools.solver.puzzle_graph --out DIR [--room NAME]   # DIR/puzzle_graph.dot, .svg and .png (Graphviz dot)
 """
 import argparse
 import json
@@ -14,13 +14,7 @@ import shutil
 import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-HERE = os.path.join(ROOT, "tools", "room")  # the map and the locks it reads
-sys.path.insert(0, HERE)
-
-from items import CLOSEUPS, ITEM_FORMS  # noqa: E402
-from locks import LOCKS  # noqa: E402
-from views import VIEWS  # noqa: E402
+from tools.room.folder import Room, RoomError
 
 SELECTION = range(11, 21)
 USED_UP = range(21, 31)
@@ -38,10 +32,10 @@ AREA_COLOURS = ["#fff1c7", "#d9ecff", "#ffdce3", "#e3f5d8", "#e8defa", "#ffe4c9"
                 "#e6e6e6", "#fbd9f2"]
 
 
-def areas():
+def areas(room):
     """The corner of the house each view lies in, from the map's section comments."""
     area, out = "Bed corner", {}
-    with open(os.path.join(HERE, "views.py"), encoding="utf-8") as f:
+    with open(room.path("views.py"), encoding="utf-8") as f:
         for line in f:
             m = re.match(r"\s*# ([A-Z][^,:.]*)", line)
             if m and "View(" not in line:
@@ -52,18 +46,18 @@ def areas():
     return out
 
 
-def wiring():
+def wiring(room):
     """Handler → where a tap calls it: (view or None, close-up name or None, spot label)."""
     out = {}
-    for view in VIEWS:
+    for view in room.views.VIEWS:
         for s in view.spots:
             for call in getattr(s, "calls", None) or []:
                 out.setdefault(call, (view.n, None, s.label))
-    for name, _, spots in CLOSEUPS:
+    for name, _, spots in room.items.CLOSEUPS:
         for s in spots:
             for call in s.calls:
                 out.setdefault(call, (None, name, s.label))
-    for lock in LOCKS:
+    for lock in room.locks.LOCKS:
         out.setdefault("Zarnbox%dAnswer.AnswerButton" % lock.number, (lock.view, None, "dials"))
     return out
 
@@ -123,7 +117,7 @@ def steps(rules):
     return out
 
 
-def label(name, where, titles):
+def label(room, name, where, titles):
     view, closeup, spot = where.get(name, (None, None, ""))
     place = "view %d" % view if view else (closeup or "")
     kind = kind_of(name)
@@ -131,9 +125,9 @@ def label(name, where, titles):
     if kind == "take" and m:
         what = "take: %s" % spot.lower()
     elif kind == "use" and m:
-        what = "use %s on %s" % (ITEM_FORMS[int(m.group(1))][0].lower(), spot.lower())
+        what = "use %s on %s" % (room.items.ITEM_FORMS[int(m.group(1))][0].lower(), spot.lower())
     elif kind == "lock":
-        lock = next((lk for lk in LOCKS if "Zarnbox%dAnswer" % lk.number in name), None)
+        lock = next((lk for lk in room.locks.LOCKS if "Zarnbox%dAnswer" % lk.number in name), None)
         what = ("lock %d: %s (clue: view %d)" % (lock.number, " ".join(map(str, lock.code)), lock.clue_view) if lock
                 else "lock %s: the three sockets filled" % re.sub(r"\D", "", name.split(".")[0]))
     elif kind == "escape":
@@ -143,10 +137,10 @@ def label(name, where, titles):
     return "%s\\n%s · %s" % (what, name.split("+")[0], place)
 
 
-def plain_walks():
+def plain_walks(room):
     """View → the views its arrows and plain hotspots lead to: no handler decides them."""
     out = {}
-    for v in VIEWS:
+    for v in room.views.VIEWS:
         nxt = [w for w in (v.left, v.right, v.back) if w]
         for sp in v.spots:
             nxt += [int(c[5:]) for c in sp.calls if re.fullmatch(r"STAGE\d{3}", c)]
@@ -169,9 +163,9 @@ def reach(walks, ways, left_out=None):
     return seen
 
 
-def passage_edges(rules, all_steps, where):
+def passage_edges(room, rules, all_steps, where):
     """A passage leads to the steps in the views that only it opens onto."""
-    walks = plain_walks()
+    walks = plain_walks(room)
     ways = {}  # passage: (views its hotspot is on, views it can show)
     for t in rules["types"]:
         if t["type"] != "Moves":
@@ -179,7 +173,7 @@ def passage_edges(rules, all_steps, where):
         for h in t["handlers"]:
             if not h["name"].startswith(("Idou", "Item")):
                 continue
-            at = {v.n for v in VIEWS for sp in v.spots if h["name"] in sp.calls}
+            at = {v.n for v in room.views.VIEWS for sp in v.spots if h["name"] in sp.calls}
             to = [int(e.split()[1]) for r in h["rows"] for e in r["do"] if e.startswith("view ")]
             if at and to:
                 ways[h["name"]] = (at, to)
@@ -199,16 +193,16 @@ def passage_edges(rules, all_steps, where):
     return out
 
 
-def dot_text(rules):
-    where, area_of = wiring(), areas()
-    titles = {v.n: v.title for v in VIEWS}
+def dot_text(room, rules):
+    where, area_of = wiring(room), areas(room)
+    titles = {v.n: v.title for v in room.views.VIEWS}
     all_steps = steps(rules)
     setters = {}
     for name, (sets, _) in all_steps.items():
         for f in sets:
             setters.setdefault(f, []).append(name)
     order = []
-    for v in VIEWS:
+    for v in room.views.VIEWS:
         if area_of[v.n] not in order:
             order.append(area_of[v.n])
     order.append("Examining items")
@@ -222,13 +216,13 @@ def dot_text(rules):
         view = where.get(name, (None,))[0]
         area = area_of.get(view, "Examining items") if view else "Examining items"
         lines.append('  "%s" [label="%s", shape=%s, fillcolor="%s"];'
-                     % (name, label(name, where, titles), KINDS[kind_of(name)], colour[area]))
+                     % (name, label(room, name, where, titles), KINDS[kind_of(name)], colour[area]))
     for name, (_, needs) in sorted(all_steps.items()):
         for f in sorted(needs):
             for source in setters.get(f, []):
                 if source != name:
                     lines.append('  "%s" -> "%s" [label="F%d"];' % (source, name, f))
-    for passage, name in passage_edges(rules, all_steps, where):
+    for passage, name in passage_edges(room, rules, all_steps, where):
         lines.append('  "%s" -> "%s" [style=dashed, color="#1f4f8f88"];' % (passage, name))
     # The great door's key use opens the way out.
     for source in [n for n in all_steps if n.startswith("Item1use4")]:
@@ -246,22 +240,26 @@ def dot_text(rules):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--out", required=True, help="folder for puzzle_graph.dot, .svg and .png")
-    parser.add_argument("--rules", default=os.path.join(ROOT, "assets", "scenes", "room1.rules.json"))
+    parser.add_argument("--room", default="room1", help="the room (rooms/NAME/)")
     args = parser.parse_args(argv)
     dot = shutil.which("dot")
     if not dot:
         print("puzzle_graph: Graphviz's dot is missing (apt-get install graphviz)", file=sys.stderr)
         return 1
     try:
-        with open(args.rules, encoding="utf-8") as f:
+        room = Room(args.room)
+        with open(room.rules_file, encoding="utf-8") as f:
             rules = json.load(f)
+    except RoomError as e:
+        print("puzzle_graph: %s" % e, file=sys.stderr)
+        return 1
     except (OSError, ValueError) as e:
-        print("puzzle_graph: %s: %s" % (args.rules, e), file=sys.stderr)
+        print("puzzle_graph: %s: %s" % (room.rel(room.rules_file), e), file=sys.stderr)
         return 1
     os.makedirs(args.out, exist_ok=True)
     base = os.path.join(args.out, "puzzle_graph")
     with open(base + ".dot", "w", encoding="utf-8") as f:
-        f.write(dot_text(rules))
+        f.write(dot_text(room, rules))
     # Most steps need one or two others: staggered (unflatten), the graph is read as a page, not a ribbon.
     unflatten = shutil.which("unflatten")
     laid = base + ".dot"

@@ -129,7 +129,7 @@ int RoomParts::closeupShown() const {
 
 RoomState RoomParts::capture() const {
     RoomState s;
-    const auto* store = game::FlagManager::Peek();
+    const auto* store = game::FlagManager::Peek(*engine_);
     for (int i = 0; i < kFlags && store && i < static_cast<int>(store->flags.size()); ++i) s.flags[i] = store->flags[i];
     s.view = viewShown();
     s.closeup = closeupShown();
@@ -141,7 +141,7 @@ RoomState RoomParts::capture() const {
 }
 
 void RoomParts::restore(const RoomState& s) {
-    if (auto* store = game::FlagManager::Peek())
+    if (auto* store = game::FlagManager::Peek(*engine_))
         for (int i = 0; i < kFlags && i < static_cast<int>(store->flags.size()); ++i) store->flags[i] = s.flags[i];
     game::showView(moves_->PanelRooms, s.view);
     if (s.closeup == kParked)
@@ -155,8 +155,7 @@ void RoomParts::restore(const RoomState& s) {
             const int v = s.locksAtCode[l] && i < d.code.size() ? d.code[i] : 0;
             d.buttonNumber[i] = v;
             engine::GameObject* dial = i < d.boxButton.size() ? d.boxButton[i] : nullptr;
-            if (dial && dial->image && v < static_cast<int>(d.boxPicture.size()))
-                dial->image->picture = d.boxPicture[v];
+            if (dial && v < static_cast<int>(d.boxPicture.size())) dial->setPicture(d.boxPicture[v]);
         }
     }
     for (size_t k = 0; k < tracked_.size(); ++k) tracked_[k]->setActive(s.shown[k]);

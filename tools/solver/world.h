@@ -48,7 +48,7 @@ public:
     // The room as a new game from the title opens it, with the story and
     // how-to windows that greet a first visit closed again.
     void newGame() {
-        game::FlagManager::Peek()->ResetFlags();
+        game::FlagManager::Peek(engine())->ResetFlags();
         loadRoom();
         for (const char* window : {"storywindowCloseButton", "HowtoCloseButton"}) {
             engine::GameObject* close = engine().find(window);
@@ -63,9 +63,9 @@ public:
     // Saves the progress flags, then continues: the room loaded again from the save.
     void saveAndContinue(const std::bitset<kFlags>& flags) {
         setFlags(flags);
-        game::saveProgress();
-        game::FlagManager::Peek()->ResetFlags();
-        game::loadProgress();
+        game::saveProgress(engine());
+        game::FlagManager::Peek(engine())->ResetFlags();
+        game::loadProgress(engine());
         loadRoom();
         settle();
         deselect();
@@ -98,7 +98,7 @@ public:
     }
 
     void setFlags(const std::bitset<kFlags>& flags) {
-        auto& store = game::FlagManager::Peek()->flags;
+        auto& store = game::FlagManager::Peek(engine())->flags;
         for (int i = 0; i < kFlags; ++i) store[i] = flags[i];
     }
 
@@ -119,7 +119,7 @@ public:
     void deselect() {
         const std::vector<engine::GameObject*>& slots = parts_.slots();
         for (size_t i = 0; i < slots.size() && parts_.alive(); ++i) {
-            if (!game::flag(kFirstSelectionFlag + static_cast<int>(i)) || !slots[i]) continue;
+            if (!game::flag(engine(), kFirstSelectionFlag + static_cast<int>(i)) || !slots[i]) continue;
             const engine::Vec2 p = slots[i]->canvasRect().centre();
             bool reached = false;
             for (engine::GameObject* h = engine().findById(engine().drawList().touchedAt(p)); h && !reached;

@@ -12,8 +12,7 @@ import subprocess
 import sys
 import wave
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-from picture_index import Fault  # noqa: E402  (one error type for all content tools)
+from tools.art.picture_index import Fault  # one error type for all content tools
 
 RATE = 48000
 

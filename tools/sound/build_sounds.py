@@ -5,9 +5,9 @@ it to assets/sound/<name>.opus (Opus in Ogg, opusenc) and records the result in
 tools/sound/manifest.json, then prints the loudness tables, as shipped and
 through a phone's speaker, and fails when a sound misses its target.
 
-    python3 tools/sound/build_sounds.py [--jobs N]
-    python3 tools/sound/build_sounds.py --verify
-    python3 tools/sound/build_sounds.py --webm DIR
+    python3 -m tools.sound.build_sounds [--jobs N]
+    python3 -m tools.sound.build_sounds --verify
+    python3 -m tools.sound.build_sounds --webm DIR
 
 --verify encodes nothing: it checks that the committed sounds are the ones the
 current inputs make, that they fit the budget and that they meet their loudness
@@ -22,11 +22,11 @@ import os
 import sys
 import tempfile
 
-import audio
-from audio import Fault
+from tools.art import picture_index as pi  # the manifest's layout and the budget table are the pictures'
+from tools.art.budget import table
 
-import picture_index as pi  # (on the path through audio) the manifest's layout and the budget table are the pictures'
-from budget import table
+from . import audio
+from .audio import Fault
 
 KB = 1000
 BUDGET = 1000 * KB  # everything under assets/sound
@@ -65,11 +65,11 @@ class Repo(pi.Repo):
 
 def collect(repo, workdir):
     """{name: (kind, frames)} for every sound, and the input files they come from."""
-    sys.path.insert(0, repo.tools)
     for module in ("effects.py", "music.py"):
         if not os.path.isfile(os.path.join(repo.tools, module)):
             raise Fault("tools/sound/%s is missing" % module)
-    fx, mu = importlib.import_module("effects"), importlib.import_module("music")
+    # The checkout's own generators (a test's scratch copy runs from its root).
+    fx, mu = importlib.import_module("tools.sound.effects"), importlib.import_module("tools.sound.music")
     if getattr(fx, "RATE", audio.RATE) != audio.RATE:
         raise Fault("effects.py: RATE must be %d" % audio.RATE)
     clips = {}
@@ -319,7 +319,7 @@ def _file_fault(repo):
         return "%s: needs a \"sounds\" object" % repo.rel(repo.manifest)
     fault = pi.input_fault(repo, manifest)
     if fault:
-        return fault + "; run python3 tools/sound/build_sounds.py"
+        return fault + "; run python3 -m tools.sound.build_sounds"
     for name, e in sorted(manifest["sounds"].items()):
         path = repo.opus(name)
         if not os.path.isfile(path):
@@ -334,7 +334,7 @@ def _file_fault(repo):
             return "%s is not one the build makes" % repo.rel(path)
     for name, e in manifest["sounds"].items():
         if not {"phone", "lra", "momentary", "kind"} <= set(e):
-            return "%s: the manifest has no loudness for %s; run python3 tools/sound/build_sounds.py" % (
+            return "%s: the manifest has no loudness for %s; run python3 -m tools.sound.build_sounds" % (
                 repo.rel(repo.manifest), name)
     return None
 

@@ -8,7 +8,7 @@ RATE, starts and ends at silence and peaks at PEAK; the pipeline sets loudness.
     effects() -> {0: [...], ..., 45: [...]}
     ambient() -> {"water": [...]}      # repeats without a seam
 
-Run directly to write WAVs for listening: python3 tools/sound/effects.py DIR
+Run directly to write WAVs for listening: python3 -m tools.sound.effects DIR
 (or --check: the clip count, peaks, silent edges and the loop's seam).
 """
 import math
@@ -18,10 +18,9 @@ import struct
 import sys
 import wave
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from synth import (BELL, GLASS, METAL, PLATE, RATE, TAU, WOOD, bandpass, bubble, decay,  # noqa: E402
-                   fade, highpass, impulses, lowpass, mix, modes, n_of, noise, normalise,
-                   shape, silence, strike, tone, trim)
+from .synth import (BELL, GLASS, METAL, PLATE, RATE, TAU, WOOD, bandpass, bubble, decay,
+                    fade, highpass, impulses, lowpass, mix, modes, n_of, noise, normalise,
+                    shape, silence, strike, tone, trim)
 
 PEAK = 10 ** (-4 / 20)   # -4 dBFS: a margin under the -3 dBFS ceiling
 SEED = 20261224

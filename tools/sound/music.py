@@ -12,7 +12,7 @@ rendered twice over with its release tail, and one loop period is cut from
 the second repetition: the reverb and the last notes of the first run sound
 in the start of the cut, just as they will when the game repeats it.
 
-    python3 tools/sound/music.py OUTDIR     renders and prints the seam check
+    python3 -m tools.sound.music OUTDIR    renders and prints the seam check
 """
 import math
 import os
@@ -21,8 +21,7 @@ import subprocess
 import sys
 import wave
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import midi  # noqa: E402
+from . import midi
 
 RATE = 48000
 TICKS = 480
@@ -372,7 +371,7 @@ def read_wav_frames(frames):
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
-        sys.exit("usage: music.py OUTDIR")
+        sys.exit("usage: python3 -m tools.sound.music OUTDIR")
     for name, path in render(sys.argv[1]).items():
         print(seam_report(path, PIECES[name]))
         print(continuity_report(name, path, sys.argv[1]))

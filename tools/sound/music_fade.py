@@ -5,7 +5,7 @@ the headless player escapes from the room and dumps the music's volume every
 the room's own volume it is, and the music's level in the mix beside the
 fanfare's loudest 400 ms (both from the sound manifest).
 
-    python3 tools/sound/music_fade.py [build/oneroom]
+    python3 -m tools.sound.music_fade [build/oneroom]
 """
 import json
 import math

@@ -2,7 +2,7 @@
 """Checks that the shipped loops repeat without a seam: decodes each one and
 compares the join of its end to its start with every other join inside it.
 
-    python3 tools/sound/seam.py [FILE...]     (default: the room music and the water)
+    python3 -m tools.sound.seam [FILE...]     (default: the room music and the water)
 
 Three measures, each at the seam and at every block boundary B samples apart:
 the click (the largest second difference within 1 ms of the boundary), the
@@ -16,7 +16,7 @@ import os
 import sys
 import tempfile
 
-import audio
+from . import audio
 
 BLOCK = audio.RATE // 20            # 50 ms
 CLICK_REACH = audio.RATE // 1000    # 1 ms either side of a boundary

@@ -2,14 +2,15 @@
 
 tools/texts/texts.json holds each text once with the places that show it
 ("scene:Object", either part may be a pattern), the glossary that keeps
-one word per thing, the texts left as they are on purpose ("kept", each with
-why) and the hints' nudges and answers. The hand-written scenes are written
+one word per thing and the texts left as they are on purpose ("kept", each with
+why); each room's hints (nudges and answers) are its own, rooms/NAME/hints.json,
+and are checked with them. The hand-written scenes are written
 from it: the text element gets the English, the object's TextLocalizer the
 Japanese and Korean (font sizes stay the scene's). Generated scenes (the room)
 take their texts from here through their generator and are only checked.
 
-    python3 tools/texts/texts.py            # write the texts into the scenes
-    python3 tools/texts/texts.py --verify   # exit 1, one line a fault, when any text is missing or out of date
+    python3 -m tools.texts.texts            # write the texts into the scenes
+    python3 -m tools.texts.texts --verify   # exit 1, one line a fault, when any text is missing or out of date
 """
 import fnmatch
 import json
@@ -22,8 +23,7 @@ TABLE = os.path.join(ROOT, "tools", "texts", "texts.json")
 SCENES = os.path.join(ROOT, "assets", "scenes")
 LANGUAGES = ("en", "ja", "ko")
 LANGUAGE_NAMES = {"en": "English", "ja": "Japanese", "ko": "Korean"}
-# Written by their own generators; checked here, never rewritten.
-GENERATED = {"room1": "python3 tools/room/gen_room1.py"}
+ROOMS = os.path.join(ROOT, "rooms")
 
 # Sentence endings of the registers the game does not use: Korean speaks to
 # the player in -요 (narration in -다), never in -자, -니다 or -니까; Japanese
@@ -103,6 +103,27 @@ def set_text(obj, entry):
     fields["koreanText"] = entry["ko"]
 
 
+def room_hints():
+    """Each room's hints (rooms/NAME/hints.json), by the file's path."""
+    out = {}
+    for name in sorted(os.listdir(ROOMS)):
+        path = os.path.join(ROOMS, name, "hints.json")
+        if os.path.isfile(path):
+            out[os.path.relpath(path, ROOT)] = load_hints(path)
+    return out
+
+
+def load_hints(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            hints = json.load(f).get("hints")
+    except (OSError, ValueError, AttributeError) as e:
+        raise SystemExit("texts: %s: %s" % (os.path.relpath(path, ROOT), e))
+    if not isinstance(hints, dict):
+        raise SystemExit("texts: %s: expected an object with a 'hints' object" % os.path.relpath(path, ROOT))
+    return hints
+
+
 def sentences(s):
     return [p.strip() for p in re.split(r"(?<=[.?!。？！])\s*|\n+", s) if p.strip()]
 
@@ -114,11 +135,11 @@ def check_table(table):
         every.append(("texts." + key, entry))
         if not entry.get("at"):
             faults.append("texts.%s: shown nowhere (no places in 'at')" % key)
-    hints = table.get("hints", {})
-    every.append(("hints.fallback", hints.get("fallback", {})))
-    for step, parts in hints.get("steps", {}).items():
-        for part in ("nudge", "answer"):
-            every.append(("hints.%s.%s" % (step, part), parts.get(part, {})))
+    for room, hints in room_hints().items():
+        every.append(("%s: hints.fallback" % room, hints.get("fallback", {})))
+        for step, parts in hints.get("steps", {}).items():
+            for part in ("nudge", "answer"):
+                every.append(("%s: hints.%s.%s" % (room, step, part), parts.get(part, {})))
     for where, entry in every:
         for lang in LANGUAGES:
             value = entry.get(lang)
@@ -179,11 +200,13 @@ def run(write):
             want = tuple(entry.get(lang) for lang in LANGUAGES)
             if shown_text(obj) == want:
                 continue
-            if write and scene not in GENERATED and None not in want:
+            # A room's scene is written by its build (rooms/NAME/): checked here, never rewritten.
+            generated = os.path.isfile(os.path.join(ROOMS, scene, "__init__.py"))
+            if write and not generated and None not in want:
                 set_text(obj, entry)
                 changed = True
             else:
-                fix = GENERATED.get(scene, "python3 tools/texts/texts.py")
+                fix = "python3 -m tools.build_room " + scene if generated else "python3 -m tools.texts.texts"
                 faults.append("%s: shows other words than texts.%s: run %s" % (where, keys[0], fix))
         if changed:
             with open(path, "w", encoding="utf-8") as f:

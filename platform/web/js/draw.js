@@ -1,13 +1,12 @@
-// Draws one frame's draw list, as the module wrote it into its memory
-// (web_platform.cpp: 16 words an item), on the page's one canvas.
+// Draws one frame's draw list, as the module wrote it into its memory, on the
+// page's one canvas. Where each word of an item lies, and what its kinds,
+// flags and alignments are, the module tells once as it starts
+// (platform/web/page_item.h): nothing of it is written here.
 import { wrapLines } from './text.js';
 
-const WORDS = 16;
-const Kind = { Picture: 0, Text: 1, Fill: 2, Outline: 3, Disc: 4, Triangle: 5, Clip: 6, Unclip: 7, Gui: 8, Area: 9 };
-const WRAP = 2, WHITE_IMAGE = 4, ICON = 8, POINTS_UP = 32;
 const FONTS = 'oneroom-sans, oneroom-jp, oneroom-ko, sans-serif';
-const LINE_SKIP = 1.164;
-const TINTS_PER_PICTURE = 4;  // a pressed shade, a dimmed one, a fade's steps: the oldest goes first  // the main font's line height, as SDL_ttf sets it
+const LINE_SKIP = 1.164;  // the main font's line height, as SDL_ttf sets it
+const TINTS_PER_PICTURE = 4;  // a pressed shade, a dimmed one, a fade's steps: the oldest goes first
 
 const utf8 = new TextDecoder();
 
@@ -15,11 +14,8 @@ function css(r, g, b, a) {
     return `rgba(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)},${a})`;
 }
 
-// A steady colour for a name, so one missing picture always looks the same (as on desktop).
-function colourOf(name, shade = 1) {
-    let h = 2166136261;
-    for (const ch of new TextEncoder().encode(name)) h = Math.imul(h ^ ch, 16777619) >>> 0;
-    return shade < 1 ? `hsl(${h % 360},38%,${62 * shade}%)` : `hsl(${h % 360},38%,62%)`;
+function rgb(packed) {
+    return `rgb(${packed >>> 16 & 255},${packed >>> 8 & 255},${packed & 255})`;
 }
 
 export class Drawer {
@@ -34,14 +30,20 @@ export class Drawer {
         this.draws = 0;
         this.lastPending = 0;  // pictures the last frame lacked, still on their way
         this.lastTextsWaiting = 0;  // texts the last frame left out until their fonts are in
+        this.layout = null;  // the module's item layout, before its first frame
+    }
+
+    setLayout(layout) {
+        this.layout = layout;
     }
 
     draw(heap, ptr, count, cx, cy, cw, ch) {
         const started = performance.now();
         this.lastPending = 0;
         this.lastTextsWaiting = 0;
-        const u32 = new Uint32Array(heap.buffer, ptr, count * WORDS);
-        const f32 = new Float32Array(heap.buffer, ptr, count * WORDS);
+        const { words: itemWords, at, kind: Kind, flag } = this.layout;
+        const u32 = new Uint32Array(heap.buffer, ptr, count * itemWords);
+        const f32 = new Float32Array(heap.buffer, ptr, count * itemWords);
         const ctx = this.ctx;
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.globalAlpha = 1;
@@ -53,14 +55,14 @@ export class Drawer {
         ctx.clip();  // the scene stays inside the canvas; the bars stay black
         let clipped = false, inCanvas = true;
         for (let i = 0; i < count; i++) {
-            const o = i * WORDS;
-            const head = u32[o], kind = head & 255, flags = (head >> 8) & 255, align = (head >> 16) & 255;
-            const x = f32[o + 1], y = f32[o + 2], w = f32[o + 3], h = f32[o + 4];
-            const r = f32[o + 5], g = f32[o + 6], b = f32[o + 7], a = f32[o + 8];
+            const o = i * itemWords;
+            const head = u32[o + at.head], kind = head & 255, flags = (head >> 8) & 255, align = (head >> 16) & 255;
+            const x = f32[o + at.x], y = f32[o + at.y], w = f32[o + at.w], h = f32[o + at.h];
+            const r = f32[o + at.r], g = f32[o + at.g], b = f32[o + at.b], a = f32[o + at.a];
             if (kind === Kind.Gui) {
                 // The GUI pass draws in screen pixels, over the bars too.
                 if (inCanvas) { if (clipped) ctx.restore(); ctx.restore(); ctx.save(); clipped = false; inCanvas = false; }
-                this.guiTexture(heap, u32, o, x, y, w, h, r, g, b, a);
+                this.guiTexture(heap, u32[o + at.texture], u32[o + at.texturePixels], u32[o + at.textureSize], x, y, w, h, r, g, b, a);
                 continue;
             }
             if (!inCanvas) {
@@ -69,15 +71,16 @@ export class Drawer {
                 ctx.clip();
                 inCanvas = true;
             }
+            const text = u32[o + at.text], textBytes = u32[o + at.textBytes];
             switch (kind) {
             case Kind.Picture:
-                this.picture(utf8.decode(heap.subarray(u32[o + 11], u32[o + 11] + u32[o + 12])), flags,
-                             x, y, w, h, r, g, b, a, f32[o + 9], f32[o + 10]);
+                this.picture(utf8.decode(heap.subarray(text, text + textBytes)), x, y, w, h, r, g, b, a,
+                             f32[o + at.rotation], u32[o + at.standIn]);
                 break;
             case Kind.Text: {
-                if (a <= 0 || u32[o + 12] === 0) break;
-                const words = utf8.decode(heap.subarray(u32[o + 11], u32[o + 11] + u32[o + 12]));
-                if (this.fonts.readyFor(words)) this.text(words, f32[o + 10], x, y, w, h, align, (flags & WRAP) !== 0, css(r, g, b, a));
+                if (a <= 0 || textBytes === 0) break;
+                const words = utf8.decode(heap.subarray(text, text + textBytes));
+                if (this.fonts.readyFor(words)) this.text(words, f32[o + at.size], x, y, w, h, align, (flags & flag.wrap) !== 0, css(r, g, b, a));
                 else this.lastTextsWaiting++;
                 break;
             }
@@ -86,7 +89,7 @@ export class Drawer {
                 ctx.fillRect(x, y, w, h);
                 break;
             case Kind.Outline: {
-                const lw = Math.max(1, f32[o + 10]);
+                const lw = Math.max(1, f32[o + at.size]);
                 ctx.strokeStyle = css(r, g, b, a);
                 ctx.lineWidth = lw;
                 ctx.strokeRect(x + lw / 2, y + lw / 2, w - lw, h - lw);
@@ -101,7 +104,7 @@ export class Drawer {
             case Kind.Triangle:
                 ctx.fillStyle = css(r, g, b, a);
                 ctx.beginPath();
-                if (flags & POINTS_UP) { ctx.moveTo(x, y + h); ctx.lineTo(x + w, y + h); ctx.lineTo(x + w / 2, y); }
+                if (flags & flag.pointsUp) { ctx.moveTo(x, y + h); ctx.lineTo(x + w, y + h); ctx.lineTo(x + w / 2, y); }
                 else { ctx.moveTo(x, y); ctx.lineTo(x + w, y); ctx.lineTo(x + w / 2, y + h); }
                 ctx.fill();
                 break;
@@ -126,16 +129,15 @@ export class Drawer {
         this.draws++;
     }
 
-    picture(name, flags, x, y, w, h, r, g, b, a, rotation, shade) {
+    picture(name, x, y, w, h, r, g, b, a, rotation, standIn) {
         if (w <= 0 || h <= 0) return;
         const ctx = this.ctx;
         const bitmap = this.pictures.get(name, w, h);
         if (!bitmap) {
-            // Still on its way: nothing yet. Not there at all: a stand-in as on desktop, an icon in its
-            // name's colour, a picture whose own colour is white in that colour shaded as pressed.
+            // Still on its way: nothing yet. Not there at all: a patch in the stand-in's colour, as on desktop.
             if (!this.pictures.missing(name)) { this.lastPending++; return; }
             ctx.globalAlpha = a;
-            ctx.fillStyle = flags & ICON ? colourOf(name) : flags & WHITE_IMAGE ? colourOf(name, shade) : css(r, g, b, 1);
+            ctx.fillStyle = rgb(standIn);
             ctx.fillRect(x, y, w, h);
             ctx.globalAlpha = 1;
             return;
@@ -187,7 +189,7 @@ export class Drawer {
     }
 
     text(words, size, x, y, w, h, align, wrap, colour) {
-        const ctx = this.ctx, px = Math.round(size);
+        const ctx = this.ctx, px = Math.round(size), Align = this.layout.align;
         if (px < 3) return;
         ctx.font = `${px}px ${FONTS}`;
         const lines = wrapLines(ctx, words, px, wrap && w >= 1 ? w : 0);
@@ -195,20 +197,19 @@ export class Drawer {
         let top = total > h ? y : y + (h - total) / 2;  // a text taller than its box starts at the top
         ctx.fillStyle = colour;
         ctx.textBaseline = 'middle';
-        ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
-        const at = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+        ctx.textAlign = align === Align.Left ? 'left' : align === Align.Right ? 'right' : 'center';
+        const at = align === Align.Left ? x : align === Align.Right ? x + w : x + w / 2;
         for (const line of lines) {
             ctx.fillText(line, Math.round(at), Math.round(top + skip / 2));
             top += skip;
         }
     }
 
-    guiTexture(heap, u32, o, x, y, w, h, r, g, b, a) {
-        const id = u32[o + 13];
+    guiTexture(heap, id, rgb, size, x, y, w, h, r, g, b, a) {
         if (!id) return;
         let t = this.gui.get(id);
         if (!t) {
-            const tw = u32[o + 15] & 0xffff, th = u32[o + 15] >>> 16, rgb = u32[o + 14];
+            const tw = size & 0xffff, th = size >>> 16;
             if (!tw || !th) return;
             t = document.createElement('canvas');
             t.width = tw; t.height = th;

@@ -64,6 +64,7 @@ const page = {
     store: new StoreLock(),
     fit,
     pixels: () => [canvas.width, canvas.height],
+    layout: (l) => drawer.setLayout(l),
     draw(heap, ptr, count, x, y, w, h) {
         drawer.draw(heap, ptr, count, x, y, w, h);
         pendingPeak = Math.max(pendingPeak, drawer.lastPending);

@@ -117,8 +117,8 @@ def keep_run_out(webm):
 
 def sounds(site):
     out = os.path.join(site, "sound")
-    subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "tools", "sound", "build_sounds.py"), "--webm", out],
-                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["/usr/bin/python3", "-m", "tools.sound.build_sounds", "--webm", out],
+                   cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
     manifest = json.load(open(os.path.join(ROOT, "tools", "sound", "manifest.json")))["sounds"]
     loops = {name: e["seconds"] for name, e in manifest.items() if e["kind"] in ("music", "ambient")}
     for name in loops:

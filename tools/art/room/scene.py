@@ -1,27 +1,22 @@
-"""Every picture of the room, drawn from the model: the views and close-ups with their
+"""Every picture of a room, drawn from its model: the views and close-ups with their
 overlays, and the rectangles of their hotspots, overlays and dials for the level data.
 
-The model is split by area into modules (`area_bed.py` …); each gives its AREA, its
-parts() and its SHOTS (view number, close-up name or picture name → Shot)."""
-import importlib
+The model (rooms/NAME/model/) is split by area into modules (`area_bed.py` …), listed in
+its MODULES; each gives its AREA, its parts() and its SHOTS (view number, close-up name or
+picture name → Shot). Its house.py gives the plan (AREAS) and how a view is shot, its
+states.py what each state of a part means in flags."""
+from tools.art import palette as P
+from tools.art.render import vec
+from tools.art.render.camera import Camera
+from tools.art.render.draw import Light, bounds, fragments
+from tools.art.render.shadow import Ground, cast, is_shadow
+from tools.art.render.svg import picture
+from tools.room.drawn import state_pictures as drawn_pieces
+from tools.room.layout import ARROWS, CLOSE_BUTTON
 
-import palette as P
-from render import vec
-from render.camera import Camera
-from render.draw import Light, bounds, fragments
-from render.shadow import Ground, cast, is_shadow
-from render.svg import picture
+from . import places as flag_places
+from . import variants
 
-from layout import ARROWS, CLOSE_BUTTON
-from views import VIEWS
-from items import CLOSEUPS
-from locks import LOCKS
-from drawn import state_pictures as drawn_pieces
-
-from . import house, states, variants
-
-MODULES = ["area_bed", "area_nook", "area_wash", "area_study", "area_bath", "area_store", "area_workshop", "area_loft",
-           "area_hall", "closeups", "pieces", "title", "ending"]
 MIN_SPOT = 122           # 44 CSS px, a thumb, on a phone 390 px wide, in canvas points
 VIEW = 1080
 HALF = VIEW / 2
@@ -31,18 +26,12 @@ class ModelError(Exception):
     pass
 
 
-PLACES = None
-
-
-def places():
+def read_places(room):
     """View → the sets of flags it can be seen at (the solver's places file)."""
-    global PLACES
-    if PLACES is None:
-        try:
-            PLACES = states.read_places()
-        except (OSError, ValueError, KeyError) as e:
-            raise ModelError("%s: %s (oneroom_solver --write-places writes it)" % (states.PLACES, e))
-    return PLACES
+    try:
+        return flag_places.read(room.places_file)
+    except (OSError, ValueError, KeyError) as e:
+        raise ModelError("%s: %s (oneroom_solver --write-places writes it)" % (room.rel(room.places_file), e))
 
 
 def _owned(name, names):
@@ -50,15 +39,14 @@ def _owned(name, names):
 
 
 class Model:
-    def __init__(self):
+    def __init__(self, room):
+        self.room = room
+        self.house = room.module("model.house")
+        self.state_flags = room.module("model.states").STATE_FLAGS
+        self._places = None
         self.parts, self.shots, self.modules = {}, {}, []
-        for m in MODULES:
-            try:
-                mod = importlib.import_module("room." + m)
-            except ModuleNotFoundError as e:
-                if e.name != "room." + m:
-                    raise
-                continue
+        for m in room.model.MODULES:
+            mod = room.module("model." + m)
             self.modules.append(mod)
             self.parts.setdefault(mod.AREA, []).extend(mod.parts())
             for key, shot in mod.SHOTS.items():
@@ -66,9 +54,14 @@ class Model:
                     raise ModelError("%s is shot twice (%s)" % (key, m))
                 self.shots[key] = shot
         for name, parts in self.parts.items():
-            if name in house.AREAS:
-                parts.extend(cast(parts, ground_for(name)))
+            if name in self.house.AREAS:
+                parts.extend(cast(parts, ground_for(self.house, name)))
         self._check_states()
+
+    def places(self):
+        if self._places is None:
+            self._places = read_places(self.room)
+        return self._places
 
     def _check_states(self):
         used = {c.lstrip("!") for ps in self.parts.values() for p in ps for c in p.when}
@@ -95,21 +88,21 @@ class Model:
         return tuple(min(p[i] for p in pts) for i in range(3)), tuple(max(p[i] for p in pts) for i in range(3))
 
 
-def light_for(area_name):
+def light_for(house, area_name):
     a = house.AREAS.get(area_name)
     lamps = [(a.lamp_position(), a.lamp_strength, 2.8)] if a else [((0, 3, 3), 0.3, 3.0)]
     return Light(vec.norm(P.LIGHT_DIRECTION), P.AMBIENT, P.DIFFUSE, lamps, a.floor if a else None,
                  a.ceiling if a else None)
 
 
-def ground_for(area_name):
+def ground_for(house, area_name):
     a = house.AREAS[area_name]
     return Ground(a.x0, a.z0, a.x1, a.z1, a.floor, a.lamp_position())
 
 
 def camera(model, shot):
     parts = model.parts_for(shot)
-    cam = shot.camera or house.camera_for(shot, lambda name, state: model.bounds3d(parts, name, state))
+    cam = shot.camera or model.house.camera_for(shot, lambda name, state: model.bounds3d(parts, name, state))
     if cam.size != tuple(shot.size):
         cam = Camera(cam.eye, cam.target, cam.fov, tuple(shot.size), cam.roll)
     return cam
@@ -125,7 +118,7 @@ def render(model, key, shot, more=frozenset()):
     """The fragments of a shot with and without its overlays, and its camera; `more`: states
     its base picture shows besides the shot's own."""
     cam = camera(model, shot)
-    light = light_for(shot.area)
+    light = light_for(model.house, shot.area)
     all_frags = fragments(model.parts_for(shot), cam, shot.state, light)
     base = fragments(under_overlays(model, shot), cam, shot.state | more, light) \
         if shot.overlays or more else all_frags
@@ -252,10 +245,6 @@ def lay_out(boxes, fixed, where):
 
 # ---- the whole set --------------------------------------------------------
 
-VIEWS_BY_N = {v.n: v for v in VIEWS}
-LOCK_BY_VIEW = {lock.view: lock for lock in LOCKS}
-
-
 def picture_svg(frags, shot, **kw):
     return picture(frags, shot.size, background=None if shot.alpha else shot.background, extra=shot.veil, **kw)
 
@@ -264,24 +253,25 @@ def state_pictures(model, key, shot, where):
     """The view's pieces for every state its flags can put its parts in (variants.py): the
     states its base picture shows, the pictures, and the rules that lay them."""
     parts = under_overlays(model, shot)
-    cam, light = camera(model, shot), light_for(shot.area)
+    cam, light = camera(model, shot), light_for(model.house, shot.area)
     handled = set().union(*shot.state_overlays.values()) if shot.state_overlays else set()
-    free, unknown = variants.changing(parts, shot, handled)
+    flags_of = model.state_flags
+    free, unknown = variants.changing(parts, shot, flags_of, handled)
     if unknown:
-        raise ModelError("%s: parts change with %s, which no flags give (tools/art/room/states.py)"
-                         % (where, ", ".join(unknown)))
-    seen = places().get(key, set())
+        raise ModelError("%s: parts change with %s, which no flags give (rooms/%s/model/states.py)"
+                         % (where, ", ".join(unknown), model.room.name))
+    seen = model.places().get(key, set())
     try:
-        found = variants.groups(parts, shot, free, seen, cam, light, shot.size) if seen else []
+        found = variants.groups(parts, shot, free, flags_of, seen, cam, light, shot.size) if seen else []
     except variants.StateError as e:
         raise ModelError(str(e))
     more = frozenset().union(*(g.base for g in found)) if found else frozenset()
     pictures, rules = [], []
     for gi, g in enumerate(found):
         names = ["Kesi%03d%02d" % (key, gi * 10 + i + 1) for i in range(len(g.variants))]
-        rows = variants.rule_rows(g, names)
+        rows = variants.rule_rows(g, names, flags_of)
         try:
-            variants.check_rows(rows, g, names, seen, where)
+            variants.check_rows(rows, g, names, flags_of, seen, where)
         except variants.StateError as e:
             raise ModelError(str(e))
         rules.append({"view": key, "rule": "Del%03d%dZarn" % (key, gi + 1), "rows": rows})
@@ -292,7 +282,7 @@ def state_pictures(model, key, shot, where):
     return more, pictures, rules
 
 
-def draw_shot(model, key, shot, spots, view=None):
+def draw_shot(model, key, shot, spots, view=None, lock=None):
     """Pictures and level data of one view or close-up."""
     more, states_drawn, rules = state_pictures(model, key, shot, "view %d" % key) if view else (frozenset(), [], [])
     cam, base, all_frags = render(model, key, shot, more)
@@ -311,7 +301,6 @@ def draw_shot(model, key, shot, spots, view=None):
     if extra:
         raise ModelError("%s: the shot names hotspots the view does not have: %s" % (where, ", ".join(extra)))
     named = dict(boxes)
-    lock = LOCK_BY_VIEW.get(key) if view else None
     dial_keys = []
     if lock:
         if len(shot.dials) != len(lock.code) or not shot.answer:
@@ -339,51 +328,53 @@ def draw_shot(model, key, shot, spots, view=None):
             crop = (min(crop[0], r[0]), min(crop[1], r[1]), max(crop[2], r[2]), max(crop[3], r[3]))
         crop = (int(crop[0]), int(crop[1]), int(-(-crop[2] // 1)), int(-(-crop[3] // 1)))
         entry["pictures"][obj] = _local(crop)
-        out.append({"name": "room/" + obj.lower(), "svg": picture(all_frags, size, crop=crop, keep=[part],
+        out.append({"name": model.room.pictures + "room/" + obj.lower(), "svg": picture(all_frags, size, crop=crop, keep=[part],
                                                                       ignore=[o for o in over if o != part]),
                     "size": [crop[2] - crop[0], crop[3] - crop[1]], "alpha": True, "kind": "overlay",
                     "description": "%s over %s" % (obj, where)})
     for obj, turned in shot.state_overlays.items():
         state = frozenset(k for k in shot.state | more | set(turned) if turned.get(k, k in shot.state | more))
         parts = under_overlays(model, shot)
-        crop = variants.region(parts, sorted(turned), cam, light_for(shot.area), size)
+        crop = variants.region(parts, sorted(turned), cam, light_for(model.house, shot.area), size)
         covered = next((p.covers for p in (view.pics if view else []) if p.name == obj and p.covers), "")
         if covered:
             r = rects[covered]
             crop = (min(crop[0], int(r[0])), min(crop[1], int(r[1])), max(crop[2], int(-(-r[2] // 1))),
                     max(crop[3], int(-(-r[3] // 1))))
-        frags = fragments(variants.within(parts, cam, crop), cam, state, light_for(shot.area))
+        frags = fragments(variants.within(parts, cam, crop), cam, state, light_for(model.house, shot.area))
         states_drawn.append((obj, crop, picture(frags, size, background=shot.background, crop=crop),
                              "%s over %s: %s" % (obj, where, ", ".join("%s %s" % (k, "on" if v else "off")
                                                                         for k, v in sorted(turned.items())))))
     for name, box, svg, what in states_drawn:
         entry["pictures"][name] = _local(box)
-        out.append({"name": "room/" + name.lower(), "svg": svg, "size": [box[2] - box[0], box[3] - box[1]],
+        out.append({"name": model.room.pictures + "room/" + name.lower(), "svg": svg, "size": [box[2] - box[0], box[3] - box[1]],
                     "alpha": False, "kind": "state", "description": what})
     if rules:
         entry["states"] = rules
     return picture_svg(base, shot), entry, out
 
 
-def draw_all(wanted=lambda name: True):
-    model = Model()
+def draw_all(room, wanted=lambda name: True):
+    model = Model(room)
+    prefix = room.pictures
+    locks = {lock.view: lock for lock in room.locks.LOCKS}
     pictures, drawn = [], {"views": {}, "closeups": {}}
-    for v in VIEWS:
-        name = "room/v%03d" % v.n
+    for v in room.views.VIEWS:
+        name = prefix + "room/v%03d" % v.n
         # (a view's pieces as the last whole build named them: a partial build redraws their view)
-        pieces = [p.name for p in v.pics] + drawn_pieces(v.n)
-        if not wanted(name) and not any(wanted("room/" + p.lower()) for p in pieces):
+        pieces = [p.name for p in v.pics] + drawn_pieces(room, v.n)
+        if not wanted(name) and not any(wanted(prefix + "room/" + p.lower()) for p in pieces):
             continue
         shot = model.shots.get(v.n)
         if shot is None:
             raise ModelError("view %d is not shot (no module gives SHOTS[%d])" % (v.n, v.n))
-        svg, entry, overlays = draw_shot(model, v.n, shot, v.spots, v)
+        svg, entry, overlays = draw_shot(model, v.n, shot, v.spots, v, locks.get(v.n))
         drawn["views"]["%03d" % v.n] = entry
         pictures.append({"name": name, "svg": svg, "size": list(shot.size), "alpha": False, "kind": "view",
                          "number": v.n, "description": v.title})
         pictures += overlays
-    for c, (show, label, spots) in enumerate(CLOSEUPS):
-        name = "closeup/" + show.lower()
+    for c, (show, label, spots) in enumerate(room.items.CLOSEUPS):
+        name = prefix + "closeup/" + show.lower()
         if not wanted(name):
             continue
         shot = model.shots.get(show)

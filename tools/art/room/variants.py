@@ -1,18 +1,19 @@
 """A view in every state the game can show it in: pieces of the view, cut from its own camera,
 laid over it while the flags put its parts in another state.
 
-A view's parts that change with a flag-driven state (states.py) are grouped where the
+A view's parts that change with a flag-driven state (the room's model/states.py: state →
+flags, given here as `flags_of`) are grouped where the
 rectangles of their changes overlap; each group gets one picture per combination of its
 states that the places file says the player can see, and one rule that shows the picture of
 the flags' combination and hides the others. The rule is checked against every set of flags
 the view can be seen at before it is written."""
 from dataclasses import dataclass, field
 
-from render.camera import NEAR
-from render.draw import bounds, fragments
-from render.model import Part
+from tools.art.render.camera import NEAR
+from tools.art.render.draw import bounds, fragments
+from tools.art.render.model import Part
 
-from . import states as S
+from .places import holds
 
 PAD = 3                      # pixels round a change: its outlines and their soft edges
 
@@ -32,11 +33,11 @@ def mentions(part):
     return {c.lstrip("!") for c in part.when}
 
 
-def changing(parts, shot, fixed=()):
+def changing(parts, shot, flags_of, fixed=()):
     """The states a view's parts change with that its flags can turn, and the unknown ones."""
     named = set().union(*(mentions(p) for p in parts)) if parts else set()
-    unknown = sorted(s for s in named if s not in S.STATE_FLAGS)
-    free = sorted(s for s in named if S.STATE_FLAGS.get(s) and s not in shot.state and s not in fixed)
+    unknown = sorted(s for s in named if s not in flags_of)
+    free = sorted(s for s in named if flags_of.get(s) and s not in shot.state and s not in fixed)
     return free, unknown
 
 
@@ -124,15 +125,15 @@ def within(parts, cam, box):
     return out
 
 
-def seen(free, places):
+def seen(free, flags_of, places):
     """The combinations of the free states at the sets of flags a view is seen at."""
-    return {frozenset(s for s in free if S.holds(S.STATE_FLAGS[s], flags)) for flags in places}
+    return {frozenset(s for s in free if holds(flags_of[s], flags)) for flags in places}
 
 
-def groups(parts, shot, free, places, cam, light, size):
+def groups(parts, shot, free, flags_of, places, cam, light, size):
     """The free states that show on the picture, in groups whose changes meet; each group with
     the combinations the player can see of it and the box of the picture each changes."""
-    combos = seen(free, places)
+    combos = seen(free, flags_of, places)
     reach = {id(p): _reach(p, cam) for p in parts}
     cache = {}
 
@@ -193,22 +194,22 @@ def groups(parts, shot, free, places, cam, light, size):
     return result
 
 
-def literals(states):
+def literals(states, flags_of):
     out = []
     for s in states:
-        for c in S.STATE_FLAGS[s]:
+        for c in flags_of[s]:
             if c not in out:
                 out.append(c)
     return out
 
 
-def rule_rows(group, names):
+def rule_rows(group, names, flags_of):
     """The rows that show the picture of the flags' combination (names[i] for variant i)."""
     rows = []
     for i, (combo, _) in enumerate(group.variants):
-        cond = literals(sorted(combo))
+        cond = literals(sorted(combo), flags_of)
         for s in group.states:
-            flags = S.STATE_FLAGS[s]
+            flags = flags_of[s]
             if s not in combo and len(flags) == 1:
                 neg = flags[0][1:] if flags[0].startswith("!") else "!" + flags[0]
                 if neg not in cond:
@@ -218,11 +219,11 @@ def rule_rows(group, names):
     return rows
 
 
-def check_rows(rows, group, names, places, where):
+def check_rows(rows, group, names, flags_of, places, where):
     """Every set of flags the view is seen at picks the picture of its own combination."""
     for flags in places:
-        combo = frozenset(s for s in group.states if S.holds(S.STATE_FLAGS[s], flags))
-        row = next(r for r in rows if S.holds(r.get("if", []), flags))
+        combo = frozenset(s for s in group.states if holds(flags_of[s], flags))
+        row = next(r for r in rows if holds(r.get("if", []), flags))
         want = {names[i] for i, (c, _) in enumerate(group.variants) if c == combo}
         got = {e[5:] for e in row["do"] if e.startswith("show ")}
         if got != want:

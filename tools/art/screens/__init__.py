@@ -3,17 +3,9 @@ pictures, drawn as SVG in the room's palette and light.
 
     pictures() -> [dict(name, svg, size, alpha, kind, description), ...]
 
-The picture generator writes each one; `python3 -m screens DIR` (from
-tools/art) writes them into DIR for a look."""
-import os
-import sys
-
-# The palette lives beside this package; make it importable however we are reached.
-_ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-if _ART not in sys.path:
-    sys.path.insert(0, _ART)
-
-from . import consent, ending, splash, ui  # noqa: E402
+The picture generator writes each one; `python3 -m tools.art.screens DIR`
+writes them into DIR for a look."""
+from . import consent, ending, splash, ui
 
 _TABLES = (splash.PICTURES, consent.PICTURES, ending.PICTURES, ui.PICTURES)
 

@@ -1,4 +1,4 @@
-"""Writes every screen picture into a folder for a look: python3 -m screens DIR [--png]."""
+"""Writes every screen picture into a folder for a look: python3 -m tools.art.screens DIR [--png]."""
 import os
 import subprocess
 import sys
@@ -8,7 +8,7 @@ from . import pictures
 
 def main(argv):
     if not argv or argv[0].startswith("-"):
-        sys.exit("usage: python3 -m screens DIR [--png]")
+        sys.exit("usage: python3 -m tools.art.screens DIR [--png]")
     folder, png = argv[0], "--png" in argv[1:]
     for picture in pictures():
         target = os.path.join(folder, picture["name"] + ".svg")

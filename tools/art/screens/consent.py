@@ -1,6 +1,6 @@
 """The consent screen's page: writing paper with a brass rule, and below the
 questions a globe beside a sealed letter: where you live, and what we ask."""
-from palette import BRASS, GREEN, INK, OCHRE, PAPER, SHADOW, TEAL, TEAL_LIGHT, UI_PAPER, UI_PAPER_EDGE, WINE
+from tools.art.palette import BRASS, GREEN, INK, OCHRE, PAPER, SHADOW, TEAL, TEAL_LIGHT, UI_PAPER, UI_PAPER_EDGE, WINE
 from .marks import keyhole
 from .svg import circle, darker, document, ellipse, lighter, linear, path, polygon, radial, rect
 

@@ -1,5 +1,5 @@
 """The ending's cover: the dark before the great door, the moment the last lock turns."""
-from palette import GLOW, SHADOW, WOOD_DARK
+from tools.art.palette import GLOW, SHADOW, WOOD_DARK
 from .marks import escutcheon
 from .svg import darker, document, ellipse, linear, polygon, radial, rect
 
@@ -23,7 +23,7 @@ def cover():
 
 
 # The ending's background is the hall's own great door, drawn from the room's model
-# (tools/art/room/ending.py).
+# (rooms/room1/model/ending.py).
 PICTURES = [
     dict(name="ending1/cover", draw=cover, size=[W, H], alpha=False, kind="screen",
          description="Ending cover: the dark before the door, a thread of daylight, the brass lock"),

@@ -2,7 +2,7 @@
 "oneroom" drawn as strokes (no font is needed to show it)."""
 import math
 
-from palette import BRASS, GLOW, GOLD, INK, TEAL, TEAL_LIGHT, WOOD, WOOD_DARK
+from tools.art.palette import BRASS, GLOW, GOLD, INK, TEAL, TEAL_LIGHT, WOOD, WOOD_DARK
 from .svg import arch, circle, darker, ellipse, group, lighter, linear, path, polygon, rect
 
 

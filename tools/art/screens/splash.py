@@ -1,5 +1,5 @@
 """The splash: the game's mark on warm paper, the first thing the player sees."""
-from palette import BRASS, INK, PAPER, PLASTER, UI_PAPER
+from tools.art.palette import BRASS, INK, PAPER, PLASTER, UI_PAPER
 from .marks import door, wordmark
 from .svg import document, ellipse, linear, radial, rect
 

@@ -5,7 +5,7 @@ that scenes tint (hotspot, waku, badge, inventory) are drawn in white and
 greys so the tint gives their colour; the others carry their own."""
 import math
 
-from palette import (BRASS, GLASS, GOLD, INK, SHADOW, TEAL, UI_NIGHT, UI_PAPER, UI_PAPER_EDGE, UI_WARN,
+from tools.art.palette import (BRASS, GLASS, GOLD, INK, SHADOW, TEAL, UI_NIGHT, UI_PAPER, UI_PAPER_EDGE, UI_WARN,
                      WINE, WOOD, WOOD_DARK)
 from .marks import keyhole
 from .svg import circle, darker, document, ellipse, group, lighter, linear, mix, path, radial, rect, soft_shadow

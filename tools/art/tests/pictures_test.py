@@ -1,7 +1,7 @@
 """The picture tools on a scratch checkout with a fake generator:
 build, verify, budget and gallery.
 
-    python3 -m unittest discover -s tools/art/tests -p '*_test.py'
+    python3 -m unittest discover -s tools/art/tests -t . -p '*_test.py'
 """
 import contextlib
 import io
@@ -12,12 +12,9 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
+from tools.art import budget, build_pictures, gallery
 
-import budget  # noqa: E402
-import build_pictures  # noqa: E402
-import gallery  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 HAVE_TOOLS = all(shutil.which(t) for t in ("rsvg-convert", "cwebp", "dwebp"))
 
@@ -138,7 +135,7 @@ class Build(Checkout):
         bad_tables = [
             ({"fail": True, "pictures": PICTURES}, "gen_pictures.py failed: fake generator: told to fail"),
             ({"pictures": PICTURES[:1] + [dict(PICTURES[1], kind="poster")]}, "kind 'poster' is not one of"),
-            ({"pictures": [dict(PICTURES[0], number=201)]}, "a view needs a number from 1 to 200"),
+            ({"pictures": [dict(PICTURES[0], number=0)]}, "a view needs a whole number from 1"),
             ({"pictures": [dict(PICTURES[0], size=[0, 5])]}, "size must be [width, height]"),
             ({"pictures": PICTURES[:1] * 2}, "room/v001: listed twice"),
             ({"pictures": PICTURES, "inputs": ["tools/art/gone.py"]}, "tools/art/gone.py: the generator names it"),
@@ -236,7 +233,7 @@ class Gallery(Checkout):
                                              "kind": "state", "description": "Kesi00101: the latch open"}]})
         self.build()
         # where the room lays the piece: on view 1, and on a view with no picture
-        self.write("tools/room/drawn.json", json.dumps({"views": {
+        self.write("rooms/room1/drawn.json", json.dumps({"views": {
             "001": {"pictures": {"Kesi00101": [-20, 0, 40, 40]}}, "003": {"pictures": {"Kesi00101": [0, 0, 40, 40]}}}}))
         code, out, err = run(gallery, "--root", self.root, "--out", self.path("sheets"))
         self.assertEqual(code, 0, err)

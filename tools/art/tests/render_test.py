@@ -2,18 +2,13 @@
 part is never drawn over one in front of it, and parts that pass through each
 other are cut where they cross.
 
-    python3 -m unittest discover -s tools/art/tests -p '*_test.py'
+    python3 -m unittest discover -s tools/art/tests -t . -p '*_test.py'
 """
-import os
-import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
-
-from render.camera import Camera  # noqa: E402
-from render.draw import Light, bounds, fragments  # noqa: E402
-from render.model import box, panel  # noqa: E402
+from tools.art.render.camera import Camera
+from tools.art.render.draw import Light, bounds, fragments
+from tools.art.render.model import box, panel
 
 LIGHT = Light((0.0, 1.0, 0.0), 0.5, 0.5)
 CAMERA = Camera((0.0, 0.0, 5.0), (0.0, 0.0, 0.0), 50.0, (200, 200))

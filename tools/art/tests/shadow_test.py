@@ -1,21 +1,15 @@
 """Shadows on the floor: thrown away from the lamp, cut to the floor, only from what stands
 on it, with the states of what throws them, and never part of a hotspot.
 
-    python3 -m unittest discover -s tools/art/tests -p '*_test.py'
+    python3 -m unittest discover -s tools/art/tests -t . -p '*_test.py'
 """
-import os
-import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [os.path.dirname(HERE), os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "tools",
-                                                   "room")]
-
-from render.camera import Camera  # noqa: E402
-from render.draw import Light, bounds, fragments  # noqa: E402
-from render.model import box, join  # noqa: E402
-from render.shadow import Ground, LIFT, cast, is_shadow  # noqa: E402
-from room.scene import Model  # noqa: E402
+from tools.art.render.camera import Camera
+from tools.art.render.draw import Light, bounds, fragments
+from tools.art.render.model import box, join
+from tools.art.render.shadow import Ground, LIFT, cast, is_shadow
+from tools.art.room.scene import Model
 
 # A 4 m square floor with the lamp 2.5 m over its middle.
 GROUND = Ground(-2.0, -2.0, 2.0, 2.0, 0.0, (0.0, 2.5, 0.0))

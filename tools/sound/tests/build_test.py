@@ -8,11 +8,11 @@ import sys
 import tempfile
 import unittest
 
+from tools.sound import audio, build_sounds
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOUND = os.path.join(HERE, "..")
 REPO = os.path.join(SOUND, "..", "..")
-sys.path.insert(0, SOUND)
-import audio  # noqa: E402
 
 FAKE_EFFECTS = '''
 import math
@@ -42,8 +42,8 @@ def render(workdir):
 
 
 def run(root, *args):
-    return subprocess.run([sys.executable, os.path.join(root, "tools", "sound", "build_sounds.py"),
-                           "--root", root] + list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    return subprocess.run([sys.executable, "-m", "tools.sound.build_sounds", "--root", root] + list(args),
+                          cwd=root, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
 @unittest.skipUnless(audio.have("opusenc") and audio.have("ffmpeg"), "no opusenc or ffmpeg")
@@ -56,7 +56,8 @@ class BuildTest(unittest.TestCase):
         shutil.copytree(os.path.join(REPO, "tools", "art"), os.path.join(tools, "art"),
                         ignore=shutil.ignore_patterns("tests", "render", "room", "screens", "__pycache__"))
         os.makedirs(os.path.join(tools, "sound"))
-        for f in ("build_sounds.py", "audio.py", "seam.py"):
+        shutil.copy(os.path.join(REPO, "tools", "__init__.py"), tools)  # the scratch copy's own package
+        for f in ("build_sounds.py", "audio.py", "seam.py", "__init__.py"):
             shutil.copy(os.path.join(SOUND, f), os.path.join(tools, "sound", f))
         with open(os.path.join(tools, "sound", "effects.py"), "w") as f:
             f.write(FAKE_EFFECTS)
@@ -138,7 +139,6 @@ class TargetTest(unittest.TestCase):
     @staticmethod
     def sounds(**changes):
         """Every effect on its target, 1 dB under it through the phone, and the room's music."""
-        build_sounds = __import__("build_sounds")
         out = {"bgm/room": {"kind": "music", "momentary": -16.0, "phone": -18.0, "lra": 2.3}}
         for n in range(46):
             goal = build_sounds.target("se/se%02d" % n, "effect")[1]
@@ -148,7 +148,6 @@ class TargetTest(unittest.TestCase):
         return out
 
     def test_each_rule_names_the_sound_it_fails(self):
-        build_sounds = __import__("build_sounds")
         self.assertEqual(build_sounds.target_faults(self.sounds()), [])
         escape = build_sounds.ROLE_LUFS["escape"]
         cases = [

@@ -6,9 +6,7 @@ import random
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import audio  # noqa: E402
-import seam  # noqa: E402
+from tools.sound import audio, seam
 
 N = audio.RATE // 2  # half a second: ten 50 ms blocks
 
