@@ -81,7 +81,6 @@ TEST(FlagMap, HoldsExactlyTheIndicesInUse) {
 TEST(FlagMap, EveryRowIsFilledIn) {
     for (const FlagUse& use : flagMap()) {
         SCOPED_TRACE(use.flag);
-        ASSERT_NE(use.meaning, nullptr);
         EXPECT_GT(std::string(use.meaning).size(), 0u);
         // F126 has no writer and F105 no reader; every other flag has both.
         EXPECT_EQ(use.setBy.empty(), use.flag == 126);
@@ -187,6 +186,27 @@ TEST(FlagMap, CrossItemRows) {
                                "MoveAboutItems.OpenItem9"})
         EXPECT_TRUE(has(row(97).readBy, reader)) << reader;
     EXPECT_EQ(row(126).readBy, Names{"Moves.Item9use1zarn"});
+}
+
+}  // namespace
+
+#include "tests/support/room1_flags.h"
+
+namespace {
+
+// The level data is the table it was written from, row for row.
+TEST(FlagMapData, GivesExactlyWhatTheTableGave) {
+    const game::FlagMap& data = testing_support::room1Flags();
+    ASSERT_EQ(data.uses.size(), game::flagMap().size());
+    for (size_t k = 0; k < data.uses.size(); ++k) {
+        const game::FlagUse &got = data.uses[k], &want = game::flagMap()[k];
+        EXPECT_EQ(got.flag, want.flag);
+        EXPECT_EQ(got.meaning, want.meaning) << got.flag;
+        EXPECT_EQ(got.setBy, want.setBy) << got.flag;
+        EXPECT_EQ(got.clearedBy, want.clearedBy) << got.flag;
+        EXPECT_EQ(got.readBy, want.readBy) << got.flag;
+    }
+    EXPECT_EQ(data.selection, (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
 }
 
 }  // namespace
