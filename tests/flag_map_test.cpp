@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "game/state/flag_map.h"
+#include "tests/support/room1_flags.h"
 
 namespace {
 
 using game::FlagUse;
-using game::flagInUse;
-using game::flagMap;
-using game::flagUse;
 using Names = std::vector<std::string>;
+
+const std::vector<FlagUse>& flagMap() { return testing_support::room1Flags().uses; }
+const FlagUse* flagUse(int flag) { return testing_support::room1Flags().use(flag); }
+bool flagInUse(int flag) { return testing_support::room1Flags().inUse(flag); }
 
 std::set<int> indicesInUse() {
     const std::vector<std::pair<int, int>> ranges = {{0, 30},    {74, 76},   {78, 102},  {104, 108},
@@ -188,25 +190,29 @@ TEST(FlagMap, CrossItemRows) {
     EXPECT_EQ(row(126).readBy, Names{"Moves.Item9use1zarn"});
 }
 
-}  // namespace
-
-#include "tests/support/room1_flags.h"
-
-namespace {
-
-// The level data is the table it was written from, row for row.
-TEST(FlagMapData, GivesExactlyWhatTheTableGave) {
-    const game::FlagMap& data = testing_support::room1Flags();
-    ASSERT_EQ(data.uses.size(), game::flagMap().size());
-    for (size_t k = 0; k < data.uses.size(); ++k) {
-        const game::FlagUse &got = data.uses[k], &want = game::flagMap()[k];
-        EXPECT_EQ(got.flag, want.flag);
-        EXPECT_EQ(got.meaning, want.meaning) << got.flag;
-        EXPECT_EQ(got.setBy, want.setBy) << got.flag;
-        EXPECT_EQ(got.clearedBy, want.clearedBy) << got.flag;
-        EXPECT_EQ(got.readBy, want.readBy) << got.flag;
+// A broken flags file is one line naming the file and the entry.
+TEST(FlagMap, ReadingRefusesABrokenFileInOneLine) {
+    const std::string row = R"({"flag": 5, "meaning": "m", "set_by": ["Moves.Idou01zarn"], "read_by": ["ItemWaku:start"]})";
+    const struct {
+        std::string text, said;
+    } cases[] = {
+        {"[", "f.json: not valid JSON"},
+        {R"({"flags": [)" + row + "], \"extra\": 1}", "f.json: unknown key \"extra\""},
+        {R"({"flags": [{"flag": 256, "meaning": "m"}]})", "f.json: flags[0]: expected a progress flag from 0 to 255"},
+        {R"({"flags": [)" + row + "," + row + "]}", "f.json: flags[1]: F5 comes after F5"},
+        {R"({"flags": [{"flag": 1, "meaning": ""}]})", "f.json: flags[0]: expected \"meaning\""},
+        {R"({"flags": [{"flag": 1, "meaning": "m", "set_by": ["Idou01zarn"]}]})",
+         "f.json: flags[0] set_by: expected operations such as"},
+    };
+    for (const auto& c : cases) {
+        const game::FlagMapRead read = game::readFlagMap(c.text, "f.json");
+        EXPECT_FALSE(read.map) << c.text;
+        EXPECT_EQ(read.error.rfind(c.said, 0), 0u) << read.error;
     }
-    EXPECT_EQ(data.selection, (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    const game::FlagMapRead good = game::readFlagMap(R"({"flags": [)" + row + "]}", "f.json");
+    ASSERT_TRUE(good.map) << good.error;
+    EXPECT_EQ(good.map->use(5)->readBy, Names{"ItemWaku:start"});
+    EXPECT_FALSE(good.map->inUse(4));
 }
 
 }  // namespace

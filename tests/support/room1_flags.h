@@ -1,5 +1,5 @@
 #pragma once
-// room1's flag meanings, read once from its level data (scenes/room1.flags.json).
+// room1's flag meanings, read once from its folder (rooms/room1/flags.json).
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -10,7 +10,7 @@ namespace testing_support {
 
 inline const game::FlagMap& room1Flags() {
     static const game::FlagMap map = [] {
-        const std::string file = std::string(ONEROOM_ASSET_ROOT) + "/" + game::flagMapAsset("room1");
+        const std::string file = std::string(ONEROOM_ASSET_ROOT) + "/../rooms/room1/flags.json";
         std::ostringstream text;
         text << std::ifstream(file).rdbuf();
         game::FlagMapRead read = game::readFlagMap(text.str(), file);
