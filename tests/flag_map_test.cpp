@@ -205,14 +205,14 @@ TEST(FlagMap, ReadingRefusesABrokenFileInOneLine) {
          "f.json: flags[0] set_by: expected operations such as"},
     };
     for (const auto& c : cases) {
-        const game::FlagMapRead read = game::readFlagMap(c.text, "f.json");
-        EXPECT_FALSE(read.map) << c.text;
-        EXPECT_EQ(read.error.rfind(c.said, 0), 0u) << read.error;
+        const engine::Result<game::FlagMap> read = game::readFlagMap(c.text, "f.json");
+        EXPECT_FALSE(read) << c.text;
+        EXPECT_EQ(read.error().rfind(c.said, 0), 0u) << read.error();
     }
-    const game::FlagMapRead good = game::readFlagMap(R"({"flags": [)" + row + "]}", "f.json");
-    ASSERT_TRUE(good.map) << good.error;
-    EXPECT_EQ(good.map->use(5)->readBy, Names{"ItemWaku:start"});
-    EXPECT_FALSE(good.map->inUse(4));
+    const engine::Result<game::FlagMap> good = game::readFlagMap(R"({"flags": [)" + row + "]}", "f.json");
+    ASSERT_TRUE(good) << good.error();
+    EXPECT_EQ(good->use(5)->readBy, Names{"ItemWaku:start"});
+    EXPECT_FALSE(good->inUse(4));
 }
 
 }  // namespace

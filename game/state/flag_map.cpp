@@ -76,13 +76,13 @@ const FlagUse* FlagMap::use(int flag) const {
     return it != uses.end() && it->flag == flag ? &*it : nullptr;
 }
 
-FlagMapRead readFlagMap(const std::string& text, const std::string& file) {
-    const engine::JsonRead data = engine::readJson(text);
-    if (!data.ok()) return {std::nullopt, file + ": not valid JSON: " + data.error};
+engine::Result<FlagMap> readFlagMap(const std::string& text, const std::string& file) {
+    const engine::Result<nlohmann::json> data = engine::readJson(text);
+    if (!data) return engine::Error{file + ": not valid JSON: " + data.error()};
     try {
-        return {parse(data.value, file), ""};
+        return parse(*data, file);
     } catch (const Fault& f) {
-        return {std::nullopt, f.line};
+        return engine::Error{f.line};
     }
 }
 

@@ -6,9 +6,10 @@
 // against these names, so every name is qualified: "Type.Operation" for a named
 // operation, "Type:awake" / "Type:start" / "Type:update" / "Type:resume" for a
 // component acting at that moment of its life.
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/result.h"
 
 namespace game {
 
@@ -25,11 +26,7 @@ struct FlagMap {
     bool inUse(int flag) const { return use(flag) != nullptr; }
 };
 
-struct FlagMapRead {
-    std::optional<FlagMap> map;
-    std::string error;  // one line naming the file and the entry when map is empty
-};
-
-FlagMapRead readFlagMap(const std::string& text, const std::string& file);
+// A broken file: one line naming the file and the entry.
+engine::Result<FlagMap> readFlagMap(const std::string& text, const std::string& file);
 
 }  // namespace game

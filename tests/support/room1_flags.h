@@ -13,9 +13,9 @@ inline const game::FlagMap& room1Flags() {
         const std::string file = std::string(ONEROOM_ASSET_ROOT) + "/../rooms/room1/flags.json";
         std::ostringstream text;
         text << std::ifstream(file).rdbuf();
-        game::FlagMapRead read = game::readFlagMap(text.str(), file);
-        if (!read.map) throw std::runtime_error(read.error);
-        return *read.map;
+        engine::Result<game::FlagMap> read = game::readFlagMap(text.str(), file);
+        if (!read) throw std::runtime_error(read.error());
+        return *read;
     }();
     return map;
 }
