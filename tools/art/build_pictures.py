@@ -34,9 +34,9 @@ from . import picture_index as pi
 # alpha keep a clean enough edge at alpha_q 45-60; the interface's pictures are
 # soft paper and glass, a third of their lossless size at q 70.
 ENCODER = {
-    "view": ["-q", "29", "-m", "6", "-sharp_yuv", "-sns", "100"],
-    "state": ["-q", "29", "-m", "6", "-sharp_yuv", "-sns", "100"],
-    "closeup": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100"],
+    "view": ["-q", "29", "-m", "6", "-sns", "100"],
+    "state": ["-q", "29", "-m", "6", "-sns", "100"],
+    "closeup": ["-q", "32", "-m", "6", "-sns", "100"],
     "screen": ["-q", "50", "-m", "6", "-sharp_yuv"],
     "item": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
     "icon": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],

@@ -28,6 +28,7 @@ DEEP = 0.04           # thinner than this off the wall it is a mark on it: a fra
 TOUCH = 0.01          # a point this near a top or a wall touches it
 REACH = 4.0           # a shadow larger than this many times its thing comes from too near the lamp
 RIM = 0.035           # the band round a part where it touches a top or a wall
+SMALL = 0.05          # a knob, a screw, a pencil: too small for a band to read at phone size
 CAST_ALPHA = 0.22
 CONTACT_ALPHA = 0.3
 RIM_ALPHA = 0.26
@@ -245,7 +246,7 @@ def _contacts(part, ground, surf):
     lo = min(p[1] for p in pts)
     size = [max(p[i] for p in pts) - min(p[i] for p in pts) for i in range(3)]
     name = part.name + SUFFIX
-    if lo - ground.y > STANDS and size[1] >= 0.02 and min(size[0], size[2]) >= 0.03:
+    if lo - ground.y > STANDS and size[1] >= SMALL and min(size[0], size[2]) >= SMALL:
         foot = flat.hull([(p[0], p[2]) for p in pts if p[1] < lo + TOUCH])
         if len(foot) >= 3:
             ring = flat.grow(foot, min(RIM, 0.3 * min(size[0], size[2])))
@@ -262,7 +263,7 @@ def _contacts(part, ground, surf):
         if min(off) < -TOUCH or min(off) > TOUCH or max(off) < DEEP:
             continue
         back = flat.hull([(p[2 - axis], p[1]) for p, o in zip(pts, off) if o < TOUCH])
-        if len(back) < 3 or abs(flat.area(back)) < 1e-4:
+        if len(back) < 3 or abs(flat.area(back)) < SMALL * SMALL * 4:
             continue
         faces = [_face(_out_of(piece, wall, WALL_LIFT), RIM_ALPHA, name)
                  for piece in _pieces(flat.grow(back, RIM), windows)]
