@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "game/state/flag_map.h"
+#include "tests/support/room1_flags.h"
 
 namespace {
 
 using game::FlagUse;
-using game::flagInUse;
-using game::flagMap;
-using game::flagUse;
 using Names = std::vector<std::string>;
+
+const std::vector<FlagUse>& flagMap() { return testing_support::room1Flags().uses; }
+const FlagUse* flagUse(int flag) { return testing_support::room1Flags().use(flag); }
+bool flagInUse(int flag) { return testing_support::room1Flags().inUse(flag); }
 
 std::set<int> indicesInUse() {
     const std::vector<std::pair<int, int>> ranges = {{0, 30},    {74, 76},   {78, 102},  {104, 108},
@@ -81,7 +83,6 @@ TEST(FlagMap, HoldsExactlyTheIndicesInUse) {
 TEST(FlagMap, EveryRowIsFilledIn) {
     for (const FlagUse& use : flagMap()) {
         SCOPED_TRACE(use.flag);
-        ASSERT_NE(use.meaning, nullptr);
         EXPECT_GT(std::string(use.meaning).size(), 0u);
         // F126 has no writer and F105 no reader; every other flag has both.
         EXPECT_EQ(use.setBy.empty(), use.flag == 126);
@@ -187,6 +188,31 @@ TEST(FlagMap, CrossItemRows) {
                                "MoveAboutItems.OpenItem9"})
         EXPECT_TRUE(has(row(97).readBy, reader)) << reader;
     EXPECT_EQ(row(126).readBy, Names{"Moves.Item9use1zarn"});
+}
+
+// A broken flags file is one line naming the file and the entry.
+TEST(FlagMap, ReadingRefusesABrokenFileInOneLine) {
+    const std::string row = R"({"flag": 5, "meaning": "m", "set_by": ["Moves.Idou01zarn"], "read_by": ["ItemWaku:start"]})";
+    const struct {
+        std::string text, said;
+    } cases[] = {
+        {"[", "f.json: not valid JSON"},
+        {R"({"flags": [)" + row + "], \"extra\": 1}", "f.json: unknown key \"extra\""},
+        {R"({"flags": [{"flag": 256, "meaning": "m"}]})", "f.json: flags[0]: expected a progress flag from 0 to 255"},
+        {R"({"flags": [)" + row + "," + row + "]}", "f.json: flags[1]: F5 comes after F5"},
+        {R"({"flags": [{"flag": 1, "meaning": ""}]})", "f.json: flags[0]: expected \"meaning\""},
+        {R"({"flags": [{"flag": 1, "meaning": "m", "set_by": ["Idou01zarn"]}]})",
+         "f.json: flags[0] set_by: expected operations such as"},
+    };
+    for (const auto& c : cases) {
+        const engine::Result<game::FlagMap> read = game::readFlagMap(c.text, "f.json");
+        EXPECT_FALSE(read) << c.text;
+        EXPECT_EQ(read.error().rfind(c.said, 0), 0u) << read.error();
+    }
+    const engine::Result<game::FlagMap> good = game::readFlagMap(R"({"flags": [)" + row + "]}", "f.json");
+    ASSERT_TRUE(good) << good.error();
+    EXPECT_EQ(good->use(5)->readBy, Names{"ItemWaku:start"});
+    EXPECT_FALSE(good->inUse(4));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/room/room_rules.h"
 #include "game/state/flag_map.h"
+#include "tests/support/room1_flags.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ std::map<std::string, Touches> touchesFromMap(const std::set<std::string>& types
         for (const auto& name : names)
             if (types.count(typeOf(name))) out[name].insert({flag, role});
     };
-    for (const game::FlagUse& use : game::flagMap()) {
+    for (const game::FlagUse& use : testing_support::room1Flags().uses) {
         add(use.readBy, use.flag, Role::Reads);
         add(use.setBy, use.flag, Role::Sets);
         add(use.clearedBy, use.flag, Role::Clears);

@@ -39,13 +39,9 @@ def model(room, args):
 def pictures(room, args):
     repo = pi.Repo()
     try:
-        if args.verify:
-            build_pictures.verify(repo)
-        else:
-            build_pictures.build(repo, args.jobs, None)
+        return build_pictures.verify(repo) if args.verify else build_pictures.build(repo, args.jobs, None)
     except pi.Fault as e:
         raise BuildError("pictures: %s" % e)
-    return "current" if args.verify else "built"
 
 
 def scene(room, args):

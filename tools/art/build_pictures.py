@@ -34,9 +34,9 @@ from . import picture_index as pi
 # alpha keep a clean enough edge at alpha_q 45-60; the interface's pictures are
 # soft paper and glass, a third of their lossless size at q 70.
 ENCODER = {
-    "view": ["-q", "29", "-m", "6", "-sharp_yuv", "-sns", "100"],
-    "state": ["-q", "29", "-m", "6", "-sharp_yuv", "-sns", "100"],
-    "closeup": ["-q", "32", "-m", "6", "-sharp_yuv", "-sns", "100"],
+    "view": ["-q", "29", "-m", "6", "-sns", "100"],
+    "state": ["-q", "29", "-m", "6", "-sns", "100"],
+    "closeup": ["-q", "32", "-m", "6", "-sns", "100"],
     "screen": ["-q", "50", "-m", "6", "-sharp_yuv"],
     "item": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
     "icon": ["-q", "50", "-m", "6", "-sharp_yuv", "-alpha_q", "50"],
@@ -122,8 +122,8 @@ def build(repo, jobs, only):
             removed += 1
     pi.write_manifest(repo, {"tools": versions, "inputs": inputs, "beside_inputs": beside, "pictures": entries})
     total = sum(e["bytes"] for e in entries.values())
-    print("pictures: %d built, %d shipped, %s KB, %d stale removed, %.1f s"
-          % (len(pictures), len(entries), pi.size_kb(total), removed, time.monotonic() - started))
+    return "%d built, %d shipped, %s KB, %d stale removed, %.1f s" % (
+        len(pictures), len(entries), pi.size_kb(total), removed, time.monotonic() - started)
 
 
 def verify(repo):
@@ -147,7 +147,7 @@ def verify(repo):
     if fault:
         raise pi.Fault("pictures are not current: %s; rebuild them with python3 -m tools.build_room NAME"
                        % fault)
-    print("pictures: %d current" % len(pictures))
+    return "%d current" % len(pictures)
 
 
 def main(argv=None):
@@ -161,7 +161,7 @@ def main(argv=None):
         parser.error("--jobs must be at least 1")
     repo = pi.Repo(args.root)
     try:
-        verify(repo) if args.verify else build(repo, args.jobs, args.only)
+        print("pictures: " + (verify(repo) if args.verify else build(repo, args.jobs, args.only)))
     except pi.Fault as fault:
         print("build_pictures: %s" % fault, file=sys.stderr)
         return 1

@@ -8,6 +8,7 @@ import sys
 from collections import Counter
 
 from .folder import Room, RoomError
+from .layout import SLOT_COLUMNS, SLOT_ROWS
 from .shows import HandlerViews, qualified
 
 
@@ -130,9 +131,16 @@ class MapCheck:
         if lever is not None and lever not in numbers:
             out.append("lock 5: its view is missing")
 
+    def check_items(self, out):
+        pockets = len(SLOT_COLUMNS) * len(SLOT_ROWS)
+        if not 1 <= len(self.room.items.ITEM_FORMS) <= pockets:
+            out.append("items: the bar holds 1 to %d items, the room has %d" % (pockets, len(self.room.items.ITEM_FORMS)))
+        if sorted(self.room.items.ITEM_FORMS) != list(range(1, len(self.room.items.ITEM_FORMS) + 1)):
+            out.append("items: numbered 1 to %d without a gap" % len(self.room.items.ITEM_FORMS))
+
     def problems(self):
         out = []
-        for check in (self.check_views, self.check_shown_views, self.check_bindings, self.check_reachable,
+        for check in (self.check_items, self.check_views, self.check_shown_views, self.check_bindings, self.check_reachable,
                       self.check_pictures, self.check_locks):
             check(out)
         return out

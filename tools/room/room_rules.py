@@ -5,8 +5,6 @@ import json
 
 from .drawn import state_pictures, state_rules
 
-ITEMS = 10
-
 
 def handlers(rows_by_name, private=False, moment=False):
     out = []
@@ -27,14 +25,25 @@ def kesi_names(room):
                   key=lambda k: int(k[4:]))
 
 
+def item_count(room):
+    return len(room.items.ITEM_FORMS)
+
+
+def lock_numbers(room):
+    """The room's locks by number: those with dials, and room1's lever (lock 5) where it has one."""
+    lever = {5} if hasattr(room.locks, "LOCK5_ANSWER") else set()
+    return sorted({lock.number for lock in room.locks.LOCKS} | lever)
+
+
 def lock_types(room):
     locks = room.locks
-    lock_type = locks.lock_type
+    # A room's own lock kind (NumberLock) makes each lock a type of its own; room1's are built in.
+    kind = getattr(locks, "KIND", None)
     out = []
     by_number = {lock.number: lock for lock in locks.LOCKS}
-    for number in range(1, 7):
+    for number in lock_numbers(room):
         lock = by_number.get(number)
-        t = {"type": lock_type(number)}
+        t = {"type": locks.lock_type(number), **({"kind": kind} if kind else {})}
         if lock:
             t.update(dials=len(lock.code), values=lock.values)
             if lock.opens:
@@ -48,12 +57,14 @@ def lock_types(room):
 
 
 def animation_types(room):
+    kind = getattr(room.animations, "KIND", None)   # RoomAnimation, for a room's own animations
     out = []
     for anim_type, _, parts in room.animations.ANIMATIONS:
         views, steps = room.animations.STEPS[anim_type]
         rows = handlers({"Amime1": steps["Amime1"]})
         rows += handlers({k: v for k, v in steps.items() if k != "Amime1"}, private=True)
-        out.append({"type": anim_type, "objects": [f for f, _, _ in parts], "stages": views, "handlers": rows})
+        out.append({"type": anim_type, **({"kind": kind} if kind else {}), "objects": [f for f, _, _ in parts],
+                    "stages": views, "handlers": rows})
     return out
 
 
@@ -129,16 +140,17 @@ def neighbours(room, rules):
 
 def build_rules(room):
     moves, items, icons = room.rules_moves, room.rules_items, room.items.icon_variants()
-    frames = ["Waku%d" % n for n in range(1, ITEMS + 1)]
-    select, select_steps, close, start = items.selection_rules(ITEMS)
+    count = item_count(room)
+    frames = ["Waku%d" % n for n in range(1, count + 1)]
+    select, select_steps, close, start = items.selection_rules(count)
     types = [
         {"type": "Moves", "objects": frames, "stages": "every", "closeup_switches": True,
          "handlers": handlers(moves.START, moment=True) + handlers(moves.MOVEMENT) + handlers(moves.PICK_UPS)
          + handlers(moves.USES)},
         {"type": "ImageDel", "objects": kesi_names(room),
          "handlers": handlers({**room.rules_images.ROOM_IMAGES, **state_rules(room)})},
-        {"type": "IconShowDel", "objects": ["Item%d" % n for n in range(1, ITEMS + 1)],
-         "handlers": handlers(items.slot_rules(ITEMS), private=True)},
+        {"type": "IconShowDel", "objects": ["Item%d" % n for n in range(1, count + 1)],
+         "handlers": handlers(items.slot_rules(count), private=True)},
         {"type": "ItemIcon", "objects": ["Icon%d_%d" % (n, k) for n, k, _ in icons],
          "handlers": handlers(items.icon_rules(icons))},
         {"type": "ItemWaku", "objects": frames,
@@ -149,7 +161,7 @@ def build_rules(room):
         {"type": "MoveAboutItems", "closeup_switches": True, "handlers": handlers(items.CLOSEUP_OPENS)},
     ]
     types += lock_types(room) + animation_types(room)
-    rules = {"views": len(room.views.VIEWS), "items": ITEMS, "closeups": [c[0] for c in room.items.CLOSEUPS],
+    rules = {"views": len(room.views.VIEWS), "items": count, "closeups": [c[0] for c in room.items.CLOSEUPS],
              "types": types}
     rules["neighbours"] = neighbours(room, rules)
     return rules

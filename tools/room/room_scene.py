@@ -7,6 +7,7 @@ from .layout import (ARROW_COLOUR, ARROW_PICTURES, ARROWS, CLOSE_BUTTON, DARK_TE
                      LOOK_KEY, ROOM_AREA_POS, SLOT_COLUMNS, SLOT_ROWS, SLOT_SIZE, VIEW_PITCH, VIEW_SIZE, image_part,
                      node, object_name, text_part)
 from .folder import RoomError
+from .room_rules import item_count, lock_numbers
 from .shows import qualified
 
 TEXTS = texts.load()
@@ -122,26 +123,28 @@ def build_slot(room, n, pos):
 
 
 def build_inventory(room):
-    slots = [build_slot(room, n, [SLOT_COLUMNS[(n - 1) % 5], SLOT_ROWS[(n - 1) // 5]]) for n in range(1, 11)]
+    slots = [build_slot(room, n, [SLOT_COLUMNS[(n - 1) % 5], SLOT_ROWS[(n - 1) // 5]])
+             for n in range(1, item_count(room) + 1)]
     return node("InventoryBar", INVENTORY_POS, INVENTORY_SIZE, image=image_part("ui/inventory", "#1f2a2e"),
                 children=slots)
 
 
 def components(room):
     lock_type = room.locks.lock_type
-    wakus = {"Waku%d" % n: "Waku%d" % n for n in range(1, 11)}
+    items = range(1, item_count(room) + 1)
+    wakus = {"Waku%d" % n: "Waku%d" % n for n in items}
     kesi = {p.name: p.name for v in room.views.VIEWS for p in v.pics if p.name.startswith("Kesi")}
     kesi.update({name: name for name in state_pictures(room)})
     out = [
         {"type": "Moves", "fields": {"PanelRooms": "PanelRooms", "PanelItems": "PanelItems", **wakus}},
         {"type": "ImageDel", "fields": dict(sorted(kesi.items(), key=lambda kv: int(kv[0][4:])))},
-        {"type": "IconShowDel", "fields": {"Item%d" % n: "Item%d" % n for n in range(1, 11)}},
+        {"type": "IconShowDel", "fields": {"Item%d" % n: "Item%d" % n for n in items}},
         {"type": "ItemIcon", "fields": {"Icon%d_%d" % (n, k): "Icon%d_%d" % (n, k) for n, k, _ in room.items.icon_variants()}},
         {"type": "ItemWaku", "fields": {**wakus, "PanelItems": "PanelItems"}},
         {"type": "MoveAboutItems", "fields": {"PanelItems": "PanelItems"}},
     ]
     dial_locks = {lock.number: lock for lock in room.locks.LOCKS}
-    for number in range(1, 7):
+    for number in lock_numbers(room):
         lock = dial_locks.get(number)
         fields = {"PanelRooms": "PanelRooms"}
         if lock:  # lock 5 has no dials

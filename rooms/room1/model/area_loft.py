@@ -8,8 +8,8 @@ import math
 
 from tools.art import palette as P
 from tools.art.render.camera import Camera
-from tools.art.render.model import (Face, bar_uv, block, box, cylinder, decal, disc_uv, join, panel, part, prism, rect_uv, sphere,
-                          text_uv)
+from tools.art.render.model import (Face, bar_uv, block, box, brush_uv, cylinder, decal, disc_uv, join, panel, part,
+                                    prism, rect_uv, sphere)
 
 from .house import AREAS, Shot, close_shot, shell
 from .items3d import item
@@ -28,7 +28,7 @@ GAP = (1.66, 1.73, 1.25)             # z0, z1, top: a slit in the east wall's bo
 
 SKY = P.STEEL                  # an overcast sky
 CLOUD_DARK = P.IRON
-UV_HALO = "#c9b4ff"            # the rim of paint lit by the torch: the one colour the palette lacks
+UV_DIM = "#6c4ad0"             # the torch's light where the paint's glow fades into it
 CLOUD_LIGHT = P.CERAMIC
 
 
@@ -532,28 +532,50 @@ def _dark_corner():
     out.append(join("loft.corner", boards_n, boards_w, floor, roof, seams))
     out.append(join("loft.corner_mouth", post, sack))
     # under the torch: a violet light fading out over the tarred boards, their seams showing
-    # through it, and the digits painted there glowing
+    # through it, and the digits brushed on there glowing in it
     cx, cy = (x0 + x1) / 2 - 0.02, 0.85
-    pool = wall_decal("loft.uv.pool", "N", at(cx, cy, z0 + 0.03), [disc_uv(0, 0, 0.3, 28)], P.UV, lift=0.003,
-                      glow=0.5).styled(alpha=0.5)
-    rim = join("loft.uv.rim", *[wall_decal("loft.uv.rim", "N", at(cx, cy, z0 + 0.03), [disc_uv(0, 0, r, 28)], P.UV,
-                                           lift=lift, glow=0.3).styled(alpha=a)
-                                for r, a, lift in ((0.42, 0.3, 0.0027), (0.56, 0.18, 0.0024))])
-    halo = wall_decal("loft.uv.halo", "N", at(cx, cy, z0 + 0.03), [_grown(p, 0.009) for p in
-                                                                 text_uv("502", 0, 0, 0.25, 0.82, 0.17)],
-                      UV_HALO, lift=0.004, glow=1.0)
-    digits = wall_decal("loft.uv.digits", "N", at(cx, cy, z0 + 0.03), text_uv("502", 0, 0, 0.25, 0.82, 0.17),
-                        P.PAPER, lift=0.005, glow=1.0)
+    origin = at(cx, cy, z0 + 0.03)
+    # rings of faint light, each over the last: brightest in the middle, fading to nothing
+    pool = join("loft.uv.pool", *[wall_decal("loft.uv.pool", "N", vecadd(origin, (0.01 * k, -0.008 * k, 0)),
+                                             [disc_uv(0, 0, 0.64 - 0.052 * k, 32)], P.UV, lift=0.0022 + 0.0001 * k,
+                                             glow=0.6).styled(alpha=0.075) for k in range(10)])
+    strokes = _painted("502", 0.25)
+    # the paint's glow: a dim wide halo, a bright narrow one, the paint itself
+    halo = join("loft.uv.halo", *[wall_decal("loft.uv.halo", "N", origin,
+                                             [p for path, w, swell in strokes for p in brush_uv(path, w * k, swell)],
+                                             colour, lift=lift, glow=glow)
+                                  for k, colour, lift, glow in ((2.4, UV_DIM, 0.0038, 0.7), (1.55, P.UV, 0.0042, 1.0))])
+    digits = wall_decal("loft.uv.digits", "N", origin, [p for s in strokes for p in brush_uv(*s)], P.PAPER,
+                        lift=0.005, glow=1.0)
     floor_pool = decal("loft.uv.floor", at(cx, 0.006, z0 + 0.25), (1, 0, 0), (0, 0, -1), [disc_uv(0, 0, 0.22, 20)],
-                       P.UV, glow=0.3)
-    out.append(join("loft.uv", rim, pool, halo, digits, floor_pool).only("loft_uv"))
+                       P.UV, glow=0.3).styled(alpha=0.45)
+    out.append(join("loft.uv", pool, halo, digits, floor_pool).only("loft_uv"))
     return out
 
 
-def _grown(poly, m):
-    """An axis-aligned rectangle [(u, v) …] grown by m on every side."""
-    us, vs = [p[0] for p in poly], [p[1] for p in poly]
-    return rect_uv(min(us) - m, min(vs) - m, max(us) + m, max(vs) + m)
+# Digits as a hand paints them, in a box 0.6 wide and 1 tall centred on (0, 0), v up.
+_BRUSHED = {
+    "5": [[(0.26, 0.5), (-0.22, 0.49)], [(-0.24, 0.5), (-0.27, 0.06), (0.02, 0.15), (0.22, 0.06), (0.28, -0.17),
+                                         (0.18, -0.42), (-0.04, -0.5), (-0.28, -0.4)]],
+    "0": [[(0.3 * math.sin(a), 0.5 * math.cos(a)) for a in [2 * math.pi * k / 14 for k in range(15)]]],
+    "2": [[(-0.27, 0.3), (-0.14, 0.46), (0.06, 0.51), (0.24, 0.38), (0.27, 0.14), (0.12, -0.08), (-0.28, -0.48),
+           (0.3, -0.47)]],
+}
+_DRIPS = {"5": [(-0.26, 0.05, 0.14)], "2": [(0.22, -0.48, 0.1)]}     # (u, v, length): paint run down the boards
+
+
+def _painted(text, height, weight=0.15):
+    """(path, width, swell) of each stroke of the digits, side by side, centred at (0, 0)."""
+    step = height * 0.85
+    out = []
+    for i, ch in enumerate(text):
+        cu = (i - (len(text) - 1) / 2) * step
+        for path in _BRUSHED[ch]:
+            out.append(([(cu + u * height, v * height) for u, v in path], height * weight, (1.0, 0.85, 1.1, 0.95)))
+        for u, v, length in _DRIPS.get(ch, []):
+            top = (cu + u * height, v * height)
+            out.append(([top, (top[0], top[1] - length * height)], height * weight * 0.35, ()))
+    return out
 
 
 def _chest():

@@ -227,6 +227,18 @@ def bar_uv(a, b, width):
     return [(x0 + ox, y0 + oy), (x1 + ox, y1 + oy), (x1 - ox, y1 - oy), (x0 - ox, y0 - oy)]
 
 
+def brush_uv(path, width, swell=()):
+    """A painted stroke along the polyline `path`: a bar per leg and a round dab at each bend,
+    so it reads as brushwork rather than type. `swell` scales the width leg by leg (cycled)."""
+    widths = [width * (swell[i % len(swell)] if swell else 1.0) for i in range(len(path) - 1)]
+    out = [bar_uv(a, b, w) for a, b, w in zip(path, path[1:], widths)]
+    # a dab no wider than the thinner leg it joins, so no knuckle shows
+    for i, p in enumerate(path):
+        w = min(widths[max(0, i - 1)], widths[min(i, len(widths) - 1)])
+        out.append(disc_uv(p[0], p[1], w / 2, 10))
+    return out
+
+
 # Seven-segment digits: clear at any size and in any language.
 _SEGMENTS = {  # a top, b upper right, c lower right, d bottom, e lower left, f upper left, g middle
     "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
