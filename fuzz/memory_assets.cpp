@@ -63,6 +63,16 @@ std::optional<std::string> MemoryAssets::readAsset(const std::string& name) {
     return std::nullopt;
 }
 
+bool MemoryAssets::hasPicture(const std::string& name) const {
+    if (base_.pictures.count(name)) return true;
+    // Country flags come from the system's flag package, as on the game's own platform: asked once a name.
+    if (!name.starts_with("flags/")) return false;
+    static std::map<std::string, bool> flags;
+    auto [it, fresh] = flags.try_emplace(name);
+    if (fresh) it->second = HeadlessPlatform::hasPicture(name);
+    return it->second;
+}
+
 std::vector<std::string> MemoryAssets::listAssets(const std::string& folder) {
     if (folder == "scenes" && !listed_.empty()) return listed_;
     const std::string prefix = folder + "/";

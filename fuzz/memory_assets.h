@@ -37,7 +37,7 @@ public:
 
     std::optional<std::string> readAsset(const std::string& name) override;
     std::vector<std::string> listAssets(const std::string& folder) override;
-    bool hasPicture(const std::string& name) const override { return base_.pictures.count(name) > 0; }
+    bool hasPicture(const std::string& name) const override;
     void logLine(const std::string&) override {}
 
 private:
