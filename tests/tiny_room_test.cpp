@@ -290,7 +290,7 @@ watch Padlock.boxButton Lamp.Glow
 tap PadAnswer
 frames 1
 expect sounds [3, 3, 3, 3, 3, 3, 4, 7]
-expect flags [120, 122, 123]
+expect flags [120, 122]
 expect watch/Padlock.boxButton/1/picture "tiny/dial3"
 expect watch/Lamp.Glow/active true
 dump
@@ -299,6 +299,7 @@ expect watch/Lamp.Glow/active false
 expect view 4
 seconds 1
 expect view 5
+expect flags [120, 122, 123]
 tap V005Exit
 frames 1
 expect sounds [39]

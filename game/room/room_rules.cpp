@@ -607,12 +607,21 @@ RulesRead parseRoomRules(const json& data, const std::string& file, const engine
     RulesRead out;
     try {
         const Where w{file};
-        onlyKeys(w, data, {"views", "items", "closeups", "types", "neighbours"});
+        onlyKeys(w, data, {"views", "items", "closeups", "selection", "greeting", "types", "neighbours"});
         auto room = std::make_shared<RoomRules>();
         room->file = file;
         room->views = whole(w, data.value("views", json()), "views", 1, 100000);
         room->items = whole(w, data.value("items", json()), "items", 0, 100);
         if (data.contains("closeups")) room->closeups = names(w, data["closeups"], "closeups");
+        if (data.contains("selection")) {
+            room->selection = placeList(w, data["selection"], "selection", 0, kProgressFlagCount - 1);
+            if (static_cast<int>(room->selection.size()) > room->items)
+                w.fail("selection: " + std::to_string(room->selection.size()) + " flags for " +
+                       std::to_string(room->items) + " items");
+            if (std::set<int>(room->selection.begin(), room->selection.end()).size() != room->selection.size())
+                w.fail("selection: a flag is given twice");
+        }
+        if (data.contains("greeting")) room->greeting = names(w, data["greeting"], "greeting");
         if (!data.contains("types") || !data["types"].is_array()) w.fail("expected \"types\": a list");
         std::unordered_map<std::string, size_t> seen;
         for (size_t i = 0; i < data["types"].size(); ++i) parseType(w, i, data["types"][i], *room, types, seen);

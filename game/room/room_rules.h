@@ -46,6 +46,10 @@ struct RoomRules {
     std::string file;  // for messages: the rules file's name
     int views = 0, items = 0;
     std::vector<std::string> closeups;  // close-up c is closeups[c]
+    std::vector<int> selection;         // the flag that selects each inventory slot, in slot order
+    // The buttons that close the windows a first visit opens (the story, how to
+    // play): what a player taps before the room itself.
+    std::vector<std::string> greeting;
     std::deque<TypeRules> types;
     std::vector<Neighbours> viewNeighbours;     // [view - 1]
     std::vector<Neighbours> closeupNeighbours;  // [close-up]

@@ -431,3 +431,7 @@ START = {
         row(["!F74", "!F75", "!F76"], "view 1"),
     ],
 }
+
+# The buttons that close the story and how-to-play windows a first visit opens
+# over the start view (the solver closes them before it plays).
+GREETING = ["storywindowCloseButton", "HowtoCloseButton"]

@@ -162,6 +162,8 @@ def build_rules(room):
     ]
     types += lock_types(room) + animation_types(room)
     rules = {"views": len(room.views.VIEWS), "items": count, "closeups": [c[0] for c in room.items.CLOSEUPS],
+             # slot n's selection flag, as the inventory's rows give it; the windows a first visit opens
+             "selection": [10 + n for n in range(1, count + 1)], "greeting": getattr(moves, "GREETING", []),
              "types": types}
     rules["neighbours"] = neighbours(room, rules)
     return rules
@@ -172,7 +174,8 @@ def rules_text(rules):
     counts against the assets' budget."""
     dump = lambda v: json.dumps(v, ensure_ascii=False, separators=(",", ":"))
     out = ["{"]
-    out += ['"%s":%s,' % (k, dump(rules[k])) for k in ("views", "items", "closeups")]
+    out += ['"%s":%s,' % (k, dump(rules[k])) for k in ("views", "items", "closeups", "selection", "greeting")
+            if k in rules]
     if "neighbours" in rules:
         out.append('"neighbours": {')
         items = list(rules["neighbours"].items())

@@ -9,9 +9,9 @@
 namespace solver {
 namespace {
 
-std::bitset<kFlags> savedForm(std::bitset<kFlags> flags) {
+std::bitset<kFlags> savedForm(std::bitset<kFlags> flags, const std::vector<int>& selection) {
     // Every visit to the room starts with nothing selected, so saves that differ only there continue alike.
-    for (int i = kFirstSelectionFlag; i <= kLastSelectionFlag; ++i) flags[i] = false;
+    for (int i : selection) flags[i] = false;
     return flags;
 }
 
@@ -42,6 +42,7 @@ public:
         fresh_ = world_->freshAtLoad();
         graph_.locks = start.locksAtCode.size();
         graph_.shown = start.shown.size();
+        graph_.selection = world_->selection();
         collectBindings();
         add(start, -1, -1);
         while (!queue_.empty()) {
@@ -351,7 +352,9 @@ private:
                     const auto slot = std::find(slots.begin(), slots.end(), t.object);
                     if (slot == slots.end()) continue;
                     // The item in this slot selected, then each thing whose rows ask for it.
-                    const int selection = kFirstSelectionFlag + static_cast<int>(slot - slots.begin());
+                    const size_t at = slot - slots.begin();
+                    if (at >= graph_.selection.size()) continue;
+                    const int selection = graph_.selection[at];
                     const std::vector<Target> withItem = targetsAt(s, &t);
                     for (const Target& u : withItem)
                         if (std::find(slots.begin(), slots.end(), u.object) == slots.end() &&
@@ -398,7 +401,7 @@ private:
 
     // Saving in node n's state and continuing: once per set of saved flags.
     void continueFrom(int n) {
-        const std::bitset<kFlags> saved = savedForm(graph_.state(n).flags);
+        const std::bitset<kFlags> saved = savedForm(graph_.state(n).flags, graph_.selection);
         auto [it, fresh] = continued_.try_emplace(saved.to_string(), -1);
         if (fresh) {
             // The first few by a real save and load; the rest as that load leaves the room, compared on those.

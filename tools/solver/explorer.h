@@ -48,6 +48,7 @@ struct Graph {
     int continueLabel = -1;                          // the label of "save, back to the title, continue"
     std::vector<std::pair<int, int>> continueEdges;  // from a state to the game continued from its save
     size_t locks = 0, shown = 0;                     // the shape of a state
+    std::vector<int> selection;                      // the flag that selects each slot (the room's rules)
     std::set<int> viewsSeen, closeupsSeen;           // also those shown only while an animation runs
     std::map<std::string, bool> buttonChanged;       // per button tapped: did any tap on it change anything
     std::set<std::string> boundHandlers;             // every room handler some button of the room binds

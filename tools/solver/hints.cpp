@@ -8,16 +8,15 @@
 namespace solver {
 namespace {
 
-constexpr int kFirstSelection = 11, kLastSelection = 20;
-
 // Flags that say nothing about the puzzle: the network, the windows seen, music, the video advert.
 bool meta(int f) { return f == 0 || (f >= 157 && f <= 160); }
 
 using Flags = std::bitset<kFlags>;
 
-Flags progressFlags(Flags f) {
+Flags progressFlags(Flags f, const std::vector<int>& selection) {
     for (int i = 0; i < kFlags; ++i)
-        if (meta(i) || (i >= kFirstSelection && i <= kLastSelection)) f[i] = false;
+        if (meta(i)) f[i] = false;
+    for (int i : selection) f[i] = false;
     return f;
 }
 
@@ -72,7 +71,7 @@ std::map<std::string, Group> groupsOf(const Graph& g, const Analysis& a) {
     std::map<std::string, Group> groups;
     for (int v = Graph::kNewGame; v < static_cast<int>(g.nodes.size()); ++v) {
         if (a.toEnd[v] == kUnreachable) continue;
-        const Flags f = progressFlags(g.state(v).flags);
+        const Flags f = progressFlags(g.state(v).flags, g.selection);
         Group& group = groups[f.to_string()];
         const std::map<std::string, int> here = stepCosts(g, a, v);
         if (group.nodes.empty()) {

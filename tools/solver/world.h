@@ -23,8 +23,6 @@
 
 namespace solver {
 
-constexpr int kFirstSelectionFlag = 11, kLastSelectionFlag = 20;
-
 // A button the player can hit now, and what it calls.
 struct Target {
     engine::GameObject* object;
@@ -45,14 +43,14 @@ public:
     engine::Engine& engine() { return *run_->engine; }
     RoomParts& parts() { return parts_; }
 
-    // The room as a new game from the title opens it, with the story and
-    // how-to windows that greet a first visit closed again.
+    // The room as a new game from the title opens it, with the windows that
+    // greet a first visit (its rules name their close buttons) closed again.
     void newGame() {
         game::FlagManager::Peek(engine())->ResetFlags();
         loadRoom();
-        for (const char* window : {"storywindowCloseButton", "HowtoCloseButton"}) {
+        for (const std::string& window : game::roomRules()->greeting) {
             engine::GameObject* close = engine().find(window);
-            if (!close) throw std::runtime_error(std::string("the room has no ") + window);
+            if (!close) throw std::runtime_error("the room has no " + window + ", which its rules' greeting names");
             tapAt(close->canvasRect().centre());
         }
         runFor(1.0);  // the how-to window slides away
@@ -119,7 +117,7 @@ public:
     void deselect() {
         const std::vector<engine::GameObject*>& slots = parts_.slots();
         for (size_t i = 0; i < slots.size() && parts_.alive(); ++i) {
-            if (!game::flag(engine(), kFirstSelectionFlag + static_cast<int>(i)) || !slots[i]) continue;
+            if (i >= selection().size() || !game::flag(engine(), selection()[i]) || !slots[i]) continue;
             const engine::Vec2 p = slots[i]->canvasRect().centre();
             bool reached = false;
             for (engine::GameObject* h = engine().findById(engine().drawList().touchedAt(p)); h && !reached;
@@ -133,11 +131,15 @@ public:
         for (double t = 0; t < seconds; t += options_.dt) frame(options_.dt);
     }
 
-    // Whether the frames since the last look asked the fade service for the ending.
+    // The flag that selects each inventory slot, as the room's rules give them.
+    const std::vector<int>& selection() const { return game::roomRules()->selection; }
+
+    // Whether the frames since the last look left the room by an exit: a
+    // room's handlers fade only to where it leads (room1's GameEnding1 to "ending1").
     bool escaped() {
         bool out = false;
         for (const auto& fade : engine().trace().take("fades"))
-            if (fade.value("scene", "") == "ending1") out = true;
+            if (fade.value("scene", "") != "title") out = true;
         return out;
     }
 
