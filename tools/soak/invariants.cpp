@@ -10,7 +10,7 @@ namespace soak {
 namespace {
 
 constexpr float kCloseupPitch = 2500;
-constexpr int kSelectionBase = 10, kUsedUpBase = 20;
+constexpr int kUsedUpBase = 20;  // item n is in hand while Fn is set and F(20 + n) clear
 
 // k when x is exactly k pitches, else -1 (a strip between places).
 int wholeSteps(float x, float pitch) {
@@ -58,10 +58,11 @@ std::string Invariants::check(engine::Engine& engine) {
     game::FlagManager* progress = game::FlagManager::Peek(engine);
     if (!progress) return {};
     const auto& f = progress->flags;
-    const int items = static_cast<int>(slots_.empty() ? 10 : slots_.size());
+    // The room's selection flags, as its rules give them.
     std::string selected;
-    for (int n = 1; n <= items; ++n)
-        if (f[kSelectionBase + n]) selected += (selected.empty() ? "F" : ", F") + std::to_string(kSelectionBase + n);
+    if (const game::RoomRules* room = game::roomRules())
+        for (int flag : room->selection)
+            if (f[flag]) selected += (selected.empty() ? "F" : ", F") + std::to_string(flag);
     if (selected.find(',') != std::string::npos) return "more than one item selected: " + selected;
 
     std::string slotFault;

@@ -14,7 +14,6 @@
 namespace soak {
 namespace {
 
-constexpr std::array kScenes = {"splash", "gdpr", "title", "room1", "ending1"};
 constexpr std::array kLanguages = {"English", "Japanese", "Korean", "French"};
 
 std::string point(engine::Vec2 p) {
@@ -25,8 +24,10 @@ std::string point(engine::Vec2 p) {
 
 }  // namespace
 
-Monkey::Monkey(const std::string& assets, uint64_t seed, size_t historyLength, std::vector<std::string> walkthrough)
-    : rng_(seed), historyLength_(historyLength), assets_(assets), prefs_(engine::makeMemoryPreferences()),
+Monkey::Monkey(const std::string& assets, uint64_t seed, size_t historyLength, std::vector<std::string> walkthrough,
+               std::string room)
+    : rng_(seed), historyLength_(historyLength), assets_(assets), room_(std::move(room)),
+      scenes_{"splash", "gdpr", "title", room_, "ending1"}, prefs_(engine::makeMemoryPreferences()),
       invariants_(std::make_unique<Invariants>()) {
     for (auto& line : walkthrough) {
         const std::string word = line.substr(0, line.find(' '));
@@ -44,7 +45,7 @@ bool Monkey::start() {
     run_ = app::createGame(*platform_, std::move(prefs_));
     run_->engine->trace().enabled = true;  // error lines reach the invariants through it
     note("boot");
-    return app::boot(*run_->engine);
+    return app::boot(*run_->engine, room_);
 }
 
 void Monkey::restart() {
@@ -184,10 +185,10 @@ void Monkey::act() {
         note("# the walkthrough's first " + std::to_string(length) + " lines");
         followPlan();
     } else {
-        const char* scene = kScenes[roll(kScenes.size())];
+        const std::string& scene = scenes_[roll(scenes_.size())];
         ++counts_.sceneJumps;
-        note(std::string("load ") + scene);
-        if (app::bootServices(e)) e.loadSceneNow(scene);
+        note("load " + scene);
+        if (app::bootServices(e, room_)) e.loadSceneNow(scene);
     }
 }
 
@@ -204,7 +205,7 @@ void Monkey::measureReach() {
             if (f[i]) reach_.flags.insert(static_cast<int>(i));
         int inHand = 0;
         for (int n = 1; n <= 10; ++n) inHand += f[n] && !f[20 + n];
-        if (inHand >= 2 && e.sceneName() == "room1") ++reach_.severalInHand;
+        if (inHand >= 2 && e.sceneName() == room_) ++reach_.severalInHand;
     }
     if (const engine::GameObject* strip = e.find("PanelRooms"))
         reach_.views.insert(static_cast<int>(-strip->localPosition.x / game::kViewPitch) + 1);
@@ -226,7 +227,7 @@ void Monkey::followPlan() {
     } else if (word == "seconds") {
         nextAction_ += static_cast<uint64_t>(std::ceil(std::stod(arg) / e.deltaTime()));
     } else if (word == "load") {
-        if (app::bootServices(e)) e.loadSceneNow(arg);
+        if (app::bootServices(e, room_)) e.loadSceneNow(arg);
     } else if (const engine::GameObject* o = e.find(arg); o && o->activeInHierarchy()) {
         const engine::Vec2 p = o->canvasRect().centre();
         e.queuePointer({engine::PointerEvent::Kind::Down, p});

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/game_loop.h"
+#include "game/state/flag_stores.h"
 #include "platform/headless/headless_platform.h"
 
 namespace soak {
@@ -34,7 +35,9 @@ struct Counts {
 class Monkey {
 public:
     // walkthrough: scripted-player lines of a whole game (taps, frames, seconds, load); may be empty.
-    Monkey(const std::string& assets, uint64_t seed, size_t historyLength, std::vector<std::string> walkthrough);
+    // room: the room the title starts (and the scene jumps reach).
+    Monkey(const std::string& assets, uint64_t seed, size_t historyLength, std::vector<std::string> walkthrough,
+           std::string room = game::kFirstRoom);
     ~Monkey();
 
     // Boots the game; false when its first scene does not load.
@@ -61,6 +64,8 @@ private:
     std::mt19937_64 rng_;
     size_t historyLength_;
     std::string assets_;
+    std::string room_;
+    std::vector<std::string> scenes_;  // where a jump may land
     std::unique_ptr<platform::HeadlessPlatform> platform_;  // a new one for each launch, as a new process has
     std::unique_ptr<engine::Preferences> prefs_;  // outlives every run: the next launch reads it
     std::unique_ptr<app::GameRun> run_;

@@ -48,26 +48,26 @@ void onCrash(int signal) {
 
 // Every scene left alone, once settled, runs frames that allocate nothing. The splash is looked at
 // before its change to the next scene; the others after their adverts and covers have come and gone.
-bool idleFramesAllocateNothing(const std::string& assets) {
+bool idleFramesAllocateNothing(const std::string& assets, const std::string& room) {
     struct Window {
-        const char* scene;
+        std::string scene;
         int settle, measure;
     } windows[] = {
-        {"splash", 30, 60}, {"gdpr", 1200, 600}, {"title", 1200, 600}, {"room1", 1200, 600}, {"ending1", 1200, 600}};
+        {"splash", 30, 60}, {"gdpr", 1200, 600}, {"title", 1200, 600}, {room, 1200, 600}, {"ending1", 1200, 600}};
     bool quiet = true;
     std::printf("idle frames:");
     for (const Window& w : windows) {
         platform::HeadlessPlatform platform({assets, true});
         auto run = app::createGame(platform, engine::makeMemoryPreferences());
-        if (!app::bootServices(*run->engine) || !run->engine->loadSceneNow(w.scene)) {
-            std::printf(" %s does not load\n", w.scene);
+        if (!app::bootServices(*run->engine, room) || !run->engine->loadSceneNow(w.scene)) {
+            std::printf(" %s does not load\n", w.scene.c_str());
             return false;
         }
         for (int i = 0; i < w.settle; ++i) app::frame(*run->engine, 1.0 / 60);
         const uint64_t before = soak::memoryNow().allocations;
         for (int i = 0; i < w.measure; ++i) app::frame(*run->engine, 1.0 / 60);
         const uint64_t made = soak::memoryNow().allocations - before;
-        std::printf(" %s %llu", w.scene, static_cast<unsigned long long>(made));
+        std::printf(" %s %llu", w.scene.c_str(), static_cast<unsigned long long>(made));
         quiet = quiet && made == 0;
     }
     std::printf(" allocations (splash over 60 frames, the others over 600)\n");
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     uint64_t frames = 1'000'000;
     size_t history = 40;
     double growthMiB = 4;
-    std::string assets = ONEROOM_ASSET_ROOT, walkthroughPath = ONEROOM_WALKTHROUGH;
+    std::string assets = ONEROOM_ASSET_ROOT, walkthroughPath = ONEROOM_WALKTHROUGH, room = game::kFirstRoom;
     cli.add_option("--seed", seed, "Seed of the random player (default: a fresh one, printed)");
     cli.add_option("--frames", frames, "Frames to play");
     cli.add_option("--history", history, "Actions printed before a broken rule");
@@ -95,8 +95,18 @@ int main(int argc, char** argv) {
                    "Growth of the live heap's peak, first fifth of the run to the last, that fails it (MiB)");
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--walkthrough", walkthroughPath,
-                   "A whole game as a script, walked part way now and then ('' for none)");
+                   "A whole game as a script, walked part way now and then ('' for none; room1's by default)");
+    cli.add_option("--room", room, "The room the title starts (default: room1)");
     if (std::optional<int> code = app::parseCommandLine(cli, argc, argv)) return *code;
+    {
+        platform::HeadlessPlatform files({assets, true});
+        if (const std::string why = app::roomFault(files, room); !why.empty()) {
+            std::fprintf(stderr, "soak: %s\n", why.c_str());
+            return 2;
+        }
+    }
+    // room1's walkthrough means nothing in another room.
+    if (room != game::kFirstRoom && cli.count("--walkthrough") == 0) walkthroughPath.clear();
 
     std::vector<std::string> walkthrough;
     if (!walkthroughPath.empty()) {
@@ -108,14 +118,14 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(in, line);) walkthrough.push_back(line);
     }
 
-    if (!idleFramesAllocateNothing(assets)) {
+    if (!idleFramesAllocateNothing(assets, room)) {
         std::printf("soak: FAILED: a scene's idle frames allocate\n");
         return 1;
     }
     std::printf("soak: seed %llu, %llu frames\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(frames));
     std::fflush(stdout);
-    soak::Monkey monkey(assets, seed, history, std::move(walkthrough));
+    soak::Monkey monkey(assets, seed, history, std::move(walkthrough), room);
     crashMonkey = &monkey;
     crashSeed = seed;
     previousSegv = std::signal(SIGSEGV, onCrash);
