@@ -66,6 +66,7 @@ def proof(room, args):
     if not os.access(args.solver, os.X_OK):
         raise BuildError("proof: no solver at %s: cmake --build --preset default --target oneroom_solver"
                          % room.rel(args.solver))
+    args.hints_before = read(room.hints_file)
     with tempfile.TemporaryDirectory(prefix="oneroom-room-") as tmp:
         places = os.path.join(tmp, "places.json")
         cmd = [args.solver, "--room", room.name, "--hint-texts", room.hint_texts, "--write-places", places]
@@ -75,9 +76,8 @@ def proof(room, args):
         if done.returncode != 0:
             why = (done.stderr.strip().splitlines() or ["exit code %d" % done.returncode])
             raise BuildError("proof: %s" % "; ".join(line.replace("oneroom_solver: ", "") for line in why))
-        with open(places, encoding="utf-8") as f:
-            found = f.read()
-    old = open(room.places_file, encoding="utf-8").read() if os.path.isfile(room.places_file) else None
+        found = read(places)
+    old = read(room.places_file)
     if found != old:
         if args.verify:
             raise BuildError("proof: %s is out of date" % room.rel(room.places_file))
@@ -91,8 +91,18 @@ def proof(room, args):
 
 
 def hints(room, args):
-    # The solver checked the hint table (or wrote it) with the proof.
-    return ("%s current" if args.verify else "%s written") % room.rel(room.hints_file)
+    # The solver checked the hint table, or wrote it, with the proof.
+    if args.verify:
+        return "%s current" % room.rel(room.hints_file)
+    return "%s %s" % (room.rel(room.hints_file), "unchanged" if read(room.hints_file) == args.hints_before else "written")
+
+
+def read(path):
+    """A text file's contents, or None when there is none."""
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return f.read()
 
 
 STEPS = [("model", model), ("pictures", pictures), ("scene", scene), ("proof", proof), ("hints", hints)]
