@@ -5,8 +5,8 @@ that the escape can always be reached (and the places it finds), and the hint ta
     python3 -m tools.build_room NAME [--jobs N]   # build and write what is out of date
     python3 -m tools.build_room NAME --verify     # write nothing; exit 1 naming what is out of date
 
-The pictures of every room are built together (one manifest, tools/art/manifest.json). The
-solver is build/tools/solver/oneroom_solver (cmake --build --preset default). A fault stops
+The pictures of every room are built together (one manifest, tools/art/manifest.json), and
+only when one of their inputs changed. The solver is build/tools/solver/oneroom_solver (cmake --build --preset default). A fault stops
 the build with one line; a step that fails writes nothing of its own."""
 import argparse
 import os
@@ -39,7 +39,16 @@ def model(room, args):
 def pictures(room, args):
     repo = pi.Repo()
     try:
-        return build_pictures.verify(repo) if args.verify else build_pictures.build(repo, args.jobs, None)
+        current = build_pictures.verify(repo)
+    except pi.Fault as e:
+        if args.verify:
+            raise BuildError("pictures: %s" % e)
+        current = None
+    # Pictures current with every input (the model, the map, the places) are not drawn again.
+    if current:
+        return current
+    try:
+        return build_pictures.build(repo, args.jobs, None)
     except pi.Fault as e:
         raise BuildError("pictures: %s" % e)
 
