@@ -5,8 +5,8 @@ that the escape can always be reached (and the places it finds), and the hint ta
     python3 -m tools.build_room NAME [--jobs N]   # build and write what is out of date
     python3 -m tools.build_room NAME --verify     # write nothing; exit 1 naming what is out of date
 
-The pictures of every room are built together (one manifest, tools/art/manifest.json). The
-solver is build/tools/solver/oneroom_solver (cmake --build --preset default). A fault stops
+The pictures of every room are built together (one manifest, tools/art/manifest.json), and
+only when one of their inputs changed. The solver is build/tools/solver/oneroom_solver (cmake --build --preset default). A fault stops
 the build with one line; a step that fails writes nothing of its own."""
 import argparse
 import os
@@ -39,7 +39,16 @@ def model(room, args):
 def pictures(room, args):
     repo = pi.Repo()
     try:
-        return build_pictures.verify(repo) if args.verify else build_pictures.build(repo, args.jobs, None)
+        current = build_pictures.verify(repo)
+    except pi.Fault as e:
+        if args.verify:
+            raise BuildError("pictures: %s" % e)
+        current = None
+    # Pictures current with every input (the model, the map, the places) are not drawn again.
+    if current:
+        return current
+    try:
+        return build_pictures.build(repo, args.jobs, None)
     except pi.Fault as e:
         raise BuildError("pictures: %s" % e)
 
@@ -66,6 +75,7 @@ def proof(room, args):
     if not os.access(args.solver, os.X_OK):
         raise BuildError("proof: no solver at %s: cmake --build --preset default --target oneroom_solver"
                          % room.rel(args.solver))
+    args.hints_before = read(room.hints_file)
     with tempfile.TemporaryDirectory(prefix="oneroom-room-") as tmp:
         places = os.path.join(tmp, "places.json")
         cmd = [args.solver, "--room", room.name, "--hint-texts", room.hint_texts, "--write-places", places]
@@ -75,9 +85,8 @@ def proof(room, args):
         if done.returncode != 0:
             why = (done.stderr.strip().splitlines() or ["exit code %d" % done.returncode])
             raise BuildError("proof: %s" % "; ".join(line.replace("oneroom_solver: ", "") for line in why))
-        with open(places, encoding="utf-8") as f:
-            found = f.read()
-    old = open(room.places_file, encoding="utf-8").read() if os.path.isfile(room.places_file) else None
+        found = read(places)
+    old = read(room.places_file)
     if found != old:
         if args.verify:
             raise BuildError("proof: %s is out of date" % room.rel(room.places_file))
@@ -91,8 +100,18 @@ def proof(room, args):
 
 
 def hints(room, args):
-    # The solver checked the hint table (or wrote it) with the proof.
-    return ("%s current" if args.verify else "%s written") % room.rel(room.hints_file)
+    # The solver checked the hint table, or wrote it, with the proof.
+    if args.verify:
+        return "%s current" % room.rel(room.hints_file)
+    return "%s %s" % (room.rel(room.hints_file), "unchanged" if read(room.hints_file) == args.hints_before else "written")
+
+
+def read(path):
+    """A text file's contents, or None when there is none."""
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return f.read()
 
 
 STEPS = [("model", model), ("pictures", pictures), ("scene", scene), ("proof", proof), ("hints", hints)]

@@ -91,7 +91,6 @@ def install(built, target):
 
 
 def build(repo, jobs, only):
-    started = time.monotonic()
     versions = tool_versions()
     old = pi.load_manifest(repo, missing_ok=True) or {"pictures": {}}
     with tempfile.TemporaryDirectory(prefix="oneroom-art-") as tmp:
@@ -122,8 +121,7 @@ def build(repo, jobs, only):
             removed += 1
     pi.write_manifest(repo, {"tools": versions, "inputs": inputs, "beside_inputs": beside, "pictures": entries})
     total = sum(e["bytes"] for e in entries.values())
-    return "%d built, %d shipped, %s KB, %d stale removed, %.1f s" % (
-        len(pictures), len(entries), pi.size_kb(total), removed, time.monotonic() - started)
+    return "%d built, %d shipped, %s KB, %d stale removed" % (len(pictures), len(entries), pi.size_kb(total), removed)
 
 
 def verify(repo):
@@ -160,8 +158,10 @@ def main(argv=None):
     if args.jobs < 1:
         parser.error("--jobs must be at least 1")
     repo = pi.Repo(args.root)
+    started = time.monotonic()
     try:
-        print("pictures: " + (verify(repo) if args.verify else build(repo, args.jobs, args.only)))
+        said = verify(repo) if args.verify else build(repo, args.jobs, args.only)
+        print("pictures: %s, %.1f s" % (said, time.monotonic() - started))
     except pi.Fault as fault:
         print("build_pictures: %s" % fault, file=sys.stderr)
         return 1

@@ -41,8 +41,10 @@ def main():
         with open(path, "w") as f:
             f.write(pic["svg"])
         index.append({k: v for k, v in pic.items() if k != "svg"})
-    inputs = sorted({os.path.relpath(m.__file__, ROOT) for m in list(sys.modules.values())
-                     if getattr(m, "__file__", None) and os.path.abspath(m.__file__).startswith(ROOT + os.sep)})
+    inputs = {os.path.relpath(m.__file__, ROOT) for m in list(sys.modules.values())
+              if getattr(m, "__file__", None) and os.path.abspath(m.__file__).startswith(ROOT + os.sep)}
+    # The places a room's views are seen at decide which pieces of them are drawn.
+    inputs = sorted(inputs | {os.path.relpath(room.places_file, ROOT) for room in measured})
     with open(os.path.join(args.out, "index.json"), "w") as f:
         json.dump({"pictures": index, "inputs": inputs}, f, indent=1, sort_keys=True)
     if args.only == "*":

@@ -155,7 +155,9 @@ class Build(Checkout):
 class Verify(Checkout):
     def test_names_the_first_fault(self):
         self.build()
-        self.assertEqual(self.verify()[:2], (0, "pictures: 5 current\n"))
+        code, out, _ = self.verify()
+        self.assertEqual(code, 0)
+        self.assertRegex(out, r"^pictures: 5 current, [\d.]+ s\n$")
         table = self.read("tools/art/fake_pictures.json")
         webp = self.read("assets/art/room/v001.webp")
         faults = [
