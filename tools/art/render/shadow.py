@@ -60,15 +60,16 @@ def is_shadow(name):
 def cast(parts, ground):
     """The shadows of the things among `parts` on the ground's floor and walls, and the
     darkening where their parts rest on a top or touch a wall. A thing is the parts under
-    one name ("bed.washstand" and its sub-parts); it throws one shadow per set of states its
-    parts are shown in, so what changes with a state throws a shadow of its own."""
+    one name ("bed.washstand" and its sub-parts) that touch or nearly touch (a door's two
+    hinges are two); it throws one shadow per set of states its parts are shown in, so what
+    changes with a state throws a shadow of its own."""
     surf = _surfaces(parts, ground)
     things = {}
     for part in parts:
         if id(part) not in surf.shell and _edged(part):      # walls and floors are drawn without outlines
             things.setdefault(".".join(part.name.split(".")[:2]), []).append(part)
     out = []
-    for members in things.values():
+    for members in (c for thing in things.values() for c in _clusters(thing)):
         pts = [p for part in members for p in _standing_points(part)]
         if not pts:
             continue
@@ -99,6 +100,31 @@ def cast(parts, ground):
         if id(part) not in surf.shell and _edged(part):
             out += _contacts(part, ground, surf)
     return out
+
+
+def _clusters(members, gap=0.05):
+    """The members in groups that touch: boxes round their points less than `gap` apart."""
+    boxes = []
+    for part in members:
+        pts = _standing_points(part)
+        boxes.append([(min(p[i] for p in pts), max(p[i] for p in pts)) for i in range(3)] if pts else None)
+    group = list(range(len(members)))
+
+    def root(i):
+        while group[i] != i:
+            group[i] = group[group[i]]
+            i = group[i]
+        return i
+
+    for i, a in enumerate(boxes):
+        for j in range(i + 1, len(boxes)):
+            b = boxes[j]
+            if a and b and all(a[k][0] - gap <= b[k][1] and b[k][0] - gap <= a[k][1] for k in range(3)):
+                group[root(i)] = root(j)
+    out = {}
+    for i, part in enumerate(members):
+        out.setdefault(root(i), []).append(part)
+    return list(out.values())
 
 
 def _edged(part):
@@ -257,6 +283,8 @@ def _contacts(part, ground, surf):
                 faces = [_face(_up(piece, y + TOP_LIFT), RIM_ALPHA, name) for piece in _pieces(ring, [outline])]
                 if faces:
                     out.append(Part(name, faces, list(dict.fromkeys(part.when + top.when))))
+    if lo >= ground.lamp[1]:
+        return out              # the ceiling's boards and joists: no band along the top of every wall
     for wall, windows in surf.walls.items():
         axis, at, inward = wall
         off = [(p[axis] - at) * inward for p in pts]

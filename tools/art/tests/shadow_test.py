@@ -122,6 +122,15 @@ class FloorsAndWalls(unittest.TestCase):
         top = max(p[1] for f in thrown for p in f.points)
         self.assertLess(top, 1.4)        # the lamp is higher than the cupboard: its shadow falls lower on the wall
 
+    def test_parts_under_one_name_that_lie_apart_throw_shadows_apart(self):
+        hinges = [box("room.gate.hinge%d" % k, (1.9, y, -0.05), (2.0, y + 0.1, 0.05), "#333333") for k, y in
+                  enumerate((0.3, 1.8))]
+        thrown = [f for f in faces_of(cast([FLOOR, EAST] + hinges, GROUND)) if on_wall(f)]
+        self.assertTrue(thrown)
+        for f in thrown:
+            ys = [p[1] for p in f.points]
+            self.assertFalse(min(ys) < 1.1 < max(ys), "one shadow from both hinges")
+
     def test_what_throws_no_shadow_on_a_wall(self):
         cases = {
             "far out in the room": box("room.stool", (-0.5, 0.0, -0.5), (-0.2, 0.4, -0.2), "#885533"),
