@@ -22,7 +22,7 @@ struct AssetFiles {
 
 // The real assets, read on first use.
 const AssetFiles& realAssets();
-// The real assets with the test fixtures' room of three views as the room
+// The real assets with the test fixtures' small room as the room
 // scene: loading the real one takes a tenth of a second under the sanitizers.
 const AssetFiles& smallRoomAssets();
 
