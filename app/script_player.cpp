@@ -175,8 +175,7 @@ void ScriptPlayer::addBuiltins() {
         } else if (m->arg != engine::ArgKind::None) {
             fail(a[0] + " needs an argument");
         }
-        std::string why;
-        if (!e.callHandler(b, nullptr, std::nullopt, &why)) fail(why);
+        if (const engine::Result<void> called = e.callHandler(b, nullptr, std::nullopt); !called) fail(called.error());
     });
     addCommand("tap", [&](const Args& a, const std::string&) {
         engine::Vec2 p;
