@@ -317,9 +317,9 @@ void ScriptPlayer::addBuiltins() {
         needArgs(a, 1, "shot FILE");
         std::vector<std::filesystem::path> roots = {std::filesystem::current_path()};
         if (!scriptFolder_.empty()) roots.push_back(scriptFolder_);
-        const ShotTarget target = shotTarget(a[0], roots);
-        if (!target.error.empty()) fail("shot: " + target.error);
-        if (!e.platform().screenshot(target.path.string())) fail("shot: this build does not draw (run the window player)");
+        const engine::Result<std::filesystem::path> target = shotTarget(a[0], roots);
+        if (!target) fail("shot: " + target.error());
+        if (!e.platform().screenshot(target->string())) fail("shot: this build does not draw (run the window player)");
     });
     addCommand("dump", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "dump");
