@@ -11,6 +11,7 @@
 #include "engine/json_reader.h"
 #include "engine/printable.h"
 #include "engine/scene_data.h"
+#include "game/room/room_rules.h"
 
 namespace app {
 
@@ -181,6 +182,15 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
             err << engine::printable(fault) << '\n';
             return 1;
         }
+        // The rules just read are this scene's: where its exits lead must be a scene.
+        if (const game::RoomRules* rules = game::roomRules())
+            for (const auto& [where, to] : rules->exits)
+                if (std::find(files.begin(), files.end(), to + ".json") == files.end()) {
+                    err << engine::printable(where + ": 'exit " + to + "' leads to no scene (" + kSceneFolder + "/" + to +
+                                             ".json)")
+                        << '\n';
+                    return 1;
+                }
         ++scenes;
     }
     out << scenes << " scenes checked, no faults\n";

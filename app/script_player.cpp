@@ -175,8 +175,7 @@ void ScriptPlayer::addBuiltins() {
         } else if (m->arg != engine::ArgKind::None) {
             fail(a[0] + " needs an argument");
         }
-        std::string why;
-        if (!e.callHandler(b, nullptr, std::nullopt, &why)) fail(why);
+        if (const engine::Result<void> called = e.callHandler(b, nullptr, std::nullopt); !called) fail(called.error());
     });
     addCommand("tap", [&](const Args& a, const std::string&) {
         engine::Vec2 p;
@@ -318,9 +317,9 @@ void ScriptPlayer::addBuiltins() {
         needArgs(a, 1, "shot FILE");
         std::vector<std::filesystem::path> roots = {std::filesystem::current_path()};
         if (!scriptFolder_.empty()) roots.push_back(scriptFolder_);
-        const ShotTarget target = shotTarget(a[0], roots);
-        if (!target.error.empty()) fail("shot: " + target.error);
-        if (!e.platform().screenshot(target.path.string())) fail("shot: this build does not draw (run the window player)");
+        const engine::Result<std::filesystem::path> target = shotTarget(a[0], roots);
+        if (!target) fail("shot: " + target.error());
+        if (!e.platform().screenshot(target->string())) fail("shot: this build does not draw (run the window player)");
     });
     addCommand("dump", [&](const Args& a, const std::string&) {
         needArgs(a, 0, "dump");

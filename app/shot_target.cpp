@@ -23,43 +23,28 @@ bool isPng(const fs::path& path) {
 
 }  // namespace
 
-ShotTarget shotTarget(const std::string& file, const std::vector<fs::path>& roots) {
-    ShotTarget t;
+engine::Result<fs::path> shotTarget(const std::string& file, const std::vector<fs::path>& roots) {
     const fs::path asked(file);
-    if (!engine::isPrintable(file)) {
-        t.error = "'" + engine::printable(file) + "' holds control bytes or bytes that are not UTF-8";
-        return t;
-    }
-    if (asked.extension() != ".png") {
-        t.error = "'" + file + "' must name a .png file";
-        return t;
-    }
+    if (!engine::isPrintable(file))
+        return engine::Error{"'" + engine::printable(file) + "' holds control bytes or bytes that are not UTF-8"};
+    if (asked.extension() != ".png")
+        return engine::Error{"'" + file + "' must name a .png file"};
     for (const auto& part : asked)
-        if (part == "..") {
-            t.error = "'" + file + "' must not climb with '..'";
-            return t;
-        }
+        if (part == "..") return engine::Error{"'" + file + "' must not climb with '..'"};
     std::error_code ec;
     const fs::path resolved = fs::weakly_canonical(fs::absolute(asked, ec), ec);
-    if (ec || !fs::is_directory(resolved.parent_path(), ec)) {
-        t.error = "'" + file + "': its folder does not exist";
-        return t;
-    }
+    if (ec || !fs::is_directory(resolved.parent_path(), ec))
+        return engine::Error{"'" + file + "': its folder does not exist"};
     bool inside = false;
     for (const auto& root : roots) {
         const fs::path r = fs::weakly_canonical(fs::absolute(root, ec), ec);
         inside = inside || (!ec && within(resolved, r));
     }
-    if (!inside) {
-        t.error = "'" + file + "' lies outside the current folder and the script's folder";
-        return t;
-    }
-    if (fs::exists(fs::symlink_status(resolved, ec)) && (!fs::is_regular_file(resolved, ec) || !isPng(resolved))) {
-        t.error = "'" + file + "' exists and is not a PNG picture; it is left alone";
-        return t;
-    }
-    t.path = resolved;
-    return t;
+    if (!inside)
+        return engine::Error{"'" + file + "' lies outside the current folder and the script's folder"};
+    if (fs::exists(fs::symlink_status(resolved, ec)) && (!fs::is_regular_file(resolved, ec) || !isPng(resolved)))
+        return engine::Error{"'" + file + "' exists and is not a PNG picture; it is left alone"};
+    return resolved;
 }
 
 }  // namespace app

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/result.h"
+
 namespace app {
 
-struct ShotTarget {
-    std::filesystem::path path;  // where to write, when error is empty
-    std::string error;           // one line: why FILE is refused
-};
-
-ShotTarget shotTarget(const std::string& file, const std::vector<std::filesystem::path>& roots);
+// Where to write, or why FILE is refused.
+engine::Result<std::filesystem::path> shotTarget(const std::string& file, const std::vector<std::filesystem::path>& roots);
 
 }  // namespace app

@@ -100,8 +100,7 @@ struct Room {
     }
     void show(int view) {
         engine::HandlerBinding b{"Moves", "STAGE" + viewName(view), std::nullopt, ""};
-        std::string why;
-        if (!engine->callHandler(b, nullptr, std::nullopt, &why)) die(why);
+        if (const engine::Result<void> called = engine->callHandler(b, nullptr, std::nullopt); !called) die(called.error());
     }
     engine::GameObject& viewObject(int view) {
         engine::GameObject* o = engine->find("View" + viewName(view));

@@ -393,16 +393,11 @@ void Engine::stepRoutines() {
     std::erase_if(routines_, [](const Routine& r) { return !r.owner; });
 }
 
-bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optional<double> eventValue,
-                         std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
+Result<void> Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optional<double> eventValue) {
     const TypeInfo* type = b.boundType ? b.boundType : types_.find(b.type);
-    if (!type) return fail("unknown component type '" + b.type + "'");
+    if (!type) return Error{"unknown component type '" + b.type + "'"};
     const MethodInfo* m = b.boundMethod ? b.boundMethod : type->method(b.method);
-    if (!m) return fail("unknown handler '" + b.type + "." + b.method + "'");
+    if (!m) return Error{"unknown handler '" + b.type + "." + b.method + "'"};
     Component* target = nullptr;
     GameObject* holder = b.target.empty() ? source : find(b.target);
     if (holder) {
@@ -416,10 +411,10 @@ bool Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optio
                 target = c;
                 break;
             }
-    if (!target) return fail("no live " + b.type + " for " + b.type + "." + b.method);
-    if (m->arg != ArgKind::None && !b.arg && !eventValue) return fail(b.type + "." + b.method + " needs an argument");
+    if (!target) return Error{"no live " + b.type + " for " + b.type + "." + b.method};
+    if (m->arg != ArgKind::None && !b.arg && !eventValue) return Error{b.type + "." + b.method + " needs an argument"};
     m->call(*target, b.arg ? *b.arg : eventValue.value_or(0));
-    return true;
+    return {};
 }
 
 // ---------------------------------------------------------------- tweens

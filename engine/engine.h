@@ -28,6 +28,7 @@
 #include "engine/object.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
+#include "engine/result.h"
 #include "engine/run_context.h"
 #include "engine/texture.h"
 #include "engine/trace.h"
@@ -97,10 +98,9 @@ public:
     // Whether component has delayed calls still to run (a tool waits for them to settle).
     bool hasPendingCalls(const Component& component) const;
     void startRoutine(Component& component, RoutineStep step);
-    // Runs a bound handler now. source: the object whose event it is. False with
-    // a reason when the target does not live.
-    bool callHandler(const HandlerBinding& binding, GameObject* source, std::optional<double> eventValue,
-                     std::string* error = nullptr);
+    // Runs a bound handler now. source: the object whose event it is. Refused,
+    // with the reason, when the target does not live.
+    Result<void> callHandler(const HandlerBinding& binding, GameObject* source, std::optional<double> eventValue);
 
     // ---- tweening: moves a local position to target with ease-out; 0 s puts it there at once.
     void moveLocal(GameObject& object, Vec3 target, double durationSeconds);

@@ -125,7 +125,7 @@ void Engine::fire(GameObject& source, const std::vector<HandlerBinding>& binding
     for (const auto& b : bindings) {
         // Scene data was checked when it loaded, so a call fails only when its component has
         // gone since (a title that removed itself after starting): a stale tap does nothing.
-        callHandler(b, &source, value);
+        (void)callHandler(b, &source, value);
         if (!findById(id)) return;  // the handler destroyed its own button
     }
 }

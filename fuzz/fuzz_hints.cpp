@@ -8,15 +8,14 @@
 #include "game/state/flag_stores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string error;
-    const game::HintTable table =
-        game::parseHintTable(std::string(reinterpret_cast<const char*>(data), size), "room1.hints.json", &error);
+    const engine::Result<game::HintTable> read =
+        game::parseHintTable(std::string(reinterpret_cast<const char*>(data), size), "room1.hints.json");
     // Either a table or one line of fault.
-    if (error.find('\n') != std::string::npos) __builtin_trap();
-    if (!error.empty()) {
-        if (!table.at.empty() || !table.steps.empty()) __builtin_trap();
+    if (!read) {
+        if (read.error().empty() || read.error().find('\n') != std::string::npos) __builtin_trap();
         return 0;
     }
+    const game::HintTable& table = *read;
     std::vector<bool> flags(game::kProgressFlagCount, false);
     for (int pass = 0; pass < 4; ++pass) {
         if (const game::HintStep* step = table.stepFor(flags))

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const game::RoomRules* rules = game::roomRules())
             for (const game::TypeRules& t : rules->types)
                 for (const auto& [name, method] : t.methods)
-                    (void)e.callHandler({t.type, name, std::nullopt, ""}, nullptr, std::nullopt, nullptr);
+                    (void)e.callHandler({t.type, name, std::nullopt, ""}, nullptr, std::nullopt);
     // Calls due within the hour the rules may wait.
     for (int i = 0; i < 4 && loaded; ++i) app::frame(e, 1000);
     (void)e.trace().take("log").dump();

@@ -219,7 +219,7 @@ TEST_F(Adverts, HideThenDestroyLeavesAHandleThatHidesNothing) {
     world.load("title");
     runUntil(2);
     world.take("ads");
-    world.engine().callHandler({"AdmobHeader", "HeaderHide", std::nullopt, ""}, nullptr, std::nullopt);
+    (void)world.engine().callHandler({"AdmobHeader", "HeaderHide", std::nullopt, ""}, nullptr, std::nullopt);
     EXPECT_EQ(actions(world.take("ads")), json({"banner hide", "banner destroy"}));
     game::hideBanners(world.engine());
     json hides = world.take("ads");

@@ -15,7 +15,7 @@ protected:
         world.load("services");
     }
     bool call(const std::string& type, const std::string& handler) {
-        return world.engine().callHandler({type, handler, std::nullopt, ""}, nullptr, std::nullopt);
+        return world.engine().callHandler({type, handler, std::nullopt, ""}, nullptr, std::nullopt).ok();
     }
     GameFixture world;
 };

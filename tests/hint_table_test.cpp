@@ -26,10 +26,10 @@ std::vector<bool> flagsSet(std::initializer_list<int> set) {
 
 // Seven flags make two digits of six, the first flag the high bit: {F3, F200} is Y0, {F9, F255} 4W.
 TEST(HintTable, KeysFindTheirStepAndAnUnknownSetFindsNone) {
-    std::string error;
-    const game::HintTable t = game::parseHintTable(
-        table("[3,4,7,9,200,201,255]", step("A", "Y000") + "," + step("B", "4WK0")), "t", &error);
-    ASSERT_EQ(error, "");
+    const engine::Result<game::HintTable> read =
+        game::parseHintTable(table("[3,4,7,9,200,201,255]", step("A", "Y000") + "," + step("B", "4WK0")), "t");
+    ASSERT_TRUE(read) << read.error();
+    const game::HintTable& t = *read;
     struct Case {
         std::vector<bool> flags;
         const char* step;
@@ -70,11 +70,10 @@ TEST(HintTable, BadTablesGiveOneLineNamingThePlace) {
          "t: not valid JSON: nested deeper than 64 levels at /fallback/0"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        const game::HintTable t = game::parseHintTable(c.text, "t", &error);
-        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.text;
-        EXPECT_EQ(error.find('\n'), std::string::npos);
-        EXPECT_TRUE(t.at.empty());
+        const engine::Result<game::HintTable> t = game::parseHintTable(c.text, "t");
+        EXPECT_FALSE(t) << c.text;
+        EXPECT_EQ(t.error().substr(0, c.error.size()), c.error) << c.text;
+        EXPECT_EQ(t.error().find('\n'), std::string::npos);
     }
 }
 

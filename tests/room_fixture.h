@@ -192,10 +192,9 @@ public:
     // Runs Type.Handler as a button press would.
     void call(const std::string& handler) {
         const auto dot = handler.find('.');
-        std::string why;
-        if (!engine().callHandler({handler.substr(0, dot), handler.substr(dot + 1), std::nullopt, ""}, nullptr,
-                                  std::nullopt, &why))
-            throw std::runtime_error(why);
+        const engine::Result<void> called =
+            engine().callHandler({handler.substr(0, dot), handler.substr(dot + 1), std::nullopt, ""}, nullptr, std::nullopt);
+        if (!called) throw std::runtime_error(called.error());
     }
     std::vector<int> sounds() { return take("sounds").get<std::vector<int>>(); }
     std::vector<std::string> log() { return take("log").get<std::vector<std::string>>(); }

@@ -226,8 +226,8 @@ TEST(RoomRules, ASceneLoadsWithItsRulesAndFailsWithTheirFaultKeepingTheSceneBefo
         << unreadable[0];
 
     // The scene before plays on with its own rules.
-    std::string why;
-    EXPECT_TRUE(world.engine().callHandler({"Moves", "STAGE003", std::nullopt, ""}, nullptr, std::nullopt, &why)) << why;
+    const engine::Result<void> called = world.engine().callHandler({"Moves", "STAGE003", std::nullopt, ""}, nullptr, std::nullopt);
+    EXPECT_TRUE(called) << called.error();
     EXPECT_EQ(world.engine().find("PanelRooms")->localPosition, (engine::Vec3{-5000, 0, 0}));
 }
 

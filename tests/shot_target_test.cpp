@@ -44,12 +44,12 @@ TEST(ShotTarget, ConfinesScreenshotsToAllowedFoldersAndLeavesOtherFilesAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.string());
-        const app::ShotTarget t = app::shotTarget(c.file.string(), {in});
+        const engine::Result<fs::path> t = app::shotTarget(c.file.string(), {in});
         if (c.refused) {
-            EXPECT_NE(t.error.find(c.refused), std::string::npos) << t.error;
+            EXPECT_NE(t.error().find(c.refused), std::string::npos) << t.error();
         } else {
-            EXPECT_EQ(t.error, "");
-            EXPECT_EQ(t.path, fs::weakly_canonical(c.file));
+            ASSERT_TRUE(t) << t.error();
+            EXPECT_EQ(*t, fs::weakly_canonical(c.file));
         }
     }
     fs::remove_all(root);

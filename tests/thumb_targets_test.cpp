@@ -50,8 +50,8 @@ protected:
         engine::HandlerBinding b;
         b.type = type;
         b.method = method;
-        std::string why;
-        ASSERT_TRUE(e().callHandler(b, nullptr, std::nullopt, &why)) << type << "." << method << ": " << why;
+        const engine::Result<void> called = e().callHandler(b, nullptr, std::nullopt);
+        ASSERT_TRUE(called) << type << "." << method << ": " << called.error();
     }
 
     // The controls a finger can reach now: their touch rects cut to the clip

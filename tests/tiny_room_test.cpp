@@ -246,6 +246,21 @@ expect log []
     EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
 }
 
+// Loading takes an exit to any name; the check knows the scenes and refuses one to nowhere.
+TEST(TinyRoom, TheSceneCheckRefusesAnExitToNoScene) {
+    const std::string dir = copyOfTinyRoom();
+    ASSERT_FALSE(dir.empty());
+    const std::string rules = dir + "/scenes/tiny.rules.json";
+    json data = json::parse(std::ifstream(rules));
+    data["types"][0]["handlers"][3]["rows"][0]["do"] = {"exit nowhere"};
+    std::ofstream(rules) << data.dump();
+    std::ostringstream out, err;
+    platform::HeadlessPlatform platform({dir, true});
+    EXPECT_EQ(app::checkScenes(platform, game::gameTypes(), out, err), 1);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(err.str(), "tiny.rules.json: Moves.Escape row 1: 'exit nowhere' leads to no scene (scenes/nowhere.json)\n");
+}
+
 // The room's own padlock and lamp, declared in its rules, and its exit: the
 // lamp plays once the padlock opens, and the exit leaves for the ending.
 TEST(TinyRoom, OpensItsDeclaredPadlockAndLeavesByItsExit) {

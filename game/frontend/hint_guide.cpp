@@ -68,7 +68,7 @@ const HintStep* HintTable::stepNow(engine::Engine& run) const {
     return store ? stepFor(store->flags) : nullptr;
 }
 
-HintTable parseHintTable(const std::string& text, const std::string& file, std::string* error) {
+engine::Result<HintTable> parseHintTable(const std::string& text, const std::string& file) {
     HintTable table;
     try {
         const engine::Result<json> read = engine::readJson(text);
@@ -111,30 +111,25 @@ HintTable parseHintTable(const std::string& text, const std::string& file, std::
             if (table.at[k].first == table.at[k - 1].first)
                 throw Fault{file + ": key " + table.at[k].first + " is under two steps"};
     } catch (const Fault& f) {
-        *error = f.line;
-        return {};
+        return engine::Error{f.line};
     } catch (const json::exception& e) {
-        *error = file + ": " + e.what();
-        return {};
+        return engine::Error{file + ": " + e.what()};
     }
     return table;
 }
 
 std::string hintTableFault(const std::string& text, const std::string& file) {
-    std::string error;
-    parseHintTable(text, file, &error);
-    return error;
+    return parseHintTable(text, file).error();
 }
 
 void HintGuide::awake() {
     const std::optional<std::string> text = engine().platform().readAsset(hints);
-    std::string error;
-    if (text)
-        table_ = parseHintTable(*text, hints, &error);
+    engine::Result<HintTable> read = text ? parseHintTable(*text, hints) : engine::Error{hints + ": no such asset"};
+    read_ = read.ok();
+    if (read_)
+        table_ = *std::move(read);
     else
-        error = hints + ": no such asset";
-    read_ = error.empty();
-    if (!read_) engine().logError("HintGuide: " + error + "; the hint window keeps its own text");
+        engine().logError("HintGuide: " + read.error() + "; the hint window keeps its own text");
     if (AnswerText) AnswerText->setActive(false);
 }
 

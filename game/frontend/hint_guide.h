@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/result.h"
 
 namespace game {
 
@@ -44,8 +45,8 @@ private:
 // The key of a set of flags: the listed flags six to a digit (0-9, A-Z, a-z, -, _).
 void hintKey(const std::vector<int>& keyFlags, const std::vector<bool>& progress, std::string& key);
 
-// Reads a table; on a fault, error holds one line naming the file and the place.
-HintTable parseHintTable(const std::string& text, const std::string& file, std::string* error);
+// Reads a table, or says in one line naming the file and the place why not.
+engine::Result<HintTable> parseHintTable(const std::string& text, const std::string& file);
 // What the guide would say of a table it sets aside; "" for one it takes.
 std::string hintTableFault(const std::string& text, const std::string& file);
 

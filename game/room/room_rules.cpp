@@ -549,6 +549,10 @@ void parseType(const Where& fileWhere, size_t index, const json& j, RoomRules& r
         const Where hw = fileWhere.at(": " + name + " handlers[" + std::to_string(k) + "]");
         const size_t named = pending.size();
         HandlerRules h = parseHandler(fileWhere, j["handlers"][k], room, t, pending);
+        for (size_t row = 0; row < h.rules.size(); ++row)
+            for (const Effect& e : h.rules[row].then)
+                if (e.op == Op::Exit)
+                    room.exits.push_back({file + ":" + rowPlace(t, h) + " row " + std::to_string(row + 1), e.name});
         for (size_t p = named; p < pending.size(); ++p) pending[p].from = k;
         if (auto [it, fresh] = handlerAt.try_emplace(h.name, k); !fresh)
             hw.fail(name + "." + h.name + " is given twice: handlers[" + std::to_string(it->second) + "] and handlers[" +

@@ -51,6 +51,8 @@ struct RoomRules {
     // play): what a player taps before the room itself.
     std::vector<std::string> greeting;
     std::deque<TypeRules> types;
+    // Where each `exit SCENE` row leads ("tiny.rules.json: Moves.Escape row 1", "ending1"), for the scene check.
+    std::vector<std::pair<std::string, std::string>> exits;
     std::vector<Neighbours> viewNeighbours;     // [view - 1]
     std::vector<Neighbours> closeupNeighbours;  // [close-up]
 

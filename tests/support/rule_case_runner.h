@@ -136,9 +136,8 @@ public:
 
 private:
     void callOrThrow(const std::string& type, const std::string& method) {
-        std::string why;
-        if (!engine_->callHandler({type, method, std::nullopt, ""}, nullptr, std::nullopt, &why))
-            throw std::runtime_error(type + "." + method + ": " + why);
+        const engine::Result<void> called = engine_->callHandler({type, method, std::nullopt, ""}, nullptr, std::nullopt);
+        if (!called) throw std::runtime_error(type + "." + method + ": " + called.error());
     }
 
     engine::GameObject& strip(const std::string& name) {

@@ -18,7 +18,7 @@ def _rect(entry, where, key, label):
         cx, cy, w, h = entry[key][label] if label is not None else entry[key]
     except (KeyError, TypeError, ValueError):
         raise RoomError("room scene: %s has no drawn %s %s: build the room's pictures"
-                         % (where, key, label if label is not None else ""))
+                        % (where, key, label if label is not None else ""))
     return [cx, cy], [w, h]
 
 

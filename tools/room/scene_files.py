@@ -2,8 +2,8 @@
 (NAME.rules.json) from the map (views.py), the items and close-ups (items.py), the locks
 (locks.py), the animations (animations.py) and the handler rows (rules_*.py); the room in
 words for narrated runs (assets/narration/NAME.json); and the arrow test that goes with the
-map (tests/scripts/NAME_arrows.script). The map is checked
-first (check_map.py); a fault writes nothing."""
+map (tests/scripts/NAME_arrows.script). The map is checked first (check_map.py); a fault
+writes nothing."""
 import json
 import os
 

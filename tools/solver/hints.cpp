@@ -171,12 +171,12 @@ std::string hintTable(const HintPlan& plan, const nlohmann::json& texts, std::ve
 }
 
 void checkHints(const Graph& g, const Analysis& a, const std::string& text, HintPlan& plan) {
-    std::string error;
-    const game::HintTable table = game::parseHintTable(text, "the hint table", &error);
-    if (!error.empty()) {
-        plan.faults.push_back(error);
+    const engine::Result<game::HintTable> read = game::parseHintTable(text, "the hint table");
+    if (!read) {
+        plan.faults.push_back(read.error());
         return;
     }
+    const game::HintTable& table = *read;
     for (const auto& [name, group] : groupsOf(g, a)) {
         bool shortest = true;
         for (int v : group.nodes) {

@@ -5,11 +5,9 @@ A clip is a list of frames, each a tuple of channel samples in [-1, 1]; mono
 clips from the generators are lists of floats and are made frames by frames().
 """
 import math
-import os
 import re
 import struct
 import subprocess
-import sys
 import wave
 
 from tools.art.picture_index import Fault  # one error type for all content tools

@@ -243,7 +243,7 @@ def _throws_on(pts, wall, ground, stands):
 def _on_wall(pts, wall, ground, surf, name):
     axis, at, inward = wall
     lamp = ground.lamp
-    to_wall = (at - lamp[axis]) * inward * -1      # distance from the lamp to the wall, as a positive number
+    to_wall = (lamp[axis] - at) * inward            # from the lamp to the wall
     if to_wall <= 0:
         return []
     thrown = []
@@ -291,7 +291,7 @@ def _contacts(part, ground, surf):
         if min(off) < -TOUCH or min(off) > TOUCH or max(off) < DEEP:
             continue
         back = flat.hull([(p[2 - axis], p[1]) for p, o in zip(pts, off) if o < TOUCH])
-        if len(back) < 3 or abs(flat.area(back)) < SMALL * SMALL * 4:
+        if len(back) < 3 or abs(flat.area(back)) < (2 * SMALL) ** 2:       # a back under 10 cm square
             continue
         faces = [_face(_out_of(piece, wall, WALL_LIFT), RIM_ALPHA, name)
                  for piece in _pieces(flat.grow(back, RIM), windows)]

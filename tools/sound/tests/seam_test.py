@@ -3,7 +3,6 @@ or a change of colour where it repeats fails."""
 import math
 import os
 import random
-import sys
 import unittest
 
 from tools.sound import audio, seam
