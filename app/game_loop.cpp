@@ -31,19 +31,24 @@ std::vector<std::string> scenesTheGameLoads() {
 
 namespace {
 
-bool play(engine::Engine& engine, const std::string& room) {
+// The progress store the services just created plays room.
+void servicesPlay(engine::Engine& engine, const std::string& room) {
     if (game::FlagManager* store = game::FlagManager::Peek(engine)) store->room = room;
-    return true;
 }
 
 }  // namespace
 
 bool boot(engine::Engine& engine, const std::string& room) {
-    return engine.loadSceneNow(kFirstScene) && play(engine, room);
+    if (!engine.loadSceneNow(kFirstScene)) return false;
+    servicesPlay(engine, room);
+    return true;
 }
 
 bool bootServices(engine::Engine& engine, const std::string& room) {
-    return game::FlagManager::Peek(engine) || (engine.loadSceneNow(kServicesScene) && play(engine, room));
+    if (game::FlagManager::Peek(engine)) return true;
+    if (!engine.loadSceneNow(kServicesScene)) return false;
+    servicesPlay(engine, room);
+    return true;
 }
 
 bool frame(engine::Engine& engine, double dt) {

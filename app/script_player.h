@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "game/state/flag_stores.h"
 
 namespace app {
 
@@ -84,14 +85,14 @@ private:
     std::map<std::string, Entry> commands_;
     std::vector<Watch> watches_;
     ScriptNarrator* narrator_ = nullptr;
-    std::string room_ = "room1";
+    std::string room_ = game::kFirstRoom;
     std::filesystem::path scriptFolder_;
 };
 
 // Plays the script at path ('-': standard input) with dumps (or, narrated,
 // plain lines) on stdout and messages on stderr; returns the exit code.
 int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated = false,
-                  const std::string& room = "room1");
+                  const std::string& room = game::kFirstRoom);
 
 int parseInt(const std::string& s, const char* what);
 double parseNumber(const std::string& s, const char* what);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/state/flag_stores.h"
+
 namespace app {
 
 struct WindowOptions {
@@ -11,7 +13,7 @@ struct WindowOptions {
     std::string script;  // empty: play by hand
     std::string prefsPath;
     int width = 0, height = 0;  // the window in pixels; zero: fitted to the display
-    std::string room = "room1";  // the room the title starts
+    std::string room = game::kFirstRoom;  // the room the title starts
 };
 
 std::optional<int> runWindowPlayer(const WindowOptions& options);

@@ -18,6 +18,7 @@
 #include "app/script_player.h"
 #include "engine/engine.h"
 #include "game/game.h"
+#include "game/state/flag_stores.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -34,6 +35,25 @@ std::string copyOfTinyRoom() {
     fs::copy(kTinyRoom, dir, fs::copy_options::recursive);
     return dir;
 }
+
+// A headless run of the game on an asset folder, played by a script.
+struct ScriptedRun {
+    explicit ScriptedRun(const std::string& assets)
+        : platform({assets, true}), prefs(engine::makeMemoryPreferences()), engine(game::gameTypes(), platform, *prefs) {
+        engine.trace().enabled = true;
+    }
+    // "" when every line holds, else what the player said.
+    std::string play(const std::string& text, const std::string& room = game::kFirstRoom) {
+        std::istringstream script(text);
+        std::ostringstream out, err;
+        app::ScriptPlayer player(engine, out);
+        player.playRoom(room);
+        return player.run(script, "tiny.script", err) == 0 ? "" : err.str() + out.str();
+    }
+    platform::HeadlessPlatform platform;
+    std::unique_ptr<engine::Preferences> prefs;
+    engine::Engine engine;
+};
 
 TEST(TinyRoom, PassesTheSceneCheck) {
     std::ostringstream out, err;
@@ -184,11 +204,8 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
 }
 
 TEST(TinyRoom, PlaysFromTheFirstViewToTheOpenLock) {
-    platform::HeadlessPlatform platform({kTinyRoom, true});
-    auto prefs = engine::makeMemoryPreferences();
-    engine::Engine engine(game::gameTypes(), platform, *prefs);
-    engine.trace().enabled = true;
-    std::istringstream script(R"(
+    ScriptedRun run(kTinyRoom);
+    EXPECT_EQ(run.play(R"(
 load tiny
 expect view 1
 expect log []
@@ -240,10 +257,7 @@ expect view 3
 seconds 1.1
 expect view 2
 expect log []
-)");
-    std::ostringstream out, err;
-    app::ScriptPlayer player(engine, out);
-    EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
+)"), "");
 }
 
 // Loading takes an exit to any name; the check knows the scenes and refuses one to nowhere.
@@ -264,11 +278,8 @@ TEST(TinyRoom, TheSceneCheckRefusesAnExitToNoScene) {
 // The room's own padlock and lamp, declared in its rules, and its exit: the
 // lamp plays once the padlock opens, and the exit leaves for the ending.
 TEST(TinyRoom, OpensItsDeclaredPadlockAndLeavesByItsExit) {
-    platform::HeadlessPlatform platform({kTinyRoom, true});
-    auto prefs = engine::makeMemoryPreferences();
-    engine::Engine engine(game::gameTypes(), platform, *prefs);
-    engine.trace().enabled = true;
-    std::istringstream script(R"(
+    ScriptedRun run(kTinyRoom);
+    EXPECT_EQ(run.play(R"(
 load tiny
 expect view 1
 tap V001Right
@@ -320,11 +331,8 @@ frames 1
 expect sounds [39]
 expect fades [{"scene": "ending1", "interval": 2}]
 expect log []
-)");
-    std::ostringstream out, err;
-    app::ScriptPlayer player(engine, out);
-    EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
-    EXPECT_EQ(engine.findFirst("Moves"), nullptr) << "the escape removes the room controller";
+)"), "");
+    EXPECT_EQ(run.engine.findFirst("Moves"), nullptr) << "the escape removes the room controller";
 }
 
 // The game's own folder with the tiny room beside room1 (links, not copies);
@@ -353,13 +361,10 @@ std::string gameWithTinyRoom() {
 TEST(TinyRoom, TheTitleContinuesItWithItsOwnSave) {
     const std::string dir = gameWithTinyRoom();
     ASSERT_FALSE(dir.empty());
-    platform::HeadlessPlatform platform({dir, true});
-    EXPECT_EQ(app::roomFault(platform, "tiny"), "");
-    EXPECT_NE(app::roomFault(platform, "title"), "") << "a scene without rules is no room";
-    auto prefs = engine::makeMemoryPreferences();
-    engine::Engine engine(game::gameTypes(), platform, *prefs);
-    engine.trace().enabled = true;
-    std::istringstream script(R"(
+    ScriptedRun run(dir);
+    EXPECT_EQ(app::roomFault(run.platform, "tiny"), "");
+    EXPECT_NE(app::roomFault(run.platform, "title"), "") << "a scene without rules is no room";
+    EXPECT_EQ(run.play(R"(
 prefs gd000 1
 prefs flag001 1
 prefs tiny.flag120 1
@@ -380,11 +385,7 @@ frames 1
 tap V003Through
 frames 1
 expect view 4
-)");
-    std::ostringstream out, err;
-    app::ScriptPlayer player(engine, out);
-    player.playRoom("tiny");
-    EXPECT_EQ(player.run(script, "tiny.script", err), 0) << err.str() << out.str();
+)", "tiny"), "");
     std::filesystem::remove_all(dir);
 }
 

@@ -4,6 +4,7 @@
 // drawing nothing on the other.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -39,12 +40,15 @@ TEST(WebPageItem, EveryWordIsNamedAndEveryNameThePageReadsIsGiven) {
     const struct {
         const char* reads;
         const char* table;
-    } uses[] = {{R"(\bat\.(\w+))", "at"}, {R"(\bKind\.(\w+))", "kind"}, {R"(\bflag\.(\w+))", "flag"}, {R"(\bAlign\.(\w+))", "align"}};
+    } uses[] = {
+        {R"(\bat\.(\w+))", "at"}, {R"(\bKind\.(\w+))", "kind"}, {R"(\bflag\.(\w+))", "flag"}, {R"(\bAlign\.(\w+))", "align"},
+    };
     for (const auto& use : uses) {
         const std::regex reads(use.reads);
         int found = 0;
         for (auto m = std::sregex_iterator(js.begin(), js.end(), reads); m != std::sregex_iterator(); ++m, ++found)
-            EXPECT_TRUE(layout[use.table].contains((*m)[1].str())) << "draw.js reads " << (*m)[0] << ", which the module does not give";
+            EXPECT_TRUE(layout[use.table].contains((*m)[1].str()))
+                << "draw.js reads " << (*m)[0] << ", which the module does not give";
         EXPECT_GT(found, 0) << use.table;
     }
 }
@@ -58,8 +62,9 @@ TEST(WebPageItem, APictureCarriesItsStandInAndATextItsFontInPixels) {
     picture.rect = {100, 200, 300, 400};
     const platform::PageItem p = platform::pageItem(picture, box);
     const engine::Color c = engine::standInColour(picture);
-    EXPECT_EQ(p.standIn, static_cast<uint32_t>(std::lround(c.r * 255)) << 16 | static_cast<uint32_t>(std::lround(c.g * 255)) << 8 |
-                             static_cast<uint32_t>(std::lround(c.b * 255)));
+    EXPECT_EQ(p.standIn >> 16 & 255, std::lround(c.r * 255));
+    EXPECT_EQ(p.standIn >> 8 & 255, std::lround(c.g * 255));
+    EXPECT_EQ(p.standIn & 255, std::lround(c.b * 255));
     EXPECT_FLOAT_EQ(p.x, 50);
     EXPECT_FLOAT_EQ(p.h, 200);
     EXPECT_EQ(p.head & 255, static_cast<uint32_t>(DrawItem::Kind::Picture));

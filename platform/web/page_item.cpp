@@ -45,9 +45,11 @@ std::string pageItemLayout() {
     // Each word by its field's own name, so a renamed or moved field renames or moves it for the page too.
 #define PAGE_WORD(field) {#field, offsetof(PageItem, field) / 4}
     const nlohmann::json at = {
-        PAGE_WORD(head), PAGE_WORD(x), PAGE_WORD(y), PAGE_WORD(w), PAGE_WORD(h),
-        PAGE_WORD(r), PAGE_WORD(g), PAGE_WORD(b), PAGE_WORD(a), PAGE_WORD(rotation), PAGE_WORD(size),
-        PAGE_WORD(text), PAGE_WORD(textBytes), PAGE_WORD(texture), PAGE_WORD(standIn), PAGE_WORD(texturePixels), PAGE_WORD(textureSize),
+        PAGE_WORD(head),     PAGE_WORD(x),        PAGE_WORD(y),       PAGE_WORD(w),
+        PAGE_WORD(h),        PAGE_WORD(r),        PAGE_WORD(g),       PAGE_WORD(b),
+        PAGE_WORD(a),        PAGE_WORD(rotation), PAGE_WORD(size),    PAGE_WORD(text),
+        PAGE_WORD(textBytes), PAGE_WORD(texture), PAGE_WORD(standIn), PAGE_WORD(texturePixels),
+        PAGE_WORD(textureSize),
     };
 #undef PAGE_WORD
     const nlohmann::json kinds = {
