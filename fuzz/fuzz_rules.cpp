@@ -15,16 +15,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::MemoryAssets assets(fuzz::smallRoomAssets());
     assets.put("scenes/room1.rules.json", std::string(reinterpret_cast<const char*>(data), size));
-    assets.listOnly({"room1.json"});
+    // The ending, where the small room's exit leads: the check holds exits to the scene folder.
+    assets.listOnly({"room1.json", "ending1.json"});
     std::ostringstream out, err;
     const bool checked = app::checkScenes(assets, game::gameTypes(), out, err) == 0;
+    // An exit to a scene the folder lacks is refused by the check alone: loading leaves it to the exit.
+    const bool exitNowhere = !checked && err.str().find("' leads to no scene (scenes/") != std::string::npos;
 
     std::unique_ptr<app::GameRun> run = app::createGame(assets, engine::makeMemoryPreferences());
     engine::Engine& e = *run->engine;
     e.trace().enabled = true;
     if (!app::bootServices(e)) __builtin_trap();
     const bool loaded = e.loadSceneNow("room1");
-    if (checked != loaded) __builtin_trap();
+    if (checked != loaded && !(exitNowhere && loaded)) __builtin_trap();
     if (loaded)
         if (const game::RoomRules* rules = game::roomRules())
             for (const game::TypeRules& t : rules->types)
