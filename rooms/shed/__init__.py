@@ -1,0 +1,1 @@
+"""The garden shed: a second, small room made only as a folder (README.md)."""
