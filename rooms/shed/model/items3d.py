@@ -33,12 +33,13 @@ def thing(n, name):
 SHOW_ITEM = {"ITEM1_1": 1, "ITEM2_1": 2}
 
 
+# Far from the house and from each other: the cloth under a close-up reaches a long way.
 def _closeup_spot(c):
-    return (300.0 + 2.0 * c, 0.0, 40.0)
+    return (300.0 + 2.0 * c, 0.0, 400.0)
 
 
 def _icon_spot(n):
-    return (300.0 + 2.0 * n, 0.0, 44.0)
+    return (300.0 + 2.0 * n, 0.0, 800.0)
 
 
 def _closeups():

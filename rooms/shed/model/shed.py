@@ -34,6 +34,7 @@ def bx(name, x0, y0, z0, x1, y1, z1, colour, **kw):
 
 # ---- the shell: boards, rafters, the door and the window -----------------------------
 
+BOARD_WIDTH = 0.3               # wide boards: few seams, which cost the pictures most of their bytes
 DOOR = (1.05, 1.95, 2.0)         # x from, to; height
 WINDOW = (0.8, 1.8, 0.95, 1.75)  # z from, to; y from, to (west wall)
 
@@ -61,10 +62,10 @@ def walls():
     out.append(bx("shed.sill", -0.06, wy0 - 0.04, w0 - 0.05, 0.07, wy0, w1 + 0.05, P.WOOD))
     h = A.ceiling
     # Boards: north wall seen from the south, east from the west, and so on.
-    out.append(seams("shed.boardsN", (0, 0, 0.0), (1, 0, 0), (0, 1, 0), 3.0, h, 0.2))
-    out.append(seams("shed.boardsE", (3.0, 0, 0.0), (0, 0, 1), (0, 1, 0), 2.6, h, 0.2))
-    out.append(seams("shed.boardsS", (3.0, 0, 2.6), (-1, 0, 0), (0, 1, 0), 3.0, h, 0.2))
-    out.append(seams("shed.boardsW", (0.0, 0, 2.6), (0, 0, -1), (0, 1, 0), 2.6, h, 0.2))
+    out.append(seams("shed.boardsN", (0, 0, 0.0), (1, 0, 0), (0, 1, 0), 3.0, h, BOARD_WIDTH))
+    out.append(seams("shed.boardsE", (3.0, 0, 0.0), (0, 0, 1), (0, 1, 0), 2.6, h, BOARD_WIDTH))
+    out.append(seams("shed.boardsS", (3.0, 0, 2.6), (-1, 0, 0), (0, 1, 0), 3.0, h, BOARD_WIDTH))
+    out.append(seams("shed.boardsW", (0.0, 0, 2.6), (0, 0, -1), (0, 1, 0), 2.6, h, BOARD_WIDTH))
     # Floorboards running north to south.
     out.append(decal("shed.floorboards", (0, 0, 0), (1, 0, 0), (0, 0, 1),
                      [rect_uv(u, 0, u + 0.01, 2.6) for u in frange(0.25, 3.0, 0.25)], P.SHADOW, lift=0.002)
@@ -72,7 +73,7 @@ def walls():
     # Rafters and a ridge beam under the boards of the roof.
     for k, x in enumerate(frange(0.35, 3.0, 0.75)):
         out.append(bx("shed.rafter%d" % k, x, h - 0.14, 0.0, x + 0.08, h, 2.6, RAFTER))
-    out.append(bx("shed.beam", 0.0, h - 0.2, 1.25, 3.0, h - 0.1, 1.35, RAFTER))
+    out.append(bx("shed.beam", 0.0, h - 0.14, 1.25, 3.0, h - 0.04, 1.35, RAFTER))
     # Corner posts.
     for k, (x, z) in enumerate(((0, 0), (2.9, 0), (2.9, 2.5), (0, 2.5))):
         out.append(bx("shed.post%d" % k, x, 0, z, x + 0.1, h, z + 0.1, P.WOOD_DARK))
@@ -124,7 +125,7 @@ def lamp():
     x, z = 1.5, 1.3
     # Hung high: from the door's end of the shed it stays above the door.
     y = 1.98
-    return [cylinder("lamp.flex", (x, y + 0.14, z), 0.006, A.ceiling - 0.2 - y - 0.14, P.SHADOW, segments=4),
+    return [cylinder("lamp.flex", (x, y + 0.14, z), 0.006, A.ceiling - 0.14 - y - 0.14, P.SHADOW, segments=4),
             cylinder("lamp.shade", (x, y, z), 0.2, 0.14, P.TEAL, top_radius=0.05, caps=(False, True)),
             sphere("lamp.bulb", (x, y, z), 0.045, P.GLOW, rings=5, segments=10).styled(glow=1.0)]
 
