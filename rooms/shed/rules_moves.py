@@ -30,7 +30,7 @@ USES = {
     ],
     # The key turns, the door swings open and the player steps out.
     "Item2use1zarn": [
-        row(["F12", "!F103"], "set 103", "set 22", "clear 12", "hide Waku2", "sound 4", "sound 14", "exit ending1"),
+        row(["F12", "!F103"], "set 103", "set 22", "clear 12", "hide Waku2", "sound 4", "exit ending1"),
         row(["!F103"], "sound 12"),
     ],
 }

@@ -77,4 +77,5 @@ def _icon_shot(n):
 
 
 SHOTS = {show: _closeup_shot(show) for show, _, _ in CLOSEUPS}
-SHOTS.update({"icon%d_1" % n: _icon_shot(n) for n in BEARING})
+# Pictures other than views and close-ups go by their whole name.
+SHOTS.update({"shed/items/icon%d_1" % n: _icon_shot(n) for n in BEARING})

@@ -158,7 +158,7 @@ def bench():
 def pot():
     x, y, z = POT
     out = [cylinder("pot.body", (x, y, z), 0.15, 0.28, TERRACOTTA, top_radius=0.19, segments=20, caps=(True, False)),
-           cylinder("pot.rim", (x, y + 0.26, z), 0.205, 0.05, TERRACOTTA_DARK, segments=20, caps=(False, False))]
+           cylinder("pot.rim", (x, y + 0.26, z), 0.196, 0.045, TERRACOTTA_DARK, segments=20, caps=(False, False))]
     out.append(cylinder("pot.soil", (x, y + 0.24, z), 0.185, 0.005, SOIL, segments=20, caps=(False, True)))
     # A dry stalk: nothing grows in it, the soil was put there for something else.
     out.append(cylinder("pot.stalk", (x + 0.05, y + 0.245, z - 0.03), 0.008, 0.22, "#8a7a4a", segments=5))
@@ -196,12 +196,17 @@ def chest():
     out.append(join("chest.lid", bx("chest.lid.board", x0 - 0.02, h, z0 - 0.02, x1 + 0.02, h + 0.07, z1, CHEST),
                     bx("chest.lid.hasp", 1.45, h - 0.12, z0 - 0.03, 1.55, h + 0.05, z0 - 0.01, BAND),
                     when=["!shed_chest_open"]))
-    out.append(join("chest.padlock",
-                    bx("chest.padlock.body", 1.41, h - 0.24, z0 - 0.07, 1.59, h - 0.1, z0 - 0.02, P.BRASS),
-                    *[bx("chest.padlock.dial%d" % (k + 1), 1.425 + 0.05 * k, h - 0.21, z0 - 0.075, 1.47 + 0.05 * k,
-                         h - 0.14, z0 - 0.068, P.IRON_DARK) for k in range(3)],
-                    cylinder("chest.padlock.shackle", (1.5, h - 0.1, z0 - 0.045), 0.045, 0.07, P.STEEL, segments=10),
-                    when=["!shed_chest_open"]))
+    # (its body, dials and shackle are parts of their own: the dials and the answer lie on them)
+    shut = ["!shed_chest_open"]
+    out.append(bx("chest.padlock.body", 1.41, h - 0.24, z0 - 0.07, 1.59, h - 0.1, z0 - 0.02, P.BRASS, when=shut))
+    out += [bx("chest.padlock.dial%d" % (k + 1), 1.425 + 0.05 * k, h - 0.21, z0 - 0.075, 1.47 + 0.05 * k, h - 0.14,
+               z0 - 0.068, P.IRON_DARK, when=shut) for k in range(3)]
+    y, z = h - 0.1, z0 - 0.05
+    out.append(join("chest.padlock.shackle",
+                    bx("chest.padlock.shackle.left", 1.44, y, z - 0.008, 1.458, y + 0.07, z + 0.008, P.STEEL),
+                    bx("chest.padlock.shackle.right", 1.542, y, z - 0.008, 1.56, y + 0.07, z + 0.008, P.STEEL),
+                    bx("chest.padlock.shackle.top", 1.44, y + 0.07, z - 0.008, 1.56, y + 0.088, z + 0.008, P.STEEL),
+                    when=shut))
     # ...or thrown back against the wall, the padlock hanging open, and the key inside.
     out.append(join("chest.open",
                     bx("chest.open.lid", x0 - 0.02, h, z1 - 0.02, x1 + 0.02, h + 0.5, z1 + 0.05, CHEST),
@@ -275,9 +280,9 @@ SHOTS = {
             state_overlays={"Kesi2": {"shed_chest_open": True}}),
     4: Shot(AREA, wall((0.0, 1.2, 1.1), (2.6, 1.55, 1.3)), spots={"Trowel": "trowel"},
             state_overlays={"Kesi3": {"shed_trowel_taken": True}}),
-    5: Shot(AREA, Camera((2.2, 1.55, 1.33), (POT[0], POT[1] + 0.2, POT[2]), 40), spots={"Pot": "pot"},
+    5: Shot(AREA, Camera((2.05, 1.5, 1.3), (POT[0], POT[1] + 0.17, POT[2]), 44), spots={"Pot": "pot"},
             state_overlays={"Kesi4": {"shed_pot_dug": True}}),
-    6: Shot(AREA, Camera((1.5, 0.8, 1.35), (1.5, 0.4, 2.0), 40), dials=["chest.padlock.dial%d" % k for k in (1, 2, 3)],
+    6: Shot(AREA, Camera((1.5, 0.62, 1.5), (1.5, 0.4, 1.93), 40), dials=["chest.padlock.dial%d" % k for k in (1, 2, 3)],
             answer="chest.padlock.shackle"),
     7: Shot(AREA, Camera((1.5, 1.35, 1.45), (1.5, 0.45, 2.25), 52), state=frozenset({"shed_chest_open", "shed_key_seen"}),
             spots={"Key": "chest.key"}, state_overlays={"Kesi5": {"shed_key_taken": True}}),
