@@ -75,6 +75,9 @@ class Room:
             try:
                 with open(self.drawn_file, encoding="utf-8") as f:
                     self._modules["#drawn"] = json.load(f)
+            except FileNotFoundError:
+                # A room never drawn yet: its first picture build measures it.
+                self._modules["#drawn"] = {"views": {}, "closeups": {}}
             except (OSError, ValueError) as e:
                 raise RoomError("room %s: cannot read %s (%s): build the room's pictures"
                                 % (self.name, self.rel(self.drawn_file), e))
