@@ -34,3 +34,7 @@ USES = {
         row(["!F103"], "sound 12"),
     ],
 }
+
+# The buttons that close the story and how-to-play windows (room1's menus) a first visit
+# opens over the start view (the solver closes them before it plays).
+GREETING = ["storywindowCloseButton", "HowtoCloseButton"]
