@@ -92,8 +92,8 @@ std::string levelDataFault(const std::string& asset, const engine::SceneDesc& sc
         for (const auto& component : object.components)
             for (const engine::FieldInfo* field : component.type->everyField()) {
                 if (!line.empty() || !field->levelData) continue;
-                // A field the scene leaves out names no asset, as the component finds when it reads.
-                const std::string data = component.fields.value(field->name, std::string());
+                // A field the scene leaves out names the file beside the scene, or none, as the component finds.
+                const std::string data = engine::levelDataAsset(*field, component.fields, scene.name);
                 const std::optional<std::string> text = platform.readAsset(data);
                 const std::string fault = text ? field->levelData(*text, data) : data + ": no such asset";
                 if (!fault.empty())

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/frontend/fade_manager.h"
+#include "game/inventory/closeup_strip.h"
 #include "game/room/room_rules.h"
 #include "game/room/view_strip.h"
 #include "game/sound/bgm_manager.h"
@@ -14,8 +15,6 @@ namespace app {
 using nlohmann::json;
 
 namespace {
-
-constexpr float kCloseupPitch = 2500;
 
 json flagList(const std::vector<bool>* flags) {
     json out = json::array();
@@ -63,7 +62,7 @@ json stateDump(engine::Engine& e, bool take) {
     const int lastView = room ? room->views : INT_MAX;
     const int lastCloseup = room ? static_cast<int>(room->closeups.size()) - 1 : INT_MAX;
     d["view"] = stripIndex(e.find("PanelRooms"), game::kViewPitch, 1, lastView, true);
-    d["closeup"] = stripIndex(e.find("PanelItems"), kCloseupPitch, 0, lastCloseup, false);
+    d["closeup"] = stripIndex(e.find("PanelItems"), game::kCloseupPitch, 0, lastCloseup, false);
     d["sounds"] = channel("sounds");
     if (music && music->AudioSource_BGM && music->AudioSource_BGM->audio) {
         const auto& a = *music->AudioSource_BGM->audio;

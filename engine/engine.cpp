@@ -137,6 +137,9 @@ void Engine::instantiate(const SceneDesc& scene) {
     };
     for (auto& p : created) {
         for (const auto& [key, value] : p.desc->fields.items()) p.desc->type->field(key)->assign(*p.component, value, resolve);
+        for (const FieldInfo* f : p.desc->type->everyField())
+            if (!f->besideScene.empty() && !p.desc->fields.contains(f->name))
+                f->assign(*p.component, levelDataAsset(*f, p.desc->fields, scene.name), resolve);
         components_.push_back(p.component);
         if (p.desc->type->hasUpdate) updaters_.push_back(p.component);
         if (p.desc->type->hasGui) guiPass_.push_back(p.component);

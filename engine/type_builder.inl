@@ -92,9 +92,11 @@ TypeBuilder<T>& TypeBuilder<T>::field(const std::string& name, std::string T::*m
 template <class T>
 TypeBuilder<T>& TypeBuilder<T>::levelData(
     const std::string& name, std::string T::*member,
-    std::function<std::string(const std::string& text, const std::string& asset)> reader) {
+    std::function<std::string(const std::string& text, const std::string& asset)> reader,
+    const std::string& besideScene) {
     info_.fields.push_back(detail::plainField(name, FieldKind::Text, member));
     info_.fields.back().levelData = std::move(reader);
+    info_.fields.back().besideScene = besideScene;
     return *this;
 }
 template <class T>

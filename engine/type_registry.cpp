@@ -1,5 +1,6 @@
 #include "engine/type_registry.h"
 
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -71,6 +72,11 @@ std::string familyName(const char* pattern, int n) {
     char buf[64];
     std::snprintf(buf, sizeof buf, pattern, n);
     return buf;
+}
+
+std::string levelDataAsset(const FieldInfo& field, const nlohmann::json& fields, const std::string& scene) {
+    if (fields.contains(field.name)) return fields[field.name].is_string() ? fields[field.name].get<std::string>() : "";
+    return field.besideScene.empty() ? "" : "scenes/" + scene + field.besideScene;
 }
 
 }  // namespace engine

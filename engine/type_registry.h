@@ -41,7 +41,14 @@ struct FieldInfo {
     // component's reader, so that the scene check refuses what it would refuse
     // (the data's text and asset name in; "" or the fault line out).
     std::function<std::string(const std::string& text, const std::string& asset)> levelData;
+    // Level data the scene leaves out lies beside the scene, as its rules do: scenes/NAME plus
+    // this (".hints.json"), so every room that shares the menus reads its own. "" for none.
+    std::string besideScene;
 };
+
+// The asset a level-data field of a component names in scene NAME: the scene's own text, or
+// the file beside the scene; "" when it names none.
+std::string levelDataAsset(const FieldInfo& field, const nlohmann::json& fields, const std::string& scene);
 
 enum class ArgKind { None, Int, Float };
 
@@ -131,7 +138,8 @@ public:
     TypeBuilder& field(const std::string& name, std::string T::*member);
     // A text naming an asset of level data, and the reader that finds its faults.
     TypeBuilder& levelData(const std::string& name, std::string T::*member,
-                           std::function<std::string(const std::string& text, const std::string& asset)> reader);
+                           std::function<std::string(const std::string& text, const std::string& asset)> reader,
+                           const std::string& besideScene = "");
     TypeBuilder& field(const std::string& name, std::vector<std::string> T::*member, size_t exactLength = 0);
     TypeBuilder& field(const std::string& name, std::vector<int> T::*member, size_t exactLength = 0);
 

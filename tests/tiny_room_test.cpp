@@ -109,9 +109,10 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
     struct Case {
         const char* what;
         std::function<void(json& rules)> breakRules;  // null: the rules stay
-        std::string hints;  // the guide's table; "" for no guide, "none" for a guide that names none
+        std::string hints;  // the guide's table; "" for no guide, "none" for a guide that names none (it reads the one beside its scene)
         const char* said;
         std::function<void(json& scene)> breakScene = nullptr;
+        bool named = true;  // the guide names its table; else it reads the one beside its scene
     } cases[] = {
         {"an empty condition", [](json& r) { r["types"][0]["handlers"][1]["rows"][0]["if"][0] = ""; }, "",
          "tiny.rules.json: Moves.Idou01zarn row 1: unknown condition ''"},
@@ -121,12 +122,14 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
          [](json& r) { r["types"][5]["handlers"][1]["rows"][0]["do"] = {"later Opened 0", "later Opened 0"}; }, "",
          "tiny.rules.json: Zarnbox1Answer.Opened row 1: delayed calls without bound"},
         {"a good table", nullptr, good, ""},
+        {"a good table beside the scene, the guide naming none", nullptr, good, "", nullptr, false},
         {"a flag number that wraps", nullptr,
          R"({"fallback":["f","f","f"],"flags":[4294967297],"steps":[["A",["n","n","n"],["a","a","a"],"0"]]})",
          "scenes/tiny.hints.json: flags: 4294967297 is not a progress flag listed once"},
         {"a key given twice", nullptr, R"({"flags":[1],)" + good.substr(1),
          "scenes/tiny.hints.json: not valid JSON: key 'flags' is given twice"},
-        {"a guide that names no table", nullptr, "none", ": : no such asset"},
+        {"a guide that names no table, with none beside its scene", nullptr, "none",
+         "scenes/tiny.hints.json: no such asset"},
         {"nesting 200,000 deep", nullptr, "{\"fallback\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
          "scenes/tiny.hints.json: not valid JSON: nested deeper than 64 levels"},
         {"a code digit beyond the dials' values", nullptr, "",
@@ -177,7 +180,7 @@ TEST(TinyRoom, TheSceneCheckRefusesTheLevelDataLoadingRefuses) {
             if (c.hints != "none") std::ofstream(dir + "/scenes/tiny.hints.json") << c.hints;
             rewrite("tiny.json", [&](json& scene) {
                 json fields = json::object();
-                if (c.hints != "none") fields["hints"] = "scenes/tiny.hints.json";
+                if (c.hints != "none" && c.named) fields["hints"] = "scenes/tiny.hints.json";
                 scene["objects"].push_back(
                     {{"name", hinted}, {"components", {{{"type", "HintGuide"}, {"fields", fields}}}}});
             });

@@ -73,7 +73,7 @@ void registerScreenBehaviours(engine::TypeRegistry& types) {
     types.add<SysInfo>("SysInfo");
     types.add<OrientationNotice>("OrientationNotice").field("Notice", &OrientationNotice::Notice);
     types.add<HintGuide>("HintGuide")
-        .levelData("hints", &HintGuide::hints, hintTableFault)
+        .levelData("hints", &HintGuide::hints, hintTableFault, ".hints.json")
         .field("NudgeText", &HintGuide::NudgeText)
         .field("AnswerText", &HintGuide::AnswerText)
         .field("AnswerButton", &HintGuide::AnswerButton)

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Prints what the shipped pictures and assets weigh, per kind, and exits 1
 when a budget is broken: each room view, all pictures together, all assets.
+A room kept out of the web site (rooms/NAME/__init__.py: SHIPPED = False) is
+weighed on a line of its own and counts in neither total.
 
     python3 -m tools.art.budget
 """
@@ -21,6 +23,24 @@ def folder_bytes(path):
     return sum(os.path.getsize(os.path.join(d, f)) for d, _, files in os.walk(path) for f in files)
 
 
+def kept_out(repo):
+    """What the rooms kept out of the site put under assets/ (a scratch checkout has none)."""
+    if not os.path.isdir(os.path.join(repo.root, "rooms")):
+        return []
+    from tools.room import folder  # the checkout's rooms; a scratch copy of the tools may have no tools/room
+    return folder.kept_out() if os.path.abspath(repo.root) == folder.ROOT else []
+
+
+def kept_out_bytes(repo):
+    art = assets = 0
+    for rel in kept_out(repo):
+        path = os.path.join(repo.assets, *rel.rstrip("/").split("/"))
+        n = folder_bytes(path) if os.path.isdir(path) else os.path.getsize(path) if os.path.isfile(path) else 0
+        assets += n
+        art += n if rel.startswith("art/") else 0
+    return art, assets
+
+
 def table(rows):
     widths = [max(len(str(r[i])) for r in rows) for i in range(len(rows[0]))]
     return "\n".join("  ".join(str(c).ljust(w) if i == 0 else str(c).rjust(w) for i, (c, w) in
@@ -37,10 +57,12 @@ def main(argv=None):
         print("budget: %s" % fault, file=sys.stderr)
         return 1
     by_kind, faults = {}, []
+    unshipped = tuple(rel[len("art/"):] for rel in kept_out(repo) if rel.startswith("art/"))
     for name, entry in sorted(manifest["pictures"].items()):
         path = repo.webp(name)
         size = os.path.getsize(path) if os.path.isfile(path) else 0
-        by_kind.setdefault(entry.get("kind", "?"), []).append(size)
+        if not (unshipped and name.startswith(unshipped)):
+            by_kind.setdefault(entry.get("kind", "?"), []).append(size)
         if entry.get("kind") == "view" and size >= VIEW_MAX:
             faults.append("view %s is %s KB, over %s KB" % (name, pi.size_kb(size), pi.size_kb(VIEW_MAX)))
     rows = [("kind", "count", "total KB", "max KB", "average KB")]
@@ -48,14 +70,17 @@ def main(argv=None):
         sizes = by_kind[kind]
         rows.append((kind, len(sizes), pi.size_kb(sum(sizes)), pi.size_kb(max(sizes)),
                      pi.size_kb(sum(sizes) / len(sizes))))
-    pictures, sound, assets = folder_bytes(repo.art), folder_bytes(os.path.join(repo.assets, "sound")), \
-        folder_bytes(repo.assets)
+    kept_art, kept = kept_out_bytes(repo)
+    pictures, sound, assets = folder_bytes(repo.art) - kept_art, folder_bytes(os.path.join(repo.assets, "sound")), \
+        folder_bytes(repo.assets) - kept
     print(table(rows) if len(rows) > 1 else "no pictures in %s yet" % repo.rel(repo.manifest))
     print()
     lines = [("all pictures (assets/art)", pictures, PICTURES_MAX), ("sound (assets/sound)", sound, SOUND_MAX),
              ("all assets (assets/)", assets, ASSETS_MAX)]
-    print(table([("budget", "KB", "limit KB", "")] +
-                [(what, pi.size_kb(n), pi.size_kb(limit), "ok" if n < limit else "OVER") for what, n, limit in lines]))
+    rows = [(what, pi.size_kb(n), pi.size_kb(limit), "ok" if n < limit else "OVER") for what, n, limit in lines]
+    if kept:
+        rows.append(("rooms kept out of the site", pi.size_kb(kept), "-", ""))
+    print(table([("budget", "KB", "limit KB", "")] + rows))
     if pictures >= PICTURES_MAX:
         faults.append("all pictures are %s KB, over %s KB" % (pi.size_kb(pictures), pi.size_kb(PICTURES_MAX)))
     if sound >= SOUND_MAX:

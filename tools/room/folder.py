@@ -65,6 +65,19 @@ class Room:
         return importlib.import_module(self.package)
 
     @property
+    def shipped(self):
+        """Whether the web site carries the room: a room made to prove the tools says SHIPPED = False,
+        and then weighs nothing in what a phone downloads."""
+        return getattr(self.info, "SHIPPED", True)
+
+    def outputs(self):
+        """What the room's build puts under assets/, relative to it: its pictures' folder (when its
+        names have one of their own) and its scene files."""
+        out = ["art/" + self.pictures] if self.pictures else []
+        return out + [os.path.relpath(p, os.path.join(ROOT, "assets")).replace(os.sep, "/")
+                      for p in (self.scene_file, self.rules_file, self.hints_file, self.narration_file)]
+
+    @property
     def pictures(self):
         """What the room's picture names begin with under assets/art/: NAME/ unless the room says."""
         return getattr(self.info, "PICTURES", self.name + "/")
@@ -75,6 +88,9 @@ class Room:
             try:
                 with open(self.drawn_file, encoding="utf-8") as f:
                     self._modules["#drawn"] = json.load(f)
+            except FileNotFoundError:
+                # A room never drawn yet: its first picture build measures it.
+                self._modules["#drawn"] = {"views": {}, "closeups": {}}
             except (OSError, ValueError) as e:
                 raise RoomError("room %s: cannot read %s (%s): build the room's pictures"
                                 % (self.name, self.rel(self.drawn_file), e))
@@ -84,3 +100,17 @@ class Room:
 def names():
     """Every room folder, by name."""
     return sorted(n for n in os.listdir(ROOMS) if NAME.match(n) and os.path.isfile(os.path.join(ROOMS, n, "__init__.py")))
+
+
+def kept_out():
+    """What the rooms kept out of the site put under assets/ (Room.outputs), one path a line."""
+    return [path for name in names() if not Room(name).shipped for path in Room(name).outputs()]
+
+
+if __name__ == "__main__":
+    # python3 -m tools.room.folder --kept-out: for the site's build, which is no part of the package.
+    import sys
+    if sys.argv[1:] != ["--kept-out"]:
+        sys.exit("usage: python3 -m tools.room.folder --kept-out")
+    for path in kept_out():
+        print(path)

@@ -358,8 +358,11 @@ private:
                     const std::vector<Target> withItem = targetsAt(s, &t);
                     for (const Target& u : withItem)
                         if (std::find(slots.begin(), slots.end(), u.object) == slots.end() &&
-                            reads(*u.object, selection))
+                            reads(*u.object, selection)) {
                             step({&t, &u});
+                            // An item used on a door can leave the room: its objects are gone.
+                            if (rebuilt_) return false;
+                        }
                 }
                 // A lock whose dials are all on the screen: turn them to its code and press its answer.
                 for (size_t l = 0; l < graph_.locks; ++l) {

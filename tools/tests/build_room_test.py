@@ -1,4 +1,4 @@
-"""The room build's --verify on a scratch copy of the checkout (room1, its tools and assets),
+"""The room build's --verify on a scratch copy of the checkout (its rooms, tools and assets),
 with a stand-in for the solver: a current room passes through every step in order; each kind
 of stale output fails at its step with one line naming it, and nothing is written.
 
@@ -35,7 +35,10 @@ class VerifyTest(unittest.TestCase):
         # The tools folder's own tests are no picture input, but their folder lies beside them.
         os.makedirs(os.path.join(cls.root, "rooms"))
         shutil.copy(os.path.join(ROOT, "rooms", "__init__.py"), os.path.join(cls.root, "rooms"))
-        shutil.copytree(os.path.join(ROOT, "rooms", "room1"), os.path.join(cls.root, "rooms", "room1"), ignore=skip)
+        # Every room: the pictures of all rooms share one manifest.
+        for name in os.listdir(os.path.join(ROOT, "rooms")):
+            if os.path.isfile(os.path.join(ROOT, "rooms", name, "__init__.py")):
+                shutil.copytree(os.path.join(ROOT, "rooms", name), os.path.join(cls.root, "rooms", name), ignore=skip)
         for folder in ("assets/scenes", "assets/art", "assets/narration"):
             shutil.copytree(os.path.join(ROOT, folder), os.path.join(cls.root, folder))
         os.makedirs(os.path.join(cls.root, "tests", "scripts"))

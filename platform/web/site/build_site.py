@@ -58,8 +58,25 @@ def run(*cmd):
         raise Fault("%s: %s" % (" ".join(cmd[:2]), (done.stderr or done.stdout).strip().splitlines()[-1:]))
 
 
-def copy_tree_files(src, dst, pattern):
+def kept_out():
+    """What the rooms kept out of the site put under assets/ ("art/shed/", "scenes/shed.json", …):
+    a room made to prove the tools is played natively, never downloaded to a phone."""
+    done = subprocess.run(["/usr/bin/python3", "-m", "tools.room.folder", "--kept-out"], cwd=ROOT,
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        raise Fault("tools.room.folder: %s" % (done.stderr or done.stdout).strip().splitlines()[-1:])
+    return tuple(done.stdout.split())
+
+
+def shipped(path, kept):
+    rel = os.path.relpath(path, ASSETS).replace(os.sep, "/")
+    return not any(rel == k or (k.endswith("/") and rel.startswith(k)) for k in kept)
+
+
+def copy_tree_files(src, dst, pattern, kept=()):
     for path in glob.glob(os.path.join(src, pattern), recursive=True):
+        if not shipped(path, kept):
+            continue
         rel = os.path.relpath(path, src)
         os.makedirs(os.path.dirname(os.path.join(dst, rel)), exist_ok=True)
         shutil.copy2(path, os.path.join(dst, rel))
@@ -87,10 +104,10 @@ def flags(site):
     return ["flags/" + c for c in codes]
 
 
-def pictures(site):
-    copy_tree_files(os.path.join(ASSETS, "art"), os.path.join(site, "art"), "**/*.webp")
+def pictures(site, kept):
+    copy_tree_files(os.path.join(ASSETS, "art"), os.path.join(site, "art"), "**/*.webp", kept)
     names = [os.path.relpath(p, ASSETS + "/art")[:-len(".webp")]
-             for p in glob.glob(os.path.join(ASSETS, "art", "**", "*.webp"), recursive=True)]
+             for p in glob.glob(os.path.join(ASSETS, "art", "**", "*.webp"), recursive=True) if shipped(p, kept)]
     return sorted(names + flags(site))
 
 
@@ -204,11 +221,12 @@ def icons(site):
             os.path.join(out, "icon-%d.png" % size))
 
 
-def scene_data(site, picture_names):
+def scene_data(site, picture_names, kept):
     """Scenes, rules and settings, and the list of pictures, as one package for the module's file system."""
     with tempfile.TemporaryDirectory() as tmp:
         data = os.path.join(tmp, "assets")
-        shutil.copytree(os.path.join(ASSETS, "scenes"), os.path.join(data, "scenes"))
+        shutil.copytree(os.path.join(ASSETS, "scenes"), os.path.join(data, "scenes"),
+                        ignore=lambda d, names: [n for n in names if not shipped(os.path.join(d, n), kept)])
         shutil.copytree(os.path.join(ASSETS, "config"), os.path.join(data, "config"))
         with open(os.path.join(data, "pictures.txt"), "w") as f:
             f.write("\n".join(picture_names) + "\n")
@@ -354,7 +372,8 @@ def main(argv):
     os.makedirs(site)
     try:
         page(module_dir, site)
-        scene_data(site, pictures(site))
+        kept = kept_out()
+        scene_data(site, pictures(site, kept), kept)
         sounds(site)
         fonts(site)
         icons(site)

@@ -260,7 +260,8 @@ def state_pictures(model, key, shot, where):
     if unknown:
         raise ModelError("%s: parts change with %s, which no flags give (rooms/%s/model/states.py)"
                          % (where, ", ".join(unknown), model.room.name))
-    seen = model.places().get(key, set())
+    # A view none of whose states follow flags needs no places (a new room has none yet).
+    seen = model.places().get(key, set()) if free else set()
     try:
         found = variants.groups(parts, shot, free, flags_of, seen, cam, light, shot.size) if seen else []
     except variants.StateError as e:

@@ -1,0 +1,3 @@
+"""The shed has no animations."""
+ANIMATIONS = []
+STEPS = {}

@@ -1,0 +1,35 @@
+"""The chest's padlock: where its dials sit, its code and the clue that gives it away. It is a
+lock of the kind NumberLock declared by the room, named ChestLock (docs/room.md)."""
+from dataclasses import dataclass, field
+
+from tools.room.map_types import OTHERWISE, row
+
+from .model.shed import CODE
+
+
+@dataclass
+class Lock:
+    number: int          # names its scene objects: Lock1Dial01 …, Lock1Answer
+    view: int            # the view the dials and the answer button are on
+    values: int          # values per dial
+    code: list           # what the dials must show, dial by dial
+    pictures: str        # picture family of the dial faces: PICTURES/v
+    clue_view: int
+    clue: str
+    opens: int = 0       # the view its success shows
+    columns: int = 0     # dials per row (0: all in one row)
+    answer: list = field(default_factory=list)   # the answer button's rows
+    opens_public: bool = True
+
+
+# The code opens the chest only once the label is dug up: a code guessed first would skip the
+# pot, and the hints would give the code away before its clue.
+LOCKS = [
+    Lock(1, 6, 10, list(CODE), "lock/digit", 5, "The plant label buried in the pot: 4 7 2", opens=7,
+         answer=[row(["dials", "F101", "!F102"], "sound 4", "sound 7", "set 102", "view 7"), row(OTHERWISE, "sound 5")]),
+]
+KIND = "NumberLock"
+
+
+def lock_type(number):
+    return "ChestLock"
