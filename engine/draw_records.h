@@ -31,7 +31,6 @@ class DrawRecords {
 public:
     // The tree changed shape: the records are made again before their next walk.
     void markStale() { stale_ = true; }
-    bool stale() const { return stale_; }
     // Makes them again from the tree when stale; the storage is kept.
     void update(const std::vector<std::unique_ptr<GameObject>>& roots);
     // Copies o's place into its record, while the records are current.
