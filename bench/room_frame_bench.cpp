@@ -37,8 +37,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // An asset folder like the shipped one whose room holds 99 more copies of its
-// room area (views, pictures, hotspots) beside the first, off the canvas and
-// without components: a hundred times the objects, the same screen.
+// room area (the strips of views and close-ups, with their pictures and
+// hotspots) without components, over the first, each copy's views and
+// close-ups further along its strips than the first's, so the screen is the
+// same: a hundred times the objects, and a walk that meets every copy's
+// strips and passes over their views one by one.
 const std::string& bigRoomAssets() {
     static const std::string root = [] {
         const fs::path shipped = ONEROOM_ASSET_ROOT;
@@ -63,7 +66,8 @@ const std::string& bigRoomAssets() {
         };
         for (int k = 1; k < 100; ++k) {
             nlohmann::json c = copy(copy, area, "Copy" + std::to_string(k) + ".");
-            c["pos"] = {600000.0 * k, -250};
+            for (auto& strip : c["children"])
+                for (auto& place : strip["children"]) place["pos"][0] = place["pos"][0].get<double>() + 600000.0 * k;
             objects.push_back(c);
         }
         std::ofstream(folder / "scenes" / "room1.json") << room.dump();

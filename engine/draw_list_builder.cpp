@@ -47,6 +47,19 @@ inline bool onCanvas(const Rect& rect, float rotation) {
     return overlaps(reach, {0, 0, kCanvasWidth, kCanvasHeight});
 }
 
+// Whether a whole subtree lies off the canvas, so that none of it can be
+// seen. Its reach was summed in other steps than the walk sums a rect in: the
+// margin covers their rounding, which grows with the numbers.
+inline bool offCanvas(const DrawReach& reach, Vec2 centre) {
+    const float margin = 1 + 1e-5f * (std::fabs(centre.x) + std::fabs(centre.y) + (reach.right - reach.left) +
+                                      (reach.bottom - reach.top));
+    const float left = centre.x + reach.left - margin, right = centre.x + reach.right + margin;
+    const float top = centre.y + reach.top - margin, bottom = centre.y + reach.bottom + margin;
+    // A reach that is not a number is never trusted off the canvas.
+    if (!std::isfinite(left + right + top + bottom)) return false;
+    return !(left < kCanvasWidth && 0 < right && top < kCanvasHeight && 0 < bottom);
+}
+
 // 64-bit words mixed in turn; strong enough that a change of look changes it.
 struct Digest {
     uint64_t value = 0x9e3779b97f4a7c15ull;
@@ -104,6 +117,7 @@ public:
     void records(DrawRecords& all) {
         const std::vector<DrawRecord>& records = all.records();
         const std::vector<const GameObject*>& objects = all.objects();
+        const std::vector<DrawReach>& reaches = all.reaches();
         std::vector<DrawRecords::Open>& parents = all.walkStack();
         parents.clear();
         const Vec2 canvasCentre{kCanvasWidth / 2, kCanvasHeight / 2};
@@ -117,6 +131,10 @@ public:
             }
             const Vec2 parent = parents.empty() ? canvasCentre : parents.back().centre;
             const Vec2 centre{parent.x + r.position.x, parent.y + r.position.y};
+            if (r.end > i + 1 && !r.has(DrawRecord::kWalkAlways) && offCanvas(reaches[i], centre)) {
+                i = r.end;
+                continue;
+            }
             if (r.has(DrawRecord::kParts)) {
                 const GameObject& o = *objects[i];
                 const Rect rect{centre.x - r.size.x / 2, centre.y - r.size.y / 2, r.size.x, r.size.y};

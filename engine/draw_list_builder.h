@@ -1,8 +1,9 @@
 #pragma once
 // The draw rules: how each user-interface element looks, turned into the
-// frame's draw list in one walk of the scene's records (draw_records.h). Order is draw order: roots by
-// layer, then depth first, parent before children, later siblings on top; an
-// open drop-down's list above the scene; the GUI pass's commands above all.
+// frame's draw list in one walk of the scene's records (draw_records.h).
+// Order is draw order: roots by layer, then depth first, parent before
+// children, later siblings on top; an open drop-down's list above the scene;
+// the GUI pass's commands above all.
 // Only what reaches the canvas is listed, so only that takes touches.
 #include <memory>
 #include <vector>

@@ -564,15 +564,15 @@ void Engine::checkDrawList(const std::vector<GuiCommand>& gui) const {
     while (i < kept.size() && i < tree.size() && alike(kept[i], tree[i])) ++i;
     // Items alike but digests not: a name or text changed in place, under the kept list's own view of it.
     const std::string where =
-        i == kept.size() && i == tree.size() ? std::string("a picture's name or a text")
+        i == kept.size() && i == tree.size() ? std::string("a picture's name or a text changed in place")
         : [&] {
               const uint64_t id = i < tree.size() ? tree[i].object : kept[i].object;
               const GameObject* o = findById(id);
               return "item " + std::to_string(i) + " of " + std::to_string(tree.size()) + " (" +
-                     (o ? o->name() : std::string("no object")) + ")";
+                     (o ? o->name() : std::string("no object")) + ") differs";
           }();
     throw std::logic_error("frame " + std::to_string(frameCount_) + ": the kept draw list is not the scene's: " + where +
-                           " changed past the setters");
+                           " (a change past the setters, or one the records missed)");
 }
 
 }  // namespace engine

@@ -315,6 +315,46 @@ TEST(EngineDrawList, IsMadeAgainOnlyWhenWhatItShowsChanged) {
     EXPECT_EQ(describe(e), "Inner:Text");
 }
 
+TEST(EngineDrawList, ASubtreeOffTheCanvasIsPassedOverUntilSomeOfItReachesIt) {
+    World w;
+    const json picture = {{"picture", "p"}};
+    w.scene("s", json::array({{{"name", "Far"}, {"pos", {5000, 0}}, {"size", {100, 100}},
+                               {"children", {{{"name", "Kid"}, {"size", {100, 100}}, {"image", picture}},
+                                             {{"name", "Deep"},
+                                              {"children", {{{"name", "Grand"}, {"size", {100, 100}},
+                                                             {"image", picture}}}}}}}}}));
+    w.load("s");
+    engine::Engine& e = w.engine();
+    engine::GameObject& kid = *e.find("Kid");
+    engine::GameObject& grand = *e.find("Grand");
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+        const char* items;
+    };
+    const Case cases[] = {
+        {"none of it in sight", [] {}, [] {}, ""},
+        {"a child moved into sight", [&] { kid.setLocalPosition({-5000, 0, 0}); },
+         [&] { kid.setLocalPosition({}); }, "Kid:Picture*"},
+        {"a child grown into sight", [&] { kid.setSize({10000, 100}); }, [&] { kid.setSize({100, 100}); },
+         "Kid:Picture*"},
+        {"a long child turned until its end reaches it",
+         [&] { kid.setSize({100, 9000}), kid.setRotation(45); },
+         [&] { kid.setRotation(0), kid.setSize({100, 100}); }, "Kid:Picture*"},
+        {"a grandchild moved into sight", [&] { grand.setLocalPosition({-5000, 0, 0}); },
+         [&] { grand.setLocalPosition({}); }, "Grand:Picture*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        w.frames();
+        EXPECT_EQ(describe(e), c.items);
+        c.undo();
+        w.frames();
+        EXPECT_EQ(describe(e), "");
+    }
+}
+
 TEST(EngineDrawList, AChangePastTheSettersIsCaughtWhenChecked) {
     World w;  // checked, as every test's engine is
     w.scene("s", json::array({{{"name", "Pic"}, {"size", {200, 100}}, {"image", {{"picture", "p"}}}}}));
@@ -327,8 +367,10 @@ TEST(EngineDrawList, AChangePastTheSettersIsCaughtWhenChecked) {
         std::function<void()> change;
         const char* said;
     } cases[] = {
-        {"a picture's colour", [&] { const_cast<engine::Image&>(*pic.image).color.a = 0.5f; }, "item 0 of 1 (Pic)"},
-        {"a picture's name", [&] { const_cast<engine::Image&>(*pic.image).picture = "q"; }, "a picture's name or a text changed past"},
+        {"a picture's colour", [&] { const_cast<engine::Image&>(*pic.image).color.a = 0.5f; },
+         "item 0 of 1 (Pic) differs"},
+        {"a picture's name", [&] { const_cast<engine::Image&>(*pic.image).picture = "q"; },
+         "a picture's name or a text changed in place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
