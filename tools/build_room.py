@@ -78,12 +78,15 @@ def proof(room, args):
     args.hints_before = read(room.hints_file)
     with tempfile.TemporaryDirectory(prefix="oneroom-room-") as tmp:
         places = os.path.join(tmp, "places.json")
-        cmd = [args.solver, "--room", room.name, "--hint-texts", room.hint_texts, "--write-places", places]
+        cmd = [args.solver, "--assets", os.path.join(ROOT, "assets"), "--room", room.name,
+               "--hint-texts", room.hint_texts, "--write-places", places]
         if not args.verify:
             cmd.append("--write-hints")
         done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         if done.returncode != 0:
-            why = (done.stderr.strip().splitlines() or ["exit code %d" % done.returncode])
+            ended = "exit code %d" % done.returncode if done.returncode > 0 else \
+                "the solver crashed (signal %d)" % -done.returncode
+            why = done.stderr.strip().splitlines() or [ended]
             raise BuildError("proof: %s" % "; ".join(line.replace("oneroom_solver: ", "") for line in why))
         found = read(places)
     old = read(room.places_file)

@@ -2,7 +2,7 @@
 """Screenshots of every window of the game in English, Japanese and Korean,
 laid out in one sheet per language for review by eye.
 
-    python3 tools/screens_sheet.py [--out DIR] [--binary build/oneroom]   (default build/screens)
+    python3 -m tools.screens_sheet [--out DIR] [--binary build/oneroom]   (default build/screens)
 
 Each language is one run of the window player under Xvfb (xvfb-run, Debian's
 xvfb) with a script of `shot` lines; DIR gets every shot as NAME.LANG.png and

@@ -1,25 +1,10 @@
 """The chest's padlock: where its dials sit, its code and the clue that gives it away. It is a
 lock of the kind NumberLock declared by the room, named ChestLock (docs/room.md)."""
-from dataclasses import dataclass, field
-
 from tools.room.map_types import OTHERWISE, row
 
+from rooms.room1.locks import Lock
+
 from .model.shed import CODE
-
-
-@dataclass
-class Lock:
-    number: int          # names its scene objects: Lock1Dial01 …, Lock1Answer
-    view: int            # the view the dials and the answer button are on
-    values: int          # values per dial
-    code: list           # what the dials must show, dial by dial
-    pictures: str        # picture family of the dial faces: PICTURES/v
-    clue_view: int
-    clue: str
-    opens: int = 0       # the view its success shows
-    columns: int = 0     # dials per row (0: all in one row)
-    answer: list = field(default_factory=list)   # the answer button's rows
-    opens_public: bool = True
 
 
 # The code opens the chest only once the label is dug up: a code guessed first would skip the

@@ -44,7 +44,8 @@ def main():
     inputs = {os.path.relpath(m.__file__, ROOT) for m in list(sys.modules.values())
               if getattr(m, "__file__", None) and os.path.abspath(m.__file__).startswith(ROOT + os.sep)}
     # The places a room's views are seen at decide which pieces of them are drawn.
-    inputs = sorted(inputs | {os.path.relpath(room.places_file, ROOT) for room in measured})
+    inputs = sorted(inputs | {os.path.relpath(room.places_file, ROOT) for room in measured
+                              if os.path.exists(room.places_file)})
     with open(os.path.join(args.out, "index.json"), "w") as f:
         json.dump({"pictures": index, "inputs": inputs}, f, indent=1, sort_keys=True)
     if args.only == "*":

@@ -5,6 +5,8 @@ The model (rooms/NAME/model/) is split by area into modules (`area_bed.py` …),
 its MODULES; each gives its AREA, its parts() and its SHOTS (view number, close-up name or
 picture name → Shot). Its house.py gives the plan (AREAS) and how a view is shot, its
 states.py what each state of a part means in flags."""
+import os
+
 from tools.art import palette as P
 from tools.art.render import vec
 from tools.art.render.camera import Camera
@@ -27,7 +29,10 @@ class ModelError(Exception):
 
 
 def read_places(room):
-    """View → the sets of flags it can be seen at (the solver's places file)."""
+    """View → the sets of flags it can be seen at (the solver's places file). A new room has none
+    until its first proof: its views are drawn as first found, with no pieces over them."""
+    if not os.path.exists(room.places_file):
+        return {}
     try:
         return flag_places.read(room.places_file)
     except (OSError, ValueError, KeyError) as e:
