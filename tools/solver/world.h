@@ -170,7 +170,7 @@ public:
 
 private:
     bool callsRoomOnly(const engine::GameObject& o) const {
-        const game::RoomRules* room = game::roomRules();
+        const game::RoomRules* room = game::roomRules(run_->engine->run());
         if (o.button->onClick.empty()) return false;
         for (const auto& b : o.button->onClick)
             if (!room || !room->find(b.type)) return false;
