@@ -60,7 +60,7 @@ std::string Invariants::check(engine::Engine& engine) {
     const auto& f = progress->flags;
     // The room's selection flags, as its rules give them.
     std::string selected;
-    if (const game::RoomRules* room = game::roomRules())
+    if (const game::RoomRules* room = game::roomRules(engine.run()))
         for (int flag : room->selection)
             if (f[flag]) selected += (selected.empty() ? "F" : ", F") + std::to_string(flag);
     if (selected.find(',') != std::string::npos) return "more than one item selected: " + selected;
