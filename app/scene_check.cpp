@@ -186,7 +186,7 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
             return 1;
         }
         // The rules just read are this scene's: where its exits lead must be a scene.
-        if (const game::RoomRules* rules = game::roomRules())
+        if (const game::RoomRules* rules = game::roomRules(run))
             for (const auto& [where, to] : rules->exits)
                 if (std::find(files.begin(), files.end(), to + ".json") == files.end()) {
                     err << engine::printable(where + ": 'exit " + to + "' leads to no scene (" + kSceneFolder + "/" + to +
