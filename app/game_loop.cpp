@@ -31,9 +31,10 @@ std::vector<std::string> scenesTheGameLoads() {
 
 namespace {
 
-// The progress store the services just created plays room.
+// The progress store the services just created plays room; "" keeps the one their scene names.
 void servicesPlay(engine::Engine& engine, const std::string& room) {
-    if (game::FlagManager* store = game::FlagManager::Peek(engine)) store->room = room;
+    game::FlagManager* store = game::FlagManager::Peek(engine);
+    if (store && !room.empty()) store->room = room;
 }
 
 }  // namespace

@@ -35,11 +35,12 @@ std::vector<std::string> scenesTheGameLoads();
 std::unique_ptr<GameRun> createGame(engine::Platform& platform, std::unique_ptr<engine::Preferences> prefs);
 
 // Starts as the app starts: the first scene with the long-lived services,
-// which play room (the title's start leads to it, its saves are its own).
+// which play room (the title's start leads to it, its saves are its own; ""
+// for the room their scene names, room1 unless it names another).
 // False, with the reason in the engine's log, when it cannot be loaded.
-bool boot(engine::Engine& engine, const std::string& room = game::kFirstRoom);
+bool boot(engine::Engine& engine, const std::string& room = "");
 // Creates the long-lived services unless they live already (a run that starts elsewhere).
-bool bootServices(engine::Engine& engine, const std::string& room = game::kFirstRoom);
+bool bootServices(engine::Engine& engine, const std::string& room = "");
 
 // One frame of dt seconds; false once the app has asked to quit.
 bool frame(engine::Engine& engine, double dt);

@@ -33,7 +33,7 @@ std::string defaultPrefsPath() {
 int main(int argc, char** argv) {
     CLI::App cli{"oneroom: a single-room escape game"};
     bool headless = false, check = false, quiet = false, narrate = false, json = false;
-    std::string script, prefsPath, assets = ONEROOM_ASSET_ROOT, room = game::kFirstRoom;
+    std::string script, prefsPath, assets = ONEROOM_ASSET_ROOT, room;
     double dt = 1.0 / 60;
     std::vector<int> window;
     cli.add_flag("--headless", headless, "Run without a window (fixed frame time, no drawing, no sound)");
@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     cli.add_option("--prefs", prefsPath, "Preferences database (default: on disk in the user's data folder; "
                                          "headless scripts keep them in memory unless given)");
     cli.add_flag("--check", check, "Check every scene file and exit");
-    cli.add_option("--room", room, "The room the title starts and whose progress is saved (default: room1)");
+    cli.add_option("--room", room, "The room the title starts and whose progress is saved (default: room1)")
+        ->check([](const std::string& name) { return name.empty() ? "a room's name" : ""; });
     cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--window", window, "The window's width and height in pixels (a phone on its side: 844 390)")
         ->expected(2)
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
 
     {
         platform::HeadlessPlatform files({assets, quiet});
-        if (const std::string why = app::roomFault(files, room); !why.empty()) {
+        if (const std::string why = room.empty() ? "" : app::roomFault(files, room); !why.empty()) {
             std::cerr << why << '\n';
             return 2;
         }

@@ -55,14 +55,14 @@ bool namesPictures(const engine::FieldInfo& field) {
 
 using PictureVisit = std::function<void(const engine::ObjectDesc& object, const std::string& picture)>;
 
-void forEachPicture(const engine::ObjectDesc& object, const PictureVisit& visit) {
+void forEachPicture(const engine::ObjectDesc& object, const engine::RunContext& run, const PictureVisit& visit) {
     if (object.image && !object.image->picture.empty()) visit(object, object.image->picture);
     if (object.dropdown)
         for (const auto& option : object.dropdown->options)
             if (!option.picture.empty()) visit(object, option.picture);
     for (const auto& component : object.components) {
         for (const auto& [name, value] : component.fields.items()) {
-            const engine::FieldInfo* field = component.type->field(name);
+            const engine::FieldInfo* field = component.type->field(name, run);
             if (!field || !namesPictures(*field)) continue;
             if (value.is_string()) visit(object, value.get<std::string>());
             if (value.is_array())
@@ -70,14 +70,15 @@ void forEachPicture(const engine::ObjectDesc& object, const PictureVisit& visit)
                     if (item.is_string()) visit(object, item.get<std::string>());
         }
     }
-    for (const auto& child : object.children) forEachPicture(child, visit);
+    for (const auto& child : object.children) forEachPicture(child, run, visit);
 }
 
 // The first picture of the scene that cannot be shown as drawn, as one line; "" when none.
-std::string pictureFault(const std::string& asset, const engine::SceneDesc& scene, PictureCheck& check) {
+std::string pictureFault(const std::string& asset, const engine::SceneDesc& scene, const engine::RunContext& run,
+                         PictureCheck& check) {
     std::string line;
     for (const auto& root : scene.roots)
-        forEachPicture(root, [&](const engine::ObjectDesc& object, const std::string& picture) {
+        forEachPicture(root, run, [&](const engine::ObjectDesc& object, const std::string& picture) {
             if (!line.empty()) return;
             if (const std::string& fault = check.fault(picture); !fault.empty())
                 line = engine::printable(asset + ": " + object.name + ": picture " + picture + " " + fault);
@@ -86,11 +87,12 @@ std::string pictureFault(const std::string& asset, const engine::SceneDesc& scen
 }
 
 // The first fault of the level data that the scene's components read themselves; "" when none.
-std::string levelDataFault(const std::string& asset, const engine::SceneDesc& scene, engine::Platform& platform) {
+std::string levelDataFault(const std::string& asset, const engine::SceneDesc& scene, const engine::RunContext& run,
+                           engine::Platform& platform) {
     std::string line;
     std::function<void(const engine::ObjectDesc&)> visit = [&](const engine::ObjectDesc& object) {
         for (const auto& component : object.components)
-            for (const engine::FieldInfo* field : component.type->everyField()) {
+            for (const engine::FieldInfo* field : component.type->everyField(run)) {
                 if (!line.empty() || !field->levelData) continue;
                 // A field the scene leaves out names the file beside the scene, or none, as the component finds.
                 const std::string data = engine::levelDataAsset(*field, component.fields, scene.name);
@@ -106,7 +108,7 @@ std::string levelDataFault(const std::string& asset, const engine::SceneDesc& sc
 }
 
 // The first fault a component type finds in its own scene data (see SceneFaults); "" when none.
-std::string typeFault(const std::string& asset, const engine::SceneDesc& scene) {
+std::string typeFault(const std::string& asset, const engine::SceneDesc& scene, const engine::RunContext& run) {
     std::unordered_map<std::string, const engine::ObjectDesc*> byName;
     std::vector<const engine::ObjectDesc*> inOrder;
     std::function<void(const engine::ObjectDesc&)> index = [&](const engine::ObjectDesc& object) {
@@ -125,7 +127,7 @@ std::string typeFault(const std::string& asset, const engine::SceneDesc& scene) 
     for (const engine::ObjectDesc* object : inOrder)
         for (const auto& component : object->components)
             if (component.type->sceneFaults)
-                if (std::string fault = component.type->sceneFaults(component.type->name, component.fields, calls); !fault.empty())
+                if (std::string fault = component.type->sceneFaults(run, component.type->name, component.fields, calls); !fault.empty())
                     return asset + ": " + object->name + ": " + fault;
     return "";
 }
@@ -145,6 +147,7 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
             return 1;
         }
     PictureCheck pictures(platform);
+    engine::RunContext run;  // the check's own: each scene's rules are read into it as a run would
     int scenes = 0;
     for (const auto& file : files) {
         if (!file.ends_with(".json")) continue;
@@ -165,25 +168,25 @@ int checkScenes(engine::Platform& platform, const engine::TypeRegistry& types, s
             return 1;
         }
         if (!head->contains("scene")) continue;  // fragments and level data: read with their scenes
-        const engine::Result<engine::SceneDesc> scene = engine::readScene(asset, types, read);
+        const engine::Result<engine::SceneDesc> scene = engine::readScene(asset, types, read, run);
         if (!scene) {
             err << scene.error() << '\n';
             return 1;
         }
-        if (const std::string fault = pictureFault(asset, *scene, pictures); !fault.empty()) {
+        if (const std::string fault = pictureFault(asset, *scene, run, pictures); !fault.empty()) {
             err << fault << '\n';
             return 1;
         }
-        if (const std::string fault = levelDataFault(asset, *scene, platform); !fault.empty()) {
+        if (const std::string fault = levelDataFault(asset, *scene, run, platform); !fault.empty()) {
             err << engine::printable(fault) << '\n';
             return 1;
         }
-        if (const std::string fault = typeFault(asset, *scene); !fault.empty()) {
+        if (const std::string fault = typeFault(asset, *scene, run); !fault.empty()) {
             err << engine::printable(fault) << '\n';
             return 1;
         }
         // The rules just read are this scene's: where its exits lead must be a scene.
-        if (const game::RoomRules* rules = game::roomRules())
+        if (const game::RoomRules* rules = game::roomRules(run))
             for (const auto& [where, to] : rules->exits)
                 if (std::find(files.begin(), files.end(), to + ".json") == files.end()) {
                     err << engine::printable(where + ": 'exit " + to + "' leads to no scene (" + kSceneFolder + "/" + to +

@@ -131,7 +131,7 @@ void ScriptPlayer::look() {
 }
 
 engine::Component& ScriptPlayer::liveComponent(const std::string& typeName) {
-    if (!engine_.types().find(typeName)) fail("unknown component type '" + typeName + "'");
+    if (!engine_.types().find(typeName, engine_.run())) fail("unknown component type '" + typeName + "'");
     engine::Component* c = engine_.findFirst(typeName);
     if (!c) fail("no live " + typeName + " in scene '" + engine_.sceneName() + "'");
     return *c;
@@ -141,7 +141,7 @@ const engine::FieldInfo& ScriptPlayer::fieldOf(const std::string& typeField, eng
     auto dot = typeField.find('.');
     if (dot == std::string::npos) fail("'" + typeField + "' is not of the form Type.field");
     engine::Component& c = liveComponent(typeField.substr(0, dot));
-    const engine::FieldInfo* f = c.type().field(typeField.substr(dot + 1));
+    const engine::FieldInfo* f = c.type().field(typeField.substr(dot + 1), engine_.run());
     if (!f) fail(c.type().name + " has no field '" + typeField.substr(dot + 1) + "'");
     if (!f->objects) fail(typeField + " does not refer to scene objects");
     *owner = &c;
@@ -165,9 +165,9 @@ void ScriptPlayer::addBuiltins() {
         auto dot = a[0].find('.');
         if (dot == std::string::npos) fail("'" + a[0] + "' is not of the form Type.Handler");
         engine::HandlerBinding b{a[0].substr(0, dot), a[0].substr(dot + 1), std::nullopt, ""};
-        const engine::TypeInfo* type = e.types().find(b.type);
+        const engine::TypeInfo* type = e.types().find(b.type, e.run());
         if (!type) fail("unknown component type '" + b.type + "'");
-        const engine::MethodInfo* m = type->method(b.method);
+        const engine::MethodInfo* m = type->method(b.method, e.run());
         if (!m || !m->isPublic) fail("unknown handler '" + a[0] + "'");
         if (a.size() == 2) {
             if (m->arg == engine::ArgKind::None) fail(a[0] + " takes no argument");

@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
-#include "game/state/flag_stores.h"
 
 namespace app {
 
@@ -46,7 +45,7 @@ public:
     nlohmann::json snapshot(bool take);
     // Tells the run in plain lines through narrator (kept alive by the caller) instead of printing dumps.
     void narrate(ScriptNarrator* narrator) { narrator_ = narrator; }
-    // The room the services that boot and load create play (the first room unless told).
+    // The room the services that boot and load create play ("" for the one their scene names).
     void playRoom(std::string room) { room_ = std::move(room); }
 
     [[noreturn]] static void fail(const std::string& message, int exitCode = 2) { throw ScriptError{exitCode, message}; }
@@ -85,14 +84,14 @@ private:
     std::map<std::string, Entry> commands_;
     std::vector<Watch> watches_;
     ScriptNarrator* narrator_ = nullptr;
-    std::string room_ = game::kFirstRoom;
+    std::string room_;  // "": the room the services' scene names
     std::filesystem::path scriptFolder_;
 };
 
 // Plays the script at path ('-': standard input) with dumps (or, narrated,
 // plain lines) on stdout and messages on stderr; returns the exit code.
 int runScriptFile(engine::Engine& engine, const std::string& path, bool narrated = false,
-                  const std::string& room = game::kFirstRoom);
+                  const std::string& room = "");
 
 int parseInt(const std::string& s, const char* what);
 double parseNumber(const std::string& s, const char* what);

@@ -58,7 +58,7 @@ json stateDump(engine::Engine& e, bool take) {
     d["flags"] = flagList(progress ? &progress->flags : nullptr);
     d["consent"] = flagList(consent ? &consent->flags : nullptr);
     // A room's rules say how many views and close-ups it has; a scene without them has no bound.
-    const game::RoomRules* room = game::roomRules();
+    const game::RoomRules* room = game::roomRules(e.run());
     const int lastView = room ? room->views : INT_MAX;
     const int lastCloseup = room ? static_cast<int>(room->closeups.size()) - 1 : INT_MAX;
     d["view"] = stripIndex(e.find("PanelRooms"), game::kViewPitch, 1, lastView, true);

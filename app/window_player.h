@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "game/state/flag_stores.h"
-
 namespace app {
 
 struct WindowOptions {
@@ -13,7 +11,7 @@ struct WindowOptions {
     std::string script;  // empty: play by hand
     std::string prefsPath;
     int width = 0, height = 0;  // the window in pixels; zero: fitted to the display
-    std::string room = game::kFirstRoom;  // the room the title starts
+    std::string room;  // the room the title starts; "" for the one the scenes name
 };
 
 std::optional<int> runWindowPlayer(const WindowOptions& options);

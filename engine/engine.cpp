@@ -65,9 +65,8 @@ bool Engine::loadSceneNow(const std::string& name) {
         logError("scene '" + name + "': not a scene name");
         return false;
     }
-    const Result<SceneDesc> read = readScene(sceneAsset(name), types_, [this](const std::string& asset) {
-        return platform_.readAsset(asset);
-    });
+    const Result<SceneDesc> read = readScene(
+        sceneAsset(name), types_, [this](const std::string& asset) { return platform_.readAsset(asset); }, run_);
     if (!read) {
         logError(read.error());
         return false;
@@ -136,8 +135,8 @@ void Engine::instantiate(const SceneDesc& scene) {
         return it == byName.end() ? nullptr : it->second;
     };
     for (auto& p : created) {
-        for (const auto& [key, value] : p.desc->fields.items()) p.desc->type->field(key)->assign(*p.component, value, resolve);
-        for (const FieldInfo* f : p.desc->type->everyField())
+        for (const auto& [key, value] : p.desc->fields.items()) p.desc->type->field(key, run_)->assign(*p.component, value, resolve);
+        for (const FieldInfo* f : p.desc->type->everyField(run_))
             if (!f->besideScene.empty() && !p.desc->fields.contains(f->name))
                 f->assign(*p.component, levelDataAsset(*f, p.desc->fields, scene.name), resolve);
         components_.push_back(p.component);
@@ -340,7 +339,7 @@ void Engine::removeDeadComponents() {
 // ---------------------------------------------------------------- calls
 
 void Engine::invoke(Component& component, const std::string& method, double delaySeconds) {
-    const MethodInfo* m = component.type().method(method);
+    const MethodInfo* m = component.type().method(method, run_);
     if (!m) {
         logError(component.type().name + ": no method '" + method + "' to call later");
         return;
@@ -397,9 +396,9 @@ void Engine::stepRoutines() {
 }
 
 Result<void> Engine::callHandler(const HandlerBinding& b, GameObject* source, std::optional<double> eventValue) {
-    const TypeInfo* type = b.boundType ? b.boundType : types_.find(b.type);
+    const TypeInfo* type = b.boundType ? b.boundType : types_.find(b.type, run_);
     if (!type) return Error{"unknown component type '" + b.type + "'"};
-    const MethodInfo* m = b.boundMethod ? b.boundMethod : type->method(b.method);
+    const MethodInfo* m = b.boundMethod ? b.boundMethod : type->method(b.method, run_);
     if (!m) return Error{"unknown handler '" + b.type + "." + b.method + "'"};
     Component* target = nullptr;
     GameObject* holder = b.target.empty() ? source : find(b.target);

@@ -119,6 +119,7 @@ public:
     Preferences& prefs() { return prefs_; }
     // What this run holds beyond the scene (run_context.h).
     RunContext& run() { return run_; }
+    const RunContext& run() const { return run_; }
     // The device as read from the platform at the top of this frame.
     const DeviceInfo& device() const { return device_; }
     // Reads the device again now: a change made between frames (the scripted player's) shows at once.

@@ -59,13 +59,13 @@ public:
         if (active_ != active) active_ = active, placeChanged();
     }
     void setLocalPosition(Vec3 p) {
-        if (!(position_ == p)) position_ = p, placeChanged();
+        if (position_ != p) position_ = p, placeChanged();
     }
     void setRotation(float degrees) {
         if (rotation_ != degrees) rotation_ = degrees, placeChanged();
     }
     void setSize(Vec2 s) {
-        if (!(size_ == s)) size_ = s, placeChanged();
+        if (size_ != s) size_ = s, placeChanged();
     }
     // The setters of parts do nothing on an object without that part.
     void setPicture(const std::string& name) { set(image_, &Image::picture, name); }
@@ -96,7 +96,7 @@ private:
 
     template <class Part, class V>
     void set(std::optional<Part>& part, V Part::*field, const V& value) {
-        if (part && !((*part).*field == value)) (*part).*field = value, drawChanged();
+        if (part && (*part).*field != value) (*part).*field = value, drawChanged();
     }
     template <class Part>
     std::optional<Part>& partOf() {

@@ -29,6 +29,14 @@ public:
         return *static_cast<T*>(values_.back().value.get());
     }
 
+    // This run's value of type T, or null while none has been made.
+    template <class T>
+    const T* find() const {
+        for (const Value& v : values_)
+            if (v.key == key<T>()) return static_cast<const T*>(v.value.get());
+        return nullptr;
+    }
+
     // The cached single instance of T: null until one is cached, and again
     // once the engine has let it go (forget).
     template <class T>

@@ -23,6 +23,7 @@ struct SceneError : std::runtime_error {
 
 struct Context {
     const TypeRegistry& types;
+    const RunContext& run;  // whose level data names types and handlers
     std::string file;
     std::string object;
     [[noreturn]] void fail(const std::string& what) const {
@@ -230,7 +231,7 @@ ObjectDesc readObject(Context cx, const json& j) {
             if (!c.contains("type")) cx.fail("a component without \"type\"");
             std::string typeName = text(cx, c["type"], "component type");
             ComponentDesc desc;
-            desc.type = cx.types.find(typeName);
+            desc.type = cx.types.find(typeName, cx.run);
             if (!desc.type) cx.fail("unknown component type '" + typeName + "'");
             desc.fields = c.contains("fields") ? c["fields"] : json::object();
             if (!desc.fields.is_object()) cx.fail(typeName + ".fields: expected an object");
@@ -335,9 +336,9 @@ void bindHandlers(const Context& cx, std::vector<HandlerBinding>& list, EventKin
                   const std::multimap<std::string, Indexed>& names, const std::string& what) {
     for (auto& b : list) {
         const std::string name = b.type + "." + b.method;
-        const TypeInfo* type = cx.types.find(b.type);
+        const TypeInfo* type = cx.types.find(b.type, cx.run);
         if (!type) cx.fail(what + ": unknown component type '" + b.type + "' in '" + name + "'");
-        const MethodInfo* m = type->method(b.method);
+        const MethodInfo* m = type->method(b.method, cx.run);
         if (!m) cx.fail(what + ": unknown handler '" + name + "'");
         if (!m->isPublic) cx.fail(what + ": '" + name + "' is not a public handler");
         bool takesArg = m->arg != ArgKind::None;
@@ -371,6 +372,7 @@ constexpr int kMaxIncludeDepth = 8;
 
 struct Reading {
     const TypeRegistry& types;
+    const RunContext& run;
     const AssetReader& read;
     SceneDesc& scene;
     std::vector<std::pair<std::string, size_t>>& rootFiles;
@@ -384,7 +386,7 @@ std::string stemOf(const std::string& asset) {
 }
 
 void readInto(Reading& r, const std::string& asset, int depth) {
-    Context cx{r.types, asset, ""};
+    Context cx{r.types, r.run, asset, ""};
     if (depth > kMaxIncludeDepth) cx.fail("includes nest too deep");
     std::optional<std::string> bytes = r.read(asset);
     if (!bytes) cx.fail("cannot be read");
@@ -427,11 +429,12 @@ void readInto(Reading& r, const std::string& asset, int depth) {
 }
 
 // The scene and its fragments, every name, reference and binding checked; its level data open.
-Result<SceneDesc> readChecked(const std::string& asset, const TypeRegistry& types, const AssetReader& read) {
+Result<SceneDesc> readChecked(const std::string& asset, const TypeRegistry& types, const AssetReader& read,
+                              const RunContext& run) {
     try {
         SceneDesc scene;
         std::vector<std::pair<std::string, size_t>> rootFiles;
-        Reading reading{types, read, scene, rootFiles, {{asset, ""}}};
+        Reading reading{types, run, read, scene, rootFiles, {{asset, ""}}};
         readInto(reading, asset, 0);
 
         std::multimap<std::string, Indexed> names;
@@ -441,17 +444,17 @@ Result<SceneDesc> readChecked(const std::string& asset, const TypeRegistry& type
         for (auto it = names.begin(); it != names.end();) {
             auto last = names.upper_bound(it->first);
             if (std::next(it) != last)
-                Context{types, std::next(it)->second.file, it->first}.fail(
+                Context{types, run, std::next(it)->second.file, it->first}.fail(
                     "name: given to " + std::to_string(std::distance(it, last)) +
                     " objects of the scene (also in " + it->second.file + "); names must be unique");
             it = last;
         }
 
         for (const auto& [o, file] : all) {
-            Context cx{types, file, o->name};
+            Context cx{types, run, file, o->name};
             for (const auto& c : o->components) {
                 for (const auto& [key, value] : c.fields.items()) {
-                    const FieldInfo* f = c.type->field(key);
+                    const FieldInfo* f = c.type->field(key, run);
                     if (!f) cx.fail(c.type->name + ": unknown field '" + key + "'");
                     checkField(cx, *f, value, names);
                 }
@@ -476,11 +479,12 @@ Result<SceneDesc> readChecked(const std::string& asset, const TypeRegistry& type
 
 }  // namespace
 
-Result<SceneDesc> readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read) {
+Result<SceneDesc> readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read,
+                           RunContext& run) {
     // Level data beside the scene (a room's rules) is read first: it names handlers the scene binds.
-    if (std::string fault = types.openScene(asset, read); !fault.empty()) return Error{asset + ": " + fault};
-    Result<SceneDesc> scene = readChecked(asset, types, read);
-    types.closeScene(scene.ok());
+    if (std::string fault = types.openScene(asset, read, run); !fault.empty()) return Error{asset + ": " + fault};
+    Result<SceneDesc> scene = readChecked(asset, types, read, run);
+    types.closeScene(scene.ok(), run);
     return scene;
 }
 

@@ -45,7 +45,9 @@ struct SceneDesc {
 
 // Reads asset ("scenes/room1.json") and the fragments it includes (assets in
 // the same folder) through read, and checks every type, field, handler and
-// reference. Messages name the asset.
-Result<SceneDesc> readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read);
+// reference. Messages name the asset. The level data read with it (a room's
+// rules) goes into run, in force there once the scene has read whole.
+Result<SceneDesc> readScene(const std::string& asset, const TypeRegistry& types, const AssetReader& read,
+                           RunContext& run);
 
 }  // namespace engine

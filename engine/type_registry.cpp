@@ -17,21 +17,21 @@ TypeInfo& TypeRegistry::addInfo(std::unique_ptr<TypeInfo> info) {
     return ref;
 }
 
-std::string TypeRegistry::openScene(const std::string& sceneAsset, const AssetReader& read) const {
+std::string TypeRegistry::openScene(const std::string& sceneAsset, const AssetReader& read, RunContext& run) const {
     if (!faults_.empty()) return faults_.front();
     for (const auto& d : sceneData_) {
-        std::string fault = d.open ? d.open(sceneAsset, read, *this) : "";
+        std::string fault = d.open ? d.open(sceneAsset, read, *this, run) : "";
         if (!fault.empty()) {
-            closeScene(false);
+            closeScene(false, run);
             return fault;
         }
     }
     return "";
 }
 
-void TypeRegistry::closeScene(bool kept) const {
+void TypeRegistry::closeScene(bool kept, RunContext& run) const {
     for (const auto& d : sceneData_)
-        if (d.close) d.close(kept);
+        if (d.close) d.close(kept, run);
 }
 
 std::string TypeRegistry::place(const Where& at) {
@@ -50,10 +50,10 @@ const TypeInfo* TypeRegistry::registered(const std::string& name) const {
     return it == byName_.end() ? nullptr : it->second.get();
 }
 
-const TypeInfo* TypeRegistry::find(const std::string& name) const {
+const TypeInfo* TypeRegistry::find(const std::string& name, const RunContext& run) const {
     if (const TypeInfo* t = registered(name)) return t;
     for (const auto& declared : dataTypes_)
-        if (const TypeInfo* t = declared(name)) return t;
+        if (const TypeInfo* t = declared(run, name)) return t;
     return nullptr;
 }
 

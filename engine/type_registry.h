@@ -16,6 +16,7 @@
 
 #include "engine/asset_reader.h"
 #include "engine/component.h"
+#include "engine/run_context.h"
 
 namespace engine {
 
@@ -62,10 +63,11 @@ struct MethodInfo {
 
 // Handlers and fields that level data names rather than code: asked when the
 // registered ones hold no such name.
+// They are found in the run's level data: two runs may play different rooms.
 struct DataMembers {
-    std::function<const MethodInfo*(const std::string&)> method;
-    std::function<const FieldInfo*(const std::string&)> field;
-    std::function<std::vector<const FieldInfo*>()> fields;  // every data field, for inspection
+    std::function<const MethodInfo*(const RunContext&, const std::string&)> method;
+    std::function<const FieldInfo*(const RunContext&, const std::string&)> field;
+    std::function<std::vector<const FieldInfo*>(const RunContext&)> fields;  // every data field, for inspection
 };
 
 // The handlers ("Type.Handler") that a scene object's button calls; none when it has no button.
@@ -74,8 +76,8 @@ using ButtonCalls = std::function<std::vector<std::string>(const std::string& ob
 // lock's code against its dials, its dials' buttons): "" or the fault line. The
 // scene check asks it with the type's name (one reader serves every type level
 // data declares from it); the component reads the same facts when it is created.
-using SceneFaults =
-    std::function<std::string(const std::string& type, const nlohmann::json& fields, const ButtonCalls& calls)>;
+using SceneFaults = std::function<std::string(const RunContext& run, const std::string& type,
+                                              const nlohmann::json& fields, const ButtonCalls& calls)>;
 
 struct TypeInfo {
     std::string name;
@@ -89,33 +91,37 @@ struct TypeInfo {
     SceneFaults sceneFaults;
     std::string origin;  // where the type was registered
 
-    const FieldInfo* field(const std::string& n) const {
+    // The registered member of that name, else the one the run's level data gives.
+    const FieldInfo* field(const std::string& n, const RunContext& run) const {
         for (const auto& f : fields)
             if (f.name == n) return &f;
-        return data.field ? data.field(n) : nullptr;
+        return data.field ? data.field(run, n) : nullptr;
     }
-    const MethodInfo* method(const std::string& n) const {
+    const MethodInfo* method(const std::string& n, const RunContext& run) const {
         auto it = methods.find(n);
         if (it != methods.end()) return &it->second;
-        return data.method ? data.method(n) : nullptr;
+        return data.method ? data.method(run, n) : nullptr;
     }
-    // The registered fields, then those of level data.
-    std::vector<const FieldInfo*> everyField() const {
+    // The registered fields, then those of the run's level data.
+    std::vector<const FieldInfo*> everyField(const RunContext& run) const {
         std::vector<const FieldInfo*> out;
         for (const auto& f : fields) out.push_back(&f);
         if (data.fields)
-            for (const FieldInfo* f : data.fields()) out.push_back(f);
+            for (const FieldInfo* f : data.fields(run)) out.push_back(f);
         return out;
     }
 };
 
-// Level data read with a scene (a room's rules, beside its scene file). open()
-// reads the data of the scene at scenePath and returns a one-line fault or "";
-// close(kept) ends the read: kept, the data is in force from then on; not kept
-// (the scene failed to read), the data in force before stays so.
+// Level data read with a scene (a room's rules, beside its scene file), kept
+// in the run that reads it. open() reads the data of the scene at scenePath and
+// returns a one-line fault or ""; close(kept) ends the read: kept, the data is
+// in force from then on; not kept (the scene failed to read), the data in
+// force before stays so.
 struct SceneData {
-    std::function<std::string(const std::string& sceneAsset, const AssetReader& read, const class TypeRegistry& types)> open;
-    std::function<void(bool kept)> close;
+    std::function<std::string(const std::string& sceneAsset, const AssetReader& read, const class TypeRegistry& types,
+                              RunContext& run)>
+        open;
+    std::function<void(bool kept, RunContext& run)> close;
 };
 
 class TypeRegistry;
@@ -191,12 +197,12 @@ public:
         return TypeBuilder<T>(addInfo(std::move(info)), *this);
     }
 
-    // A registered type, else one that level data in force declares.
-    const TypeInfo* find(const std::string& name) const;
+    // A registered type, else one that the run's level data in force declares.
+    const TypeInfo* find(const std::string& name, const RunContext& run) const;
     const TypeInfo* registered(const std::string& name) const;
     const TypeInfo* find(std::type_index type) const;
     // Types that level data declares by name (a room's locks and animations), asked after the registered ones.
-    void addDataTypes(std::function<const TypeInfo*(const std::string& name)> find) {
+    void addDataTypes(std::function<const TypeInfo*(const RunContext& run, const std::string& name)> find) {
         dataTypes_.push_back(std::move(find));
     }
     std::vector<std::string> names() const;
@@ -208,8 +214,8 @@ public:
     // Level data read with every scene (see SceneData).
     void addSceneData(SceneData data) { sceneData_.push_back(std::move(data)); }
     // Called by the scene reader: the first fault, or "" once every reader has read.
-    std::string openScene(const std::string& sceneAsset, const AssetReader& read) const;
-    void closeScene(bool kept) const;
+    std::string openScene(const std::string& sceneAsset, const AssetReader& read, RunContext& run) const;
+    void closeScene(bool kept, RunContext& run) const;
 
     // "game/room/register.cpp:20": a registration's place, from the source tree's top folder.
     static std::string place(const Where& at);
@@ -221,7 +227,7 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> refused_;  // a second registration of a name, kept so its builder works
     std::vector<std::string> faults_;
     std::vector<SceneData> sceneData_;
-    std::vector<std::function<const TypeInfo*(const std::string&)>> dataTypes_;
+    std::vector<std::function<const TypeInfo*(const RunContext&, const std::string&)>> dataTypes_;
 };
 
 // Formats a family member name, for example familyName("STAGE%03d", 7) is "STAGE007".

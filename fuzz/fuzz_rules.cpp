@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool loaded = e.loadSceneNow("room1");
     if (checked != loaded && !(exitNowhere && loaded)) __builtin_trap();
     if (loaded)
-        if (const game::RoomRules* rules = game::roomRules())
+        if (const game::RoomRules* rules = game::roomRules(e.run()))
             for (const game::TypeRules& t : rules->types)
                 for (const auto& [name, method] : t.methods)
                     (void)e.callHandler({t.type, name, std::nullopt, ""}, nullptr, std::nullopt);

@@ -23,16 +23,22 @@ using game::HandlerRules;
 using game::Op;
 using game::RuleFamily;
 
-// The room's rules as the game reads them, in force for the registry's lookups.
+// A run whose rules in force are the room's, for the registry's lookups.
+engine::RunContext& run1() {
+    static engine::RunContext run;
+    return run;
+}
+
+// The room's rules as the game reads them.
 const game::RoomRules& room1() {
     static const game::RoomRules* rules = [] {
         const engine::TypeRegistry& types = game::gameTypes();
-        const std::string fault = types.openScene("scenes/room1.json", [](const std::string& asset) {
-            return platform::readAssetFile(ONEROOM_ASSET_ROOT, asset);
-        });
-        types.closeScene(fault.empty());
+        const std::string fault = types.openScene(
+            "scenes/room1.json",
+            [](const std::string& asset) { return platform::readAssetFile(ONEROOM_ASSET_ROOT, asset); }, run1());
+        types.closeScene(fault.empty(), run1());
         if (!fault.empty()) throw std::runtime_error(fault);
-        return game::roomRules();
+        return game::roomRules(run1());
     }();
     return *rules;
 }
@@ -193,10 +199,10 @@ TEST(HandlerTables, AreRegisteredWithTheirAccess) {
     room1();
     const engine::TypeRegistry& types = game::gameTypes();
     for (const RuleFamily* family : everyFamily()) {
-        const engine::TypeInfo* type = types.find(family->type);
+        const engine::TypeInfo* type = types.find(family->type, run1());
         ASSERT_NE(type, nullptr) << family->type;
         for (const HandlerRules& h : family->handlers) {
-            const engine::MethodInfo* m = type->method(h.name);
+            const engine::MethodInfo* m = type->method(h.name, run1());
             if (h.access == Access::Moment) {
                 EXPECT_EQ(m, nullptr) << family->qualifiedName(h) << " is not a method";
                 continue;
@@ -229,15 +235,15 @@ TEST(HandlerTables, RegisterTheViewAndCloseupCopies) {
         {"Zarnbox4Answer", "PushBotton3", true},  {"ItemWaku", "ITEM_CLOSE", true},
     };
     for (const Copy& c : copies) {
-        const engine::TypeInfo* type = types.find(c.type);
+        const engine::TypeInfo* type = types.find(c.type, run1());
         ASSERT_NE(type, nullptr) << c.type;
-        const engine::MethodInfo* m = type->method(c.method);
+        const engine::MethodInfo* m = type->method(c.method, run1());
         ASSERT_NE(m, nullptr) << c.type << "." << c.method;
         EXPECT_EQ(m->isPublic, c.isPublic) << c.type << "." << c.method;
     }
-    EXPECT_EQ(types.find("Zarnbox1Answer")->method("STAGE112"), nullptr) << "lock 1 never moves the strip";
-    EXPECT_EQ(types.find("Zarnbox1Answer")->method("PushBotton13"), nullptr);
-    EXPECT_EQ(types.find("Moves")->method("ITEM11_1"), nullptr);
+    EXPECT_EQ(types.find("Zarnbox1Answer", run1())->method("STAGE112", run1()), nullptr) << "lock 1 never moves the strip";
+    EXPECT_EQ(types.find("Zarnbox1Answer", run1())->method("PushBotton13", run1()), nullptr);
+    EXPECT_EQ(types.find("Moves", run1())->method("ITEM11_1", run1()), nullptr);
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ TEST(RoomRules, ABindingTheRulesDoNotGiveIsALoadFaultNamingTheObject) {
     enginetest::World world(game::gameTypes());
     world.scene("small", smallScene("Moves.Idou02zarn"));
     world.file("small.rules.json", smallRules().dump());
-    const engine::Result<engine::SceneDesc> r = engine::readScene("scenes/small.json", game::gameTypes(), reader(world));
+    const engine::Result<engine::SceneDesc> r = engine::readScene("scenes/small.json", game::gameTypes(), reader(world), world.engine().run());
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error().find("object 'PanelRooms': button.onClick: unknown handler 'Moves.Idou02zarn'"),
               std::string::npos)
@@ -243,7 +243,7 @@ TEST(RoomRules, ABindingTheRulesDoNotGiveIsALoadFaultNamingTheObject) {
 
     // Without a rules file beside it, the scene's rule handlers do not exist at all.
     world.scene("bare", smallScene("Moves.STAGE001"));
-    EXPECT_FALSE(engine::readScene("scenes/bare.json", game::gameTypes(), reader(world)).ok());
+    EXPECT_FALSE(engine::readScene("scenes/bare.json", game::gameTypes(), reader(world), world.engine().run()).ok());
 }
 
 struct Probe : engine::Component {
@@ -267,7 +267,7 @@ TEST(TypeRegistry, ANameRegisteredTwiceIsAFaultNamingBothPlaces) {
     // Every scene read then fails on the first fault: no scene plays with a doubtful registry.
     enginetest::World world(types);
     world.scene("any", json::array());
-    const engine::Result<engine::SceneDesc> r = engine::readScene("scenes/any.json", types, reader(world));
+    const engine::Result<engine::SceneDesc> r = engine::readScene("scenes/any.json", types, reader(world), world.engine().run());
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error().find(types.faults()[0]), std::string::npos) << r.error();
 }

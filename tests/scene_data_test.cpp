@@ -133,7 +133,7 @@ TEST(SceneData, EveryFaultIsOneLineNamingTheFileTheObjectAndTheField) {
         for (const auto& [name, text] : f.more) w.file(name, text);
         const engine::Result<engine::SceneDesc> r = engine::readScene(
             "scenes/bad.json", enginetest::probeTypes(),
-            [&](const std::string& asset) { return w.platform().readAsset(asset); });
+            [&](const std::string& asset) { return w.platform().readAsset(asset); }, w.engine().run());
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.error().find('\n'), std::string::npos) << r.error();
         EXPECT_NO_THROW((void)json(r.error()).dump()) << "not UTF-8: " << json(r.error()).dump(-1, ' ', true, json::error_handler_t::replace);
@@ -164,6 +164,7 @@ TEST(SceneData, IncludesAreReadOnceEachAndBoundedInNumber) {
         const char* scene;
         const char* said;
     } cases[] = {{"scenes/fan.json", "is read already"}, {"scenes/wide.json", "more than 64 files make up the scene"}};
+    engine::RunContext run;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         int reads = 0;
@@ -171,7 +172,7 @@ TEST(SceneData, IncludesAreReadOnceEachAndBoundedInNumber) {
             ++reads;
             auto it = files.find(asset);
             return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
-        });
+        }, run);
         EXPECT_FALSE(r.ok());
         EXPECT_NE(r.error().find(c.said), std::string::npos) << r.error();
         EXPECT_LT(reads, 200);

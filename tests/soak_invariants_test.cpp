@@ -14,7 +14,6 @@ namespace {
 class SoakInvariants : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.reset();  // one engine at a time
         rules = {};
         run = app::createGame(platform, engine::makeMemoryPreferences());
         e().trace().enabled = true;

@@ -108,6 +108,20 @@ TEST_F(SavedFlags, TwoRoomsSavesInOneStoreNeverSeeEachOther) {
     EXPECT_TRUE(game::flag(world.engine(), 4));
 }
 
+// The services' scene may name the room the title starts; its saves are that room's.
+TEST(SavedFlagsOfARoom, TheServicesSceneNamesTheRoomTheRunPlays) {
+    GameFixture world;
+    nlohmann::json services = GameFixture::services();
+    services[0]["components"][0]["fields"] = {{"room", "shed"}};
+    world.scene("services", services);
+    world.load("services");
+    game::FlagManager::Instance(world.engine())->flags[2] = true;
+    game::saveProgress(world.engine());
+    EXPECT_EQ(game::playedRoom(world.engine()), "shed");
+    EXPECT_EQ(world.prefs().getInt("shed.flag002"), 1);
+    EXPECT_FALSE(world.prefs().hasKey("flag002"));
+}
+
 TEST_F(SavedFlags, ResetKeepsTheLengthAndEveryReaderSeesTheNewArray) {
     progress()[42] = true;
     game::FlagManager::Instance(world.engine())->ResetFlags();

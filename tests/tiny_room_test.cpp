@@ -18,7 +18,6 @@
 #include "app/script_player.h"
 #include "engine/engine.h"
 #include "game/game.h"
-#include "game/state/flag_stores.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -43,7 +42,8 @@ struct ScriptedRun {
         engine.trace().enabled = true;
     }
     // "" when every line holds, else what the player said.
-    std::string play(const std::string& text, const std::string& room = game::kFirstRoom) {
+    // room: the room the services play ("" for the one their scene names).
+    std::string play(const std::string& text, const std::string& room = "") {
         std::istringstream script(text);
         std::ostringstream out, err;
         app::ScriptPlayer player(engine, out);

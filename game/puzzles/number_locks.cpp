@@ -89,8 +89,9 @@ bool DialLock::dialsShowCode() const { return codeUsable_ && buttonNumber == cod
 namespace {
 
 // The scene check's reading of a lock: its shape from the rules in force, the rest from the scene file.
-std::string sceneFaults(const std::string& name, const nlohmann::json& fields, const engine::ButtonCalls& calls) {
-    const RoomRules* room = roomRules();
+std::string sceneFaults(const engine::RunContext& run, const std::string& name, const nlohmann::json& fields,
+                        const engine::ButtonCalls& calls) {
+    const RoomRules* room = roomRules(run);
     const TypeRules* rules = room ? room->find(name) : nullptr;
     if (!rules || rules->dials == 0) return "";
     DialLockFacts f{name, rules->dials, rules->values, {}, {}, {}};

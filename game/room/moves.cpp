@@ -22,7 +22,7 @@ void Moves::start() {
 void Moves::Save() { saveProgress(engine()); }
 
 void Moves::shown(PlaceKind kind, int n) {
-    const RoomRules* room = roomRules();
+    const RoomRules* room = roomRules(engine().run());
     if (!room || n < 0) return;
     const std::vector<Neighbours>& all = kind == PlaceKind::View ? room->viewNeighbours : room->closeupNeighbours;
     const size_t at = kind == PlaceKind::View ? n - 1 : n;

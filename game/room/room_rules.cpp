@@ -642,17 +642,13 @@ RulesRead parseRoomRules(const json& data, const std::string& file, const engine
 
 namespace {
 
-// Every rules file read, by its text: components keep pointers into them, so none is let go.
+// Every rules file a run has read, by its text: its components keep pointers
+// into them, so none is let go before the run ends.
 struct Library {
     std::vector<std::pair<std::string, std::shared_ptr<const RoomRules>>> read;
     std::shared_ptr<const RoomRules> inForce, reading;
     bool isReading = false;
 };
-
-Library& library() {
-    static Library lib;
-    return lib;
-}
 
 // "scenes/room1.json" has its rules in "scenes/room1.rules.json".
 std::string rulesBeside(const std::string& sceneAsset) {
@@ -660,8 +656,9 @@ std::string rulesBeside(const std::string& sceneAsset) {
     return stem + ".rules.json";
 }
 
-std::string openRules(const std::string& sceneAsset, const engine::AssetReader& read, const engine::TypeRegistry& types) {
-    Library& lib = library();
+std::string openRules(const std::string& sceneAsset, const engine::AssetReader& read, const engine::TypeRegistry& types,
+                      engine::RunContext& run) {
+    Library& lib = run.get<Library>();
     lib.isReading = true;
     lib.reading = nullptr;
     const std::string asset = rulesBeside(sceneAsset);
@@ -683,8 +680,8 @@ std::string openRules(const std::string& sceneAsset, const engine::AssetReader& 
     return "";
 }
 
-void closeRules(bool kept) {
-    Library& lib = library();
+void closeRules(bool kept, engine::RunContext& run) {
+    Library& lib = run.get<Library>();
     if (lib.isReading && kept) lib.inForce = lib.reading;
     lib.isReading = false;
     lib.reading = nullptr;
@@ -692,39 +689,40 @@ void closeRules(bool kept) {
 
 }  // namespace
 
-const RoomRules* roomRules() {
-    const Library& lib = library();
-    return lib.isReading ? lib.reading.get() : lib.inForce.get();
+const RoomRules* roomRules(const engine::RunContext& run) {
+    const Library* lib = run.find<Library>();
+    if (!lib) return nullptr;
+    return lib->isReading ? lib->reading.get() : lib->inForce.get();
 }
 
 engine::SceneData roomRulesSceneData() { return {openRules, closeRules}; }
 
-const engine::TypeInfo* roomRulesType(const std::string& name) {
-    const RoomRules* room = roomRules();
+const engine::TypeInfo* roomRulesType(const engine::RunContext& run, const std::string& name) {
+    const RoomRules* room = roomRules(run);
     const TypeRules* t = room ? room->find(name) : nullptr;
     return t ? t->declared.get() : nullptr;
 }
 
 engine::DataMembers roomRulesMembers(const std::string& type) {
     engine::DataMembers m;
-    m.method = [type](const std::string& name) -> const engine::MethodInfo* {
-        const RoomRules* room = roomRules();
+    m.method = [type](const engine::RunContext& run, const std::string& name) -> const engine::MethodInfo* {
+        const RoomRules* room = roomRules(run);
         const TypeRules* t = room ? room->find(type) : nullptr;
         if (!t) return nullptr;
         auto it = t->methods.find(name);
         return it == t->methods.end() ? nullptr : &it->second;
     };
-    m.field = [type](const std::string& name) -> const engine::FieldInfo* {
-        const RoomRules* room = roomRules();
+    m.field = [type](const engine::RunContext& run, const std::string& name) -> const engine::FieldInfo* {
+        const RoomRules* room = roomRules(run);
         const TypeRules* t = room ? room->find(type) : nullptr;
         if (!t) return nullptr;
         for (const auto& f : t->fields)
             if (f.name == name) return &f;
         return nullptr;
     };
-    m.fields = [type] {
+    m.fields = [type](const engine::RunContext& run) {
         std::vector<const engine::FieldInfo*> out;
-        const RoomRules* room = roomRules();
+        const RoomRules* room = roomRules(run);
         if (const TypeRules* t = room ? room->find(type) : nullptr)
             for (const auto& f : t->fields) out.push_back(&f);
         return out;

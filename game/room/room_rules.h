@@ -69,13 +69,13 @@ struct RulesRead {
 // and no name may be given twice (in the data, or in the data and the code).
 RulesRead parseRoomRules(const nlohmann::json& data, const std::string& file, const engine::TypeRegistry& types);
 
-// The rules of the scene read last; nullptr for a scene without rules.
-const RoomRules* roomRules();
+// The rules of the scene the run read last; nullptr for a scene without rules.
+const RoomRules* roomRules(const engine::RunContext& run);
 // The registry hook that reads a scene's rules with it.
 engine::SceneData roomRulesSceneData();
-// What a type that takes rules finds by name in the rules in force.
+// What a type that takes rules finds by name in the run's rules in force.
 engine::DataMembers roomRulesMembers(const std::string& type);
 // The type of that name the rules in force declare; nullptr when they declare none.
-const engine::TypeInfo* roomRulesType(const std::string& name);
+const engine::TypeInfo* roomRulesType(const engine::RunContext& run, const std::string& name);
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 void RuleComponent::awake() {
-    const RoomRules* room = roomRules();
+    const RoomRules* room = roomRules(engine().run());
     rules_ = room ? room->find(type().name) : nullptr;
     if (!rules_) engine().logError(type().name + ": the scene's rules give it none; its handlers do nothing");
 }

@@ -18,7 +18,8 @@ class FlagManager : public SingletonComponent<FlagManager> {
 public:
     std::vector<bool> flags = std::vector<bool>(kProgressFlagCount, false);
     // The room these flags are the progress of: the title starts it, and its
-    // saved form is its own (saved_flags.h).
+    // saved form is its own (saved_flags.h). Scene data may name it; a run
+    // told another (oneroom --room NAME) sets it once the services exist.
     std::string room = kFirstRoom;
     void awake() override;
     void ResetFlags() { flags = std::vector<bool>(flags.size(), false); }

@@ -4,7 +4,9 @@
 namespace game {
 
 void registerStateTypes(engine::TypeRegistry& types) {
-    types.add<FlagManager>("FlagManager").handler("ResetFlags", &FlagManager::ResetFlags);
+    types.add<FlagManager>("FlagManager")
+        .field("room", &FlagManager::room)
+        .handler("ResetFlags", &FlagManager::ResetFlags);
     types.add<GdManager>("GdManager").handler("ResetFlags", &GdManager::ResetFlags);
 }
 

@@ -148,7 +148,7 @@ private:
 
     static std::vector<engine::GameObject*> objectsOf(const engine::Component& c) {
         std::vector<engine::GameObject*> out;
-        for (const engine::FieldInfo* f : c.type().everyField()) {
+        for (const engine::FieldInfo* f : c.type().everyField(c.engine().run())) {
             if (!f->objects || f->name == "PanelRooms" || f->name == "PanelItems") continue;
             for (engine::GameObject* o : f->objects(c))
                 if (o && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);

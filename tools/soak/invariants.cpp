@@ -28,7 +28,7 @@ void Invariants::resolve(engine::Engine& engine) {
     scene_ = engine.sceneName();
     slots_.clear();
     lastSlotFault_.clear();
-    const game::RoomRules* rules = game::roomRules();
+    const game::RoomRules* rules = game::roomRules(engine.run());
     const game::TypeRules* bar = rules ? rules->find("IconShowDel") : nullptr;
     if (bar)
         for (const std::string& name : bar->objects) slots_.push_back({name});
@@ -60,7 +60,7 @@ std::string Invariants::check(engine::Engine& engine) {
     const auto& f = progress->flags;
     // The room's selection flags, as its rules give them.
     std::string selected;
-    if (const game::RoomRules* room = game::roomRules())
+    if (const game::RoomRules* room = game::roomRules(engine.run()))
         for (int flag : room->selection)
             if (f[flag]) selected += (selected.empty() ? "F" : ", F") + std::to_string(flag);
     if (selected.find(',') != std::string::npos) return "more than one item selected: " + selected;
@@ -79,7 +79,7 @@ std::string Invariants::check(engine::Engine& engine) {
     if (!slotFault.empty() && slotFault == lastSlotFault_) return slotFault;
     lastSlotFault_ = slotFault;
 
-    const game::RoomRules* rules = game::roomRules();
+    const game::RoomRules* rules = game::roomRules(engine.run());
     if (engine::GameObject* strip = object(engine, views_)) {
         const engine::Vec3 p = strip->localPosition;
         const int n = wholeSteps(-p.x, game::kViewPitch) + 1;

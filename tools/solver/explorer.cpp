@@ -80,9 +80,9 @@ private:
         return readsByObject_.emplace(o.id(), std::move(all)).first->second;
     }
 
-    static std::set<int> flagsRead(const std::string& type, const std::string& method) {
+    std::set<int> flagsRead(const std::string& type, const std::string& method) {
         std::set<int> out;
-        const game::RoomRules* room = game::roomRules();
+        const game::RoomRules* room = game::roomRules(world_->engine().run());
         const game::TypeRules* t = room ? room->find(type) : nullptr;
         if (!t) return out;
         std::vector<std::string> todo = {method};
@@ -120,7 +120,8 @@ private:
     }
 
     void collectBindings() {
-        const game::RoomRules* room = game::roomRules();
+        const game::RoomRules* room = game::roomRules(world_->engine().run());
+        if (room) graph_.roomViews = room->views, graph_.roomCloseups = static_cast<int>(room->closeups.size());
         std::vector<const engine::GameObject*> stack;
         for (const auto& root : world_->engine().roots()) stack.push_back(root.get());
         while (!stack.empty()) {

@@ -54,6 +54,7 @@ struct Graph {
     std::set<std::string> boundHandlers;             // every room handler some button of the room binds
     int continues = 0;                               // saved games continued
     size_t states = 0;                               // settled states: every node at each of its places
+    int roomViews = 0, roomCloseups = 0;             // the room's counts, as its rules give them
 
     RoomState state(int node) const { return RoomState::fromKey(nodes[node].key, locks, shown); }
 };

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "game/room/room_rules.h"
 #include "tools/solver/analysis.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/hints.h"
@@ -58,9 +57,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const game::RoomRules* room = game::roomRules();
-    const solver::Analysis analysis =
-        solver::analyse(graph, room ? room->views : 0, room ? static_cast<int>(room->closeups.size()) : 0);
+    const solver::Analysis analysis = solver::analyse(graph, graph.roomViews, graph.roomCloseups);
 
     solver::HintPlan plan = solver::planHints(graph, analysis);
     std::vector<std::string> faults;

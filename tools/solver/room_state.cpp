@@ -82,7 +82,7 @@ bool RoomParts::find(engine::Engine& engine) {
     trackedCloseup_.clear();
     ranges_.clear();
     touchable_.clear();
-    const game::RoomRules* room = game::roomRules();
+    const game::RoomRules* room = game::roomRules(engine_->run());
     if (!moves_ || !room || !moves_->PanelRooms || !moves_->PanelItems) return false;
     for (const game::TypeRules& t : room->types) {
         auto* c = dynamic_cast<game::RuleComponent*>(engine.findFirst(t.type));

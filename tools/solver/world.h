@@ -48,7 +48,7 @@ public:
     void newGame() {
         game::FlagManager::Peek(engine())->ResetFlags();
         loadRoom();
-        for (const std::string& window : game::roomRules()->greeting) {
+        for (const std::string& window : game::roomRules(engine().run())->greeting) {
             engine::GameObject* close = engine().find(window);
             if (!close) throw std::runtime_error("the room has no " + window + ", which its rules' greeting names");
             tapAt(close->canvasRect().centre());
@@ -132,7 +132,7 @@ public:
     }
 
     // The flag that selects each inventory slot, as the room's rules give them.
-    const std::vector<int>& selection() const { return game::roomRules()->selection; }
+    const std::vector<int>& selection() const { return game::roomRules(run_->engine->run())->selection; }
 
     // Whether the frames since the last look left the room by an exit: a
     // room's handlers fade only to where it leads (room1's GameEnding1 to "ending1").
@@ -170,7 +170,7 @@ public:
 
 private:
     bool callsRoomOnly(const engine::GameObject& o) const {
-        const game::RoomRules* room = game::roomRules();
+        const game::RoomRules* room = game::roomRules(run_->engine->run());
         if (o.button->onClick.empty()) return false;
         for (const auto& b : o.button->onClick)
             if (!room || !room->find(b.type)) return false;
