@@ -8,10 +8,11 @@ import math
 from tools.art import palette as P
 from tools.art.render.camera import Camera
 from tools.art.render.model import Face, Part, box, cylinder, decal, digit_uv, disc_uv, join, prism, rect_uv, sphere
+from tools.art.room.closeup import points_of, portrait
 from tools.art.room.icon import ICON_FILL, ICON_SIZE, legible
 from ..items import ITEM_FORMS
 
-from .closeups import bearing, points_of, portrait
+from .closeups import bearing
 from .house import Shot
 from .items3d import item, mix, rounded
 

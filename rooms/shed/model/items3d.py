@@ -3,10 +3,11 @@ key is room1's iron key (the same kit); the trowel is the shed's own."""
 from tools.art import palette as P
 from tools.art.render.model import cylinder, join, panel, prism
 
-from rooms.room1.model.closeups import backdrop, contact_shadow, points_of, portrait, CENTRE, FILL, SIZE
-from rooms.room1.model.items3d import item as room1_item
+from tools.art.room.closeup import CENTRE, FILL, SIZE, backdrop, contact_shadow, points_of, portrait
 from tools.art.room.icon import ICON_FILL, ICON_SIZE, legible
 from tools.art.room.shot import Shot
+
+from rooms.room1.model.items3d import item as room1_item
 
 from ..items import CLOSEUPS
 
