@@ -28,7 +28,8 @@ public:
     virtual void onDestroy() {}
 
     GameObject& gameObject() const { return *object_; }
-    Engine& engine() const;
+    // Inline: game code reaches its run's services through it many times a frame.
+    Engine& engine() const { return *engine_; }
     const TypeInfo& type() const { return *type_; }
     // Destroyed, or on an object that is being destroyed.
     bool destroying() const;
@@ -45,6 +46,7 @@ public:
 private:
     friend class Engine;
     GameObject* object_ = nullptr;
+    Engine* engine_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool started_ = false;
     bool destroying_ = false;

@@ -13,8 +13,6 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-Engine& Component::engine() const { return object_->engine(); }
-
 bool Component::destroying() const { return destroying_ || object_->destroying(); }
 
 bool Component::live() const { return enabled && !destroying() && object_->activeInHierarchy(); }
@@ -115,6 +113,7 @@ void Engine::instantiate(const SceneDesc& scene) {
         for (const auto& cd : d.components) {
             auto c = cd.type->create();
             c->object_ = o;
+            c->engine_ = this;
             c->type_ = cd.type;
             created.push_back({c.get(), &cd});
             o->components_.push_back(std::move(c));

@@ -1,23 +1,6 @@
 """The number locks: where their dials sit, their expected codes, and the clue
 that gives each code away (kept together so that art and code change together)."""
-from dataclasses import dataclass, field
-
-from tools.room.map_types import OTHERWISE, row
-
-
-@dataclass
-class Lock:
-    number: int
-    view: int            # the view the dials and the answer button are on
-    values: int          # values per dial
-    code: list           # what the dials must show, dial by dial
-    pictures: str        # picture family of the dial faces: PICTURES/v
-    clue_view: int
-    clue: str
-    opens: int = 0       # the view its success shows (0: lock 1 only sets its flag)
-    columns: int = 0     # dials per row (0: all in one row)
-    answer: list = field(default_factory=list)   # the answer button's rows
-    opens_public: bool = True   # its copy STAGEnnn of the success view may be bound to buttons
+from tools.room.map_types import OTHERWISE, Lock, row
 
 
 LOCKS = [

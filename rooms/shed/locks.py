@@ -1,8 +1,6 @@
 """The chest's padlock: where its dials sit, its code and the clue that gives it away. It is a
 lock of the kind NumberLock declared by the room, named ChestLock (docs/room.md)."""
-from tools.room.map_types import OTHERWISE, row
-
-from rooms.room1.locks import Lock
+from tools.room.map_types import OTHERWISE, Lock, row
 
 from .model.shed import CODE
 

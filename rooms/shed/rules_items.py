@@ -1,8 +1,6 @@
 """What the shed's items open in the close-up viewer. The inventory's own rows (selection,
-slots, icon forms) are made as room1's are."""
+slots) are every room's."""
 from tools.room.map_types import row
-
-from rooms.room1.rules_items import selection_rules, slot_rules  # noqa: F401  (the tools take them from here)
 
 
 def icon_rules(variants):

@@ -1,4 +1,5 @@
-"""The vocabulary of the room map: views, their hotspots and the pictures laid on them."""
+"""The vocabulary of the room map: views, their hotspots, the pictures laid on them and the
+number locks."""
 from dataclasses import dataclass, field
 
 
@@ -24,6 +25,22 @@ class View:
     back: int = 0
     spots: list = field(default_factory=list)
     pics: list = field(default_factory=list)
+
+
+@dataclass
+class Lock:
+    """A number lock: its dials on one view, the code they must show, and the clue to it."""
+    number: int
+    view: int            # the view the dials and the answer button are on
+    values: int          # values per dial
+    code: list           # what the dials must show, dial by dial
+    pictures: str        # picture family of the dial faces: PICTURES/v
+    clue_view: int
+    clue: str
+    opens: int = 0       # the view its success shows (0: lock 1 only sets its flag)
+    columns: int = 0     # dials per row (0: all in one row)
+    answer: list = field(default_factory=list)   # the answer button's rows
+    opens_public: bool = True   # its copy STAGEnnn of the success view may be bound to buttons
 
 
 def go(label, view):

@@ -4,6 +4,7 @@ objects, its numbered families and its handler rows."""
 import json
 
 from .drawn import state_pictures, state_rules
+from .inventory_rows import selection_rules, slot_rules
 
 
 def handlers(rows_by_name, private=False, moment=False):
@@ -142,7 +143,7 @@ def build_rules(room):
     moves, items, icons = room.rules_moves, room.rules_items, room.items.icon_variants()
     count = item_count(room)
     frames = ["Waku%d" % n for n in range(1, count + 1)]
-    select, select_steps, close, start = items.selection_rules(count)
+    select, select_steps, close, start = selection_rules(count)
     types = [
         {"type": "Moves", "objects": frames, "stages": "every", "closeup_switches": True,
          "handlers": handlers(moves.START, moment=True) + handlers(moves.MOVEMENT) + handlers(moves.PICK_UPS)
@@ -150,7 +151,7 @@ def build_rules(room):
         {"type": "ImageDel", "objects": kesi_names(room),
          "handlers": handlers({**room.rules_images.ROOM_IMAGES, **state_rules(room)})},
         {"type": "IconShowDel", "objects": ["Item%d" % n for n in range(1, count + 1)],
-         "handlers": handlers(items.slot_rules(count), private=True)},
+         "handlers": handlers(slot_rules(count), private=True)},
         {"type": "ItemIcon", "objects": ["Icon%d_%d" % (n, k) for n, k, _ in icons],
          "handlers": handlers(items.icon_rules(icons))},
         {"type": "ItemWaku", "objects": frames,

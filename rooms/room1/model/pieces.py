@@ -4,20 +4,19 @@ lock dials (number wheels, dice, toggle switches).
 Icons are the close-up's item seen small from the same bearing, drawn on nothing so that the
 dark inventory bar shows round them. Dial faces lie face up and are shot from straight above."""
 import math
-from dataclasses import replace
 
 from tools.art import palette as P
 from tools.art.render.camera import Camera
 from tools.art.render.model import Face, Part, box, cylinder, decal, digit_uv, disc_uv, join, prism, rect_uv, sphere
+from tools.art.room.closeup import points_of, portrait
+from tools.art.room.icon import ICON_FILL, ICON_SIZE, legible
 from ..items import ITEM_FORMS
 
-from .closeups import bearing, points_of, portrait
+from .closeups import bearing
 from .house import Shot
 from .items3d import item, mix, rounded
 
 AREA = "pieces"
-ICON_SIZE = (200, 180)
-ICON_FILL = (0.84, 0.8)
 DIAL_SIZE = (140, 160)
 # A dial face in metres, a little larger than its picture so that no edge shows.
 FACE_W, FACE_H = 0.0356, 0.0406
@@ -35,17 +34,6 @@ def _dial_spot(family, value):
 
 def _icon_name(n, k):
     return "pieces.icon%d_%d" % (n, k)
-
-
-def _legible(p):
-    """Glass reads as nothing on the dark bar: see-through faces are denser in icons. The glows and
-    puddles on the floor under an item would be blots on the bar: they go."""
-    def on_floor(f):
-        return f.alpha < 1 and all(q[1] < 0.001 for q in f.points)
-
-    def denser(f):
-        return replace(f, alpha=0.25 + 0.75 * f.alpha) if f.alpha < 1 and f.glow < 0.5 else f
-    return Part(p.name, [denser(f) for f in p.faces if not on_floor(f)], p.when)
 
 
 # ---- dial faces -------------------------------------------------------------------
@@ -146,7 +134,7 @@ DIALS = ([("lock/digit%d" % v, "digit", v, digit_face) for v in range(10)] +
 # ---- the module's contract --------------------------------------------------------
 
 def parts():
-    out = [_legible(item(n, k, _icon_name(n, k))).moved(_icon_spot(n, k))
+    out = [legible(item(n, k, _icon_name(n, k))).moved(_icon_spot(n, k))
            for n, forms in ITEM_FORMS.items() for k in range(1, len(forms) + 1)]
     for picture, family, value, build in DIALS:
         out.append(build("pieces." + picture.replace("/", "_"), value).moved(_dial_spot(family, value)))
@@ -154,7 +142,7 @@ def parts():
 
 
 def _icon_shot(n, k):
-    pts = points_of([_legible(item(n, k)).moved(_icon_spot(n, k))])
+    pts = points_of([legible(item(n, k)).moved(_icon_spot(n, k))])
     cam = portrait(pts, *bearing(n, k), ICON_SIZE, ICON_FILL)
     return Shot(AREA, camera=cam, size=ICON_SIZE, alpha=True, kind="icon")
 

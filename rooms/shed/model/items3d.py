@@ -3,10 +3,11 @@ key is room1's iron key (the same kit); the trowel is the shed's own."""
 from tools.art import palette as P
 from tools.art.render.model import cylinder, join, panel, prism
 
-from rooms.room1.model.closeups import backdrop, contact_shadow, points_of, portrait, CENTRE, FILL, SIZE
-from rooms.room1.model.house import Shot
+from tools.art.room.closeup import CENTRE, FILL, SIZE, backdrop, contact_shadow, points_of, portrait
+from tools.art.room.icon import ICON_FILL, ICON_SIZE, legible
+from tools.art.room.shot import Shot
+
 from rooms.room1.model.items3d import item as room1_item
-from rooms.room1.model.pieces import ICON_FILL, ICON_SIZE, _legible
 
 from ..items import CLOSEUPS
 
@@ -61,7 +62,7 @@ def parts():
         at = _closeup_spot([c for c, _, _ in CLOSEUPS].index(show))
         out += [backdrop(part.name + "_cloth", (at[0], -0.0012, at[2]), size),
                 contact_shadow(part.name + "_shadow", pts), part]
-    out += [_legible(thing(n, "shed_icon%d" % n)).moved(_icon_spot(n)) for n in BEARING]
+    out += [legible(thing(n, "shed_icon%d" % n)).moved(_icon_spot(n)) for n in BEARING]
     return out
 
 
@@ -72,7 +73,7 @@ def _closeup_shot(show):
 
 
 def _icon_shot(n):
-    cam = portrait(points_of([_legible(thing(n, "shed_icon")).moved(_icon_spot(n))]), *BEARING[n], ICON_SIZE, ICON_FILL)
+    cam = portrait(points_of([legible(thing(n, "shed_icon")).moved(_icon_spot(n))]), *BEARING[n], ICON_SIZE, ICON_FILL)
     return Shot(AREA, camera=cam, size=ICON_SIZE, alpha=True, kind="icon")
 
 

@@ -17,6 +17,7 @@ from tools.room.drawn import state_pictures as drawn_pieces
 from tools.room.layout import ARROWS, CLOSE_BUTTON
 
 from . import places as flag_places
+from .shot import camera_for
 from . import variants
 
 MIN_SPOT = 122           # 44 CSS px, a thumb, on a phone 390 px wide, in canvas points
@@ -107,7 +108,7 @@ def ground_for(house, area_name):
 
 def camera(model, shot):
     parts = model.parts_for(shot)
-    cam = shot.camera or model.house.camera_for(shot, lambda name, state: model.bounds3d(parts, name, state))
+    cam = shot.camera or camera_for(shot, lambda name, state: model.bounds3d(parts, name, state))
     if cam.size != tuple(shot.size):
         cam = Camera(cam.eye, cam.target, cam.fov, tuple(shot.size), cam.roll)
     return cam
