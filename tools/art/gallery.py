@@ -94,11 +94,19 @@ def write_sheet(out_dir, name, cells, checker):
     print("%s: %d pictures" % (png, len(cells)))
 
 
+def room_word(name):
+    """A room's pictures begin with its name (shed/room/v001), the first room's do not: the
+    label names the other rooms, so their view 1 is not read as the first room's."""
+    parts = name.split("/")
+    return parts[0] + " " if len(parts) > 2 else ""
+
+
 def label(name, entry):
     if entry.get("kind") in pi.NUMBERED:
         # Views and close-ups share numbers: the label says which.
         title = "View" if entry["kind"] == "view" else "Close-up"
-        return wrap("%s %s: %s" % (title, entry.get("number", "?"), entry.get("description") or name), LABEL_LINES)
+        return wrap("%s%s %s: %s" % (room_word(name), title, entry.get("number", "?"),
+                                     entry.get("description") or name), LABEL_LINES)
     return wrap(name, LABEL_LINES)
 
 
@@ -127,7 +135,7 @@ def state_cells(repo, pictures, thumbs):
     def cell(job):
         view, name, (cx, cy, w, h) = job
         uri, pw, ph = thumbnail(repo.webp(name), pictures[name]["size"], scale)
-        text = "View %s: %s" % (int(view[-3:]), pictures[name].get("description") or name)
+        text = "%sView %s: %s" % (room_word(view), int(view[-3:]), pictures[name].get("description") or name)
         return thumbs[view] + (wrap(text, LABEL_LINES), [(uri, (cx - w / 2 + 540) * scale,
                                                           (cy - h / 2 + 540) * scale, pw, ph)])
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
